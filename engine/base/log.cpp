@@ -1,0 +1,105 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  LogLevel minimum = LogLevel::Info;
+  LogSink sink;
+  std::ofstream file;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& s = State();
+  LogSink sink;
+  {
+    std::lock_guard lock(s.mutex);
+    if (level < s.minimum) return;
+    if (s.file.is_open()) {
+      s.file << '[' << LogLevelName(level) << "] " << text << '\n';
+      s.file.flush();
+    }
+    sink = s.sink;
+  }
+  if (sink) {
+    sink(level, text);
+  } else {
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
+                 LogLevelName(level).data(), static_cast<int>(text.size()), text.data());
+  }
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+  std::lock_guard lock(State().mutex);
+  State().minimum = level;
+}
+
+LogLevel Log::MinimumLevel() {
+  std::lock_guard lock(State().mutex);
+  return State().minimum;
+}
+
+bool Log::SetFile(const std::string& path) {
+  LogState& s = State();
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    if (s.file.is_open()) return true;
+  }
+  Errorf("log: cannot open log file '{}'", path);
+  return false;
+}
+
+LogSink Log::SetSink(LogSink sink) {
+  std::lock_guard lock(State().mutex);
+  LogSink old = std::move(State().sink);
+  State().sink = std::move(sink);
+  return old;
+}
+
+LogCapture::LogCapture() {
+  previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+  });
+}
+
+LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+
+bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
+  for (const Line& line : lines_) {
+    if (line.level >= level && line.text.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+  int n = 0;
+  for (const Line& line : lines_) n += line.level == level ? 1 : 0;
+  return n;
+}
+
+}  // namespace engine
