@@ -65,3 +65,17 @@ function(cogmere_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# cogmere_aggregate(NAME): adds every subfolder and an interface target NAME that links the
+# library NAME_<subfolder> of each of them. A folder that groups modules uses this alone.
+function(cogmere_aggregate name)
+  cogmere_add_subfolders()
+  add_library(${name} INTERFACE)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      get_filename_component(sub ${child} NAME)
+      target_link_libraries(${name} INTERFACE ${name}_${sub})
+    endif()
+  endforeach()
+endfunction()
