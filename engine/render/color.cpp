@@ -1,0 +1,79 @@
+#include "engine/render/color.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace engine {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+struct NamedColor {
+  std::string_view name;
+  Color color;
+};
+
+constexpr std::array<NamedColor, 13> kNamed{{
+    {"black", Color::Black()},
+    {"white", Color::White()},
+    {"red", {1, 0, 0, 1}},
+    {"green", {0, 0.5f, 0, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"orange", {1, 0.65f, 0, 1}},
+    {"clear", Color::Clear()},
+}};
+
+}  // namespace
+
+std::optional<Color> Color::Parse(std::string_view text) {
+  if (!text.empty() && text.front() == '#') {
+    text.remove_prefix(1);
+  } else {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const NamedColor& named : kNamed) {
+      if (named.name == lower) return named.color;
+    }
+  }
+  for (char c : text) {
+    if (HexDigit(c) < 0) return std::nullopt;
+  }
+  auto pair = [&](size_t i) {
+    return static_cast<uint8_t>(HexDigit(text[i]) * 16 + HexDigit(text[i + 1]));
+  };
+  auto single = [&](size_t i) { return static_cast<uint8_t>(HexDigit(text[i]) * 17); };
+  switch (text.size()) {
+    case 3: return FromBytes(single(0), single(1), single(2));
+    case 6: return FromBytes(pair(0), pair(2), pair(4));
+    case 8: return FromBytes(pair(0), pair(2), pair(4), pair(6));
+    default: return std::nullopt;
+  }
+}
+
+uint8_t Color::Byte(int i) const {
+  const float v = i == 0 ? r : i == 1 ? g : i == 2 ? b : a;
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+Color Lerp(const Color& a, const Color& b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+}  // namespace engine
