@@ -1,0 +1,53 @@
+// The open fonts, shared by text measurement and the drawing back end (internal to the module).
+//
+// Fonts are opened once per file, pixel size and style, and stay open until Clear(). A font
+// file that cannot be opened is logged once and replaced by the other family, so a text
+// always has a font while at least one of the two opens.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::render_detail {
+
+// Decodes UTF-8; a malformed byte reads as U+FFFD and is skipped, so any input terminates.
+std::vector<char32_t> DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Code points after which a line may break without a space (CJK scripts).
+bool IsCjk(char32_t codePoint);
+
+class FontCache {
+ public:
+  static FontCache& Instance();
+
+  // The font of a font-table name; null only when no font file at all can be opened.
+  TTF_Font* Get(std::string_view name, int size, bool bold = false, bool italic = false);
+  // The font that glyphs missing from `Get` are taken from.
+  TTF_Font* Fallback(int size, bool bold = false, bool italic = false);
+
+  // A piece of text that one font draws.
+  struct Run {
+    TTF_Font* font = nullptr;
+    std::string text;
+  };
+  // Splits `text` into runs, taking each glyph from `primary` when it has it, else from
+  // `fallback` when that has it, else from `primary` (which then draws its missing-glyph box).
+  static std::vector<Run> SplitByFont(std::string_view text, TTF_Font* primary,
+                                      TTF_Font* fallback);
+
+  // Closes every font (tests that change the font table, shutdown).
+  void Clear();
+
+ private:
+  FontCache() = default;
+  TTF_Font* Open(const std::string& file, int size, bool bold, bool italic);
+};
+
+// A font size in whole pixels, kept in a sane range.
+int PixelSize(float size);
+
+}  // namespace engine::render_detail
