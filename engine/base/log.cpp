@@ -81,25 +81,43 @@ LogSink Log::SetSink(LogSink sink) {
   return old;
 }
 
-LogCapture::LogCapture() {
-  previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
+struct LogCapture::Store {
+  mutable std::mutex mutex;
+  std::vector<Line> lines;
+};
+
+LogCapture::LogCapture() : store_(std::make_shared<Store>()) {
+  previous_ = Log::SetSink([store = store_](LogLevel level, std::string_view text) {
+    std::lock_guard lock(store->mutex);
+    store->lines.push_back({level, std::string(text)});
   });
 }
 
 LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
 
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+  std::lock_guard lock(store_->mutex);
+  return store_->lines;
+}
+
 bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
-  for (const Line& line : lines_) {
+  std::lock_guard lock(store_->mutex);
+  for (const Line& line : store_->lines) {
     if (line.level >= level && line.text.find(fragment) != std::string::npos) return true;
   }
   return false;
 }
 
 int LogCapture::Count(LogLevel level) const {
+  std::lock_guard lock(store_->mutex);
   int n = 0;
-  for (const Line& line : lines_) n += line.level == level ? 1 : 0;
+  for (const Line& line : store_->lines) n += line.level == level ? 1 : 0;
   return n;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(store_->mutex);
+  store_->lines.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,8 @@ class Log {
   static LogSink SetSink(LogSink sink);
 };
 
-// Captures log lines for the lifetime of the object (tests).
+// Captures log lines for the lifetime of the object (tests). Lines may arrive from any thread;
+// the capture keeps them in arrival order and every accessor may be called while they arrive.
 class LogCapture {
  public:
   struct Line {
@@ -62,14 +64,18 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<Line>& Lines() const { return lines_; }
+  // A snapshot of the lines captured so far.
+  std::vector<Line> Lines() const;
   // True when some line at `level` or above contains `fragment`.
   bool Contains(std::string_view fragment, LogLevel level = LogLevel::Debug) const;
   int Count(LogLevel level) const;
-  void Clear() { lines_.clear(); }
+  void Clear();
 
  private:
-  std::vector<Line> lines_;
+  struct Store;
+  // Shared with the installed sink, so that a line a worker thread is still delivering after
+  // this capture has gone writes into a live store instead of a destroyed object.
+  std::shared_ptr<Store> store_;
   LogSink previous_;
 };
 
