@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
-#include <limits>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/time/local_zone.h"
@@ -294,6 +294,14 @@ DateTimeParse DateTime::ParseIso(std::string_view text) {
   const std::int64_t utc = wall - offset;
   if (utc < MinTicks || utc > MaxTicks) return Refuse(text, "instant out of range");
   return {DateTime(utc, DateTimeKind::Utc).ToLocalTime(), {}};
+}
+
+std::ostream& operator<<(std::ostream& out, const DateTime& value) {
+  return out << value.ToIsoString();
+}
+
+std::ostream& operator<<(std::ostream& out, TimeSpan span) {
+  return out << span.Ticks() << " ticks";
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,6 +124,10 @@ class DateTime {
   std::int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+// The ISO text for logs and test messages; a span as its ticks.
+std::ostream& operator<<(std::ostream& out, const DateTime& value);
+std::ostream& operator<<(std::ostream& out, TimeSpan span);
 
 // The outcome of DateTime::ParseIso: a value, or the reason the text was refused.
 struct DateTimeParse {
