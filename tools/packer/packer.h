@@ -1,0 +1,57 @@
+// The content packer: turns the readable sources under content/ into the built-in resources.
+//
+// Sources (paths relative to the content folder):
+//   catalogue.txtpb    the game catalogue, protocol-buffers text format of pb.ResponseGames
+//   settings.txtpb     the remote settings, protocol-buffers text format of pb.ServerData
+//   configversion.txt  "<catalogue version>|<settings version>"
+//   launcher.json      the launcher configuration, with the level-pack key and IV
+//   levels/<file>.json or levels/<file>.txt
+//                      the levels of the section whose Url ends in <file>, in its game's format
+// Resources written (relative to the output folder):
+//   pb_game.bytes, pb_data.bytes, configversion.bytes, sections.bytes, launcher.json and
+//   leveldata/<file>.bytes (one enciphered pack per section that has levels).
+//
+// The packer refuses, with a message naming the file and the section, a catalogue it cannot
+// trust: an unknown game type, a game listed twice, a duplicate section id within a game, a
+// section without a file name, a section whose Count differs from the number of levels in its
+// pack, a pack that is not in its game's format, and a version file that disagrees with the
+// catalogue. Nothing is written unless every check passes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace packer {
+
+struct Options {
+  std::filesystem::path contentDir;
+  std::filesystem::path outDir;
+};
+
+struct Result {
+  bool ok = false;
+  std::vector<std::string> errors;    // why the content was refused
+  std::vector<std::string> warnings;  // worth a look, not fatal
+  int packsWritten = 0;
+};
+
+Result Pack(const Options& options);
+
+// How a game's level pack lays out its levels.
+enum class PackFormat {
+  Lines,          // one level per text line; empty lines do not count
+  JsonList,       // {"list": [ level, ... ]}
+  JsonChapter,    // {"chapterIndex": n, "levels": [ level, ... ]}
+  JsonSection,    // {"Id": n, "Levels": [ level, ... ]}
+};
+
+// The format of each game's packs; false for a name that is no game type.
+bool FormatOfGame(std::string_view gameTypeName, PackFormat& format);
+
+// Counts the levels of a pack text in the given format. Returns -1 and sets `error` when the
+// text is not in that format.
+int CountLevels(PackFormat format, std::string_view text, std::string& error);
+
+}  // namespace packer
