@@ -1,0 +1,640 @@
+#include "engine/render/renderer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/log.h"
+#include "engine/render/font_cache.h"
+#include "engine/render/sprites.h"
+#include "engine/render/text.h"
+
+namespace engine {
+namespace {
+
+using render_detail::FontCache;
+using render_detail::PixelSize;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+// Textures unused for this many frames are freed (about four seconds at 30 frames a second).
+constexpr uint64_t kTextureLifetime = 120;
+constexpr int kMaxPictureSide = 2048;
+
+SDL_Color ToSdl(Color c, float alpha) {
+  c.a *= alpha;
+  return SDL_Color{c.Byte(0), c.Byte(1), c.Byte(2), c.Byte(3)};
+}
+
+int Side(float v) {
+  if (!std::isfinite(v)) return 1;
+  return std::clamp(static_cast<int>(std::lround(v)), 1, kMaxPictureSide);
+}
+
+bool Finite(const RectF& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
+
+// A point of a fill shape in the picture's unit square, y up (0 is the bottom edge).
+struct UnitPoint {
+  float x, y;
+};
+
+UnitPoint RayToSquare(UnitPoint c, float angle) {
+  const float dx = std::cos(angle);
+  const float dy = std::sin(angle);
+  float t = 1e9f;
+  auto consider = [&](float candidate) {
+    if (candidate > 1e-6f) t = std::min(t, candidate);
+  };
+  if (dx > 1e-9f) consider((1 - c.x) / dx);
+  if (dx < -1e-9f) consider(-c.x / dx);
+  if (dy > 1e-9f) consider((1 - c.y) / dy);
+  if (dy < -1e-9f) consider(-c.y / dy);
+  if (t > 1e8f) t = 0;
+  return {std::clamp(c.x + dx * t, 0.0f, 1.0f), std::clamp(c.y + dy * t, 0.0f, 1.0f)};
+}
+
+// The part of the unit square a filled image shows, as a triangle fan (first point the
+// centre) or a quad; empty when nothing shows.
+std::vector<UnitPoint> FillShape(FillMethod method, float amount, int origin, bool clockwise) {
+  amount = std::clamp(std::isfinite(amount) ? amount : 0.0f, 0.0f, 1.0f);
+  if (amount <= 0) return {};
+  origin = std::clamp(origin, 0, 3);
+  switch (method) {
+    case FillMethod::Horizontal: {
+      const float a = origin == 0 ? 0 : 1 - amount;
+      const float b = origin == 0 ? amount : 1;
+      return {{a, 0}, {b, 0}, {b, 1}, {a, 1}};
+    }
+    case FillMethod::Vertical: {
+      const float a = origin == 0 ? 0 : 1 - amount;
+      const float b = origin == 0 ? amount : 1;
+      return {{0, a}, {1, a}, {1, b}, {0, b}};
+    }
+    default:
+      break;
+  }
+  UnitPoint center{0.5f, 0.5f};
+  float rangeStart = 0;  // degrees, counter-clockwise order of the swept range
+  float range = 360;
+  if (method == FillMethod::Radial90) {
+    static constexpr UnitPoint kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    static constexpr float kStarts[] = {0, -90, 180, 90};
+    center = kCorners[origin];
+    rangeStart = kStarts[origin];
+    range = 90;
+  } else if (method == FillMethod::Radial180) {
+    static constexpr UnitPoint kEdges[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    static constexpr float kStarts[] = {0, -90, 180, 90};
+    center = kEdges[origin];
+    rangeStart = kStarts[origin];
+    range = 180;
+  } else {
+    static constexpr float kStarts[] = {-90, 0, 90, 180};
+    rangeStart = kStarts[origin];
+  }
+  // Clockwise fills start at the far end of the range and turn towards the near one.
+  const float start = (clockwise ? rangeStart + range : rangeStart) * kPi / 180;
+  const float sweep = (clockwise ? -range : range) * amount * kPi / 180;
+
+  std::vector<float> progress{0, 1};
+  // The outline between the start and end rays bends only at the square's corners.
+  for (UnitPoint corner : {UnitPoint{0, 0}, UnitPoint{1, 0}, UnitPoint{1, 1}, UnitPoint{0, 1}}) {
+    const float dx = corner.x - center.x;
+    const float dy = corner.y - center.y;
+    if (std::fabs(dx) < 1e-6f && std::fabs(dy) < 1e-6f) continue;
+    float delta = std::atan2(dy, dx) - start;
+    if (sweep < 0) delta = -delta;
+    delta = std::fmod(delta, 2 * kPi);
+    if (delta < 0) delta += 2 * kPi;
+    const float p = delta / std::fabs(sweep);
+    if (p > 0 && p < 1) progress.push_back(p);
+  }
+  std::sort(progress.begin(), progress.end());
+  std::vector<UnitPoint> fan{center};
+  for (float p : progress) fan.push_back(RayToSquare(center, start + sweep * p));
+  return fan;
+}
+
+}  // namespace
+
+// ---- SdlRenderer ----
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+SdlRenderer::~SdlRenderer() { ClearCache(); }
+
+void SdlRenderer::ClearCache() {
+  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  textures_.clear();
+}
+
+void SdlRenderer::Evict() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.lastUsed + kTextureLifetime < frame_) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  ++frame_;
+  stats_ = {};
+  if (frame_ % 30 == 0) Evict();
+  const Color clear = list.ClearColor();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  int currentClip = -1;
+  for (const DrawCommand* command : list.Sorted()) {
+    if (command->clip != currentClip) {
+      currentClip = command->clip;
+      if (currentClip < 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      } else {
+        const RectF& r = list.Clips()[static_cast<size_t>(currentClip)];
+        const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                            static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+        SDL_RenderSetClipRect(renderer_, &clip);
+      }
+    }
+    // An empty mask hides everything in it (SDL would read an empty clip as no clip).
+    if (currentClip >= 0) {
+      const RectF& r = list.Clips()[static_cast<size_t>(currentClip)];
+      if (r.w <= 0 || r.h <= 0) continue;
+    }
+    const float alpha = command->alpha;
+    if (alpha <= 0) continue;
+    std::visit(
+        [&](const auto& c) {
+          using T = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c, alpha);
+          if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, alpha);
+          if constexpr (std::is_same_v<T, TextCommand>) DrawText(c, alpha);
+          if constexpr (std::is_same_v<T, LineCommand>) DrawLine(c, alpha);
+          if constexpr (std::is_same_v<T, MeshCommand>) DrawMesh(c, alpha);
+        },
+        command->payload);
+    ++stats_.commands;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  stats_.textures = static_cast<int>(textures_.size());
+}
+
+Image SdlRenderer::ReadPixels() const {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+  Image image(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                           w * 4) != 0) {
+    Log::Errorf("render: cannot read the pixels back: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, const Image& image) {
+  if (image.Empty()) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (texture == nullptr) {
+    Log::Errorf("render: cannot make a {}x{} texture: {}", image.width, image.height,
+                SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ++stats_.textureUploads;
+  CachedTexture& entry = textures_[key];
+  if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+  entry = {texture, image.width, image.height, frame_};
+  return &entry;
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite, int width,
+                                                       int height) {
+  std::string key = "s:";
+  key += sprite;
+  key += ':';
+  key += std::to_string(width);
+  key += 'x';
+  key += std::to_string(height);
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  return Upload(key, SpriteRegistry::Instance().Paint(sprite, width, height));
+}
+
+void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                         const std::vector<int>& indices) {
+  if (vertices.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::DrawRect(const RectCommand& c, float alpha) {
+  if (!Finite(c.rect) || c.rect.w <= 0 || c.rect.h <= 0) return;
+  if (c.radius > 0) {
+    // Rounded rects are the rounded-rect picture sliced with borders as wide as the radius.
+    SpriteCommand sprite;
+    sprite.sprite = "RoundedRect";
+    sprite.rect = c.rect;
+    sprite.color = c.color;
+    sprite.type = ImageType::Sliced;
+    const float r = std::min(c.radius, std::min(c.rect.w, c.rect.h) * 0.5f);
+    sprite.border = {r, r, r, r};
+    DrawSprite(sprite, alpha);
+    return;
+  }
+  const SDL_Color color = ToSdl(c.color, alpha);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  const SDL_FRect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
+  if (!Finite(c.rect) || c.rect.w <= 0 || c.rect.h <= 0) return;
+  const SpriteInfo info = SpriteRegistry::Instance().Resolve(c.sprite);
+  RectF rect = c.rect;
+  if (c.preserveAspect && info.width > 0 && info.height > 0) {
+    const float aspect = static_cast<float>(info.width) / static_cast<float>(info.height);
+    if (rect.w / rect.h > aspect) {
+      const float w = rect.h * aspect;
+      rect.x += (rect.w - w) * 0.5f;
+      rect.w = w;
+    } else {
+      const float h = rect.w / aspect;
+      rect.y += (rect.h - h) * 0.5f;
+      rect.h = h;
+    }
+  }
+  const std::string& name = SpriteRegistry::Instance().Has(c.sprite)
+                                ? c.sprite
+                                : std::string(SpriteRegistry::kPlaceholder);
+
+  // Local quads (pixels from the rect's top-left) with their texture coordinates.
+  struct Corner {
+    float x, y, u, v;
+  };
+  std::vector<Corner> corners;
+  std::vector<int> indices;
+  auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+    const int base = static_cast<int>(corners.size());
+    corners.push_back({x0, y0, u0, v0});
+    corners.push_back({x1, y0, u1, v0});
+    corners.push_back({x1, y1, u1, v1});
+    corners.push_back({x0, y1, u0, v1});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  };
+
+  const CachedTexture* texture = nullptr;
+  if (c.type == ImageType::Sliced) {
+    Borders native = info.border;
+    if (native.IsZero()) {
+      const float q = static_cast<float>(std::min(info.width, info.height)) * 0.25f;
+      native = {q, q, q, q};
+    }
+    Borders dest = c.border.IsZero() ? native : c.border;
+    // The picture is painted at the scale where its own border is as wide as the one shown.
+    float k = 0;
+    const float pairs[4][2] = {{dest.left, native.left}, {dest.bottom, native.bottom},
+                               {dest.right, native.right}, {dest.top, native.top}};
+    for (const auto& p : pairs) {
+      if (p[1] > 0) k = std::max(k, p[0] / p[1]);
+    }
+    k = std::clamp(std::ceil(std::max(k, 0.125f) * 8) / 8, 0.125f, 16.0f);
+    const int sw = Side(static_cast<float>(info.width) * k);
+    const int sh = Side(static_cast<float>(info.height) * k);
+    texture = Picture(name, sw, sh);
+    // Borders wider than the rect shrink in proportion, as they would on a device.
+    const float sx = dest.left + dest.right > rect.w ? rect.w / (dest.left + dest.right) : 1;
+    const float sy = dest.top + dest.bottom > rect.h ? rect.h / (dest.top + dest.bottom) : 1;
+    const float xs[4] = {0, dest.left * sx, rect.w - dest.right * sx, rect.w};
+    const float ys[4] = {0, dest.top * sy, rect.h - dest.bottom * sy, rect.h};
+    const float us[4] = {0, native.left * k / sw, 1 - native.right * k / sw, 1};
+    const float vs[4] = {0, native.top * k / sh, 1 - native.bottom * k / sh, 1};
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+        quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+      }
+    }
+  } else {
+    texture = Picture(name, Side(rect.w), Side(rect.h));
+    if (c.type == ImageType::Filled) {
+      const std::vector<UnitPoint> shape =
+          FillShape(c.fillMethod, c.fillAmount, c.fillOrigin, c.fillClockwise);
+      if (shape.empty()) return;
+      for (UnitPoint p : shape) corners.push_back({p.x * rect.w, (1 - p.y) * rect.h, p.x, 1 - p.y});
+      const bool isQuad = c.fillMethod == FillMethod::Horizontal || c.fillMethod == FillMethod::Vertical;
+      if (isQuad) {
+        indices = {0, 1, 2, 0, 2, 3};
+      } else {
+        for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i) {
+          indices.insert(indices.end(), {0, i, i + 1});
+        }
+      }
+    } else {
+      quad(0, 0, rect.w, rect.h, 0, 0, 1, 1);
+    }
+  }
+  if (texture == nullptr) return;
+
+  const float angle = std::isfinite(c.rotation) ? c.rotation * kPi / 180 : 0;
+  const float cs = std::cos(angle);
+  const float sn = std::sin(angle);
+  const float px = c.pivot.x * rect.w;
+  const float py = c.pivot.y * rect.h;
+  const SDL_Color color = ToSdl(c.color, alpha);
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(corners.size());
+  for (const Corner& k : corners) {
+    const float dx = k.x - px;
+    const float dy = k.y - py;
+    SDL_Vertex v;
+    v.position = {rect.x + px + dx * cs - dy * sn, rect.y + py + dx * sn + dy * cs};
+    v.color = color;
+    v.tex_coord = {c.flipX ? 1 - k.u : k.u, c.flipY ? 1 - k.v : k.v};
+    vertices.push_back(v);
+  }
+  Submit(texture->texture, vertices, indices);
+}
+
+const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, const std::string& text,
+                                                           int outline) {
+  auto* font = static_cast<TTF_Font*>(fontHandle);
+  std::string key = "t:";
+  key += std::to_string(reinterpret_cast<uintptr_t>(font));
+  key += ':';
+  key += std::to_string(outline);
+  key += ':';
+  key += text;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (outline > 0) TTF_SetFontOutline(font, 0);
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const int w = surface->w;
+  const int h = surface->h;
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ++stats_.textureUploads;
+  CachedTexture& entry = textures_[key];
+  entry = {texture, w, h, frame_};
+  return &entry;
+}
+
+void SdlRenderer::DrawText(const TextCommand& c, float alpha) {
+  if (c.text.empty() || !Finite(c.rect)) return;
+  TextStyle style;
+  style.font = c.font;
+  style.size = c.size;
+  style.color = c.color;
+  style.richText = c.richText;
+  style.lineSpacing = c.lineSpacing;
+  const TextLayout layout = LayoutText(c.text, style, c.wrap ? c.rect.w : 0);
+  float y = c.rect.y;
+  if (c.vAlign == VAlign::Middle) y += (c.rect.h - layout.height) * 0.5f;
+  if (c.vAlign == VAlign::Bottom) y += c.rect.h - layout.height;
+  const int outline = c.outlineWidth > 0 ? std::clamp(static_cast<int>(std::lround(c.outlineWidth)), 1, 16) : 0;
+
+  for (const TextLine& line : layout.lines) {
+    float x = c.rect.x;
+    if (c.hAlign == HAlign::Center) x += (c.rect.w - line.width) * 0.5f;
+    if (c.hAlign == HAlign::Right) x += c.rect.w - line.width;
+    for (const TextSpan& span : line.spans) {
+      const int size = PixelSize(span.size);
+      TTF_Font* primary = FontCache::Instance().Get(c.font, size, span.bold, span.italic);
+      TTF_Font* fallback = FontCache::Instance().Fallback(size, span.bold, span.italic);
+      for (const auto& run : FontCache::SplitByFont(span.text, primary, fallback)) {
+        if (run.font == nullptr) continue;
+        const float top = y + line.ascent - static_cast<float>(TTF_FontAscent(run.font));
+        int advance = 0;
+        int unusedHeight = 0;
+        TTF_SizeUTF8(run.font, run.text.c_str(), &advance, &unusedHeight);
+        // The outline goes under the glyphs, grown by its width on every side.
+        if (outline > 0) {
+          if (const CachedTexture* t = TextTexture(run.font, run.text, outline)) {
+            const SDL_Color oc = ToSdl(c.outlineColor, alpha);
+            SDL_SetTextureColorMod(t->texture, oc.r, oc.g, oc.b);
+            SDL_SetTextureAlphaMod(t->texture, oc.a);
+            const SDL_FRect dst{x - static_cast<float>(outline), top - static_cast<float>(outline),
+                                static_cast<float>(t->width), static_cast<float>(t->height)};
+            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+          }
+        }
+        if (const CachedTexture* t = TextTexture(run.font, run.text, 0)) {
+          const SDL_Color sc = ToSdl(span.color, alpha);
+          SDL_SetTextureColorMod(t->texture, sc.r, sc.g, sc.b);
+          SDL_SetTextureAlphaMod(t->texture, sc.a);
+          const SDL_FRect dst{x, top, static_cast<float>(t->width), static_cast<float>(t->height)};
+          SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        }
+        x += static_cast<float>(advance);
+      }
+    }
+    y += line.height * std::max(0.0f, c.lineSpacing);
+  }
+}
+
+void SdlRenderer::DrawLine(const LineCommand& c, float alpha) {
+  const size_t n = c.points.size();
+  if (n < 2) return;
+  auto widthAt = [&](size_t i) {
+    if (c.widths.empty()) return 1.0f;
+    const float w = c.widths.size() == n ? c.widths[i] : c.widths[0];
+    return std::isfinite(w) ? std::max(0.0f, w) : 0.0f;
+  };
+  auto colorAt = [&](size_t i) {
+    if (c.colors.empty()) return ToSdl(Color::White(), alpha);
+    return ToSdl(c.colors.size() == n ? c.colors[i] : c.colors[0], alpha);
+  };
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  auto vertex = [&](float x, float y, SDL_Color color) {
+    SDL_Vertex v;
+    v.position = {x, y};
+    v.color = color;
+    v.tex_coord = {0, 0};
+    vertices.push_back(v);
+    return static_cast<int>(vertices.size()) - 1;
+  };
+  const size_t segments = c.loop ? n : n - 1;
+  for (size_t s = 0; s < segments; ++s) {
+    const size_t i = s;
+    const size_t j = (s + 1) % n;
+    const Point2 a = c.points[i];
+    const Point2 b = c.points[j];
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (!(len > 1e-6f) || !std::isfinite(len)) continue;
+    const float nx = -dy / len;
+    const float ny = dx / len;
+    const float ha = widthAt(i) * 0.5f;
+    const float hb = widthAt(j) * 0.5f;
+    const int v0 = vertex(a.x + nx * ha, a.y + ny * ha, colorAt(i));
+    const int v1 = vertex(a.x - nx * ha, a.y - ny * ha, colorAt(i));
+    const int v2 = vertex(b.x - nx * hb, b.y - ny * hb, colorAt(j));
+    const int v3 = vertex(b.x + nx * hb, b.y + ny * hb, colorAt(j));
+    indices.insert(indices.end(), {v0, v1, v2, v0, v2, v3});
+  }
+  if (c.roundJoins) {
+    const size_t first = c.loop ? 0 : 1;
+    const size_t last = c.loop ? n : n - 1;
+    for (size_t i = first; i < last; ++i) {
+      const float r = widthAt(i) * 0.5f;
+      if (r < 1.0f) continue;
+      const SDL_Color color = colorAt(i);
+      const int center = vertex(c.points[i].x, c.points[i].y, color);
+      constexpr int kSteps = 12;
+      for (int k = 0; k <= kSteps; ++k) {
+        const float angle = static_cast<float>(k) * 2 * kPi / kSteps;
+        vertex(c.points[i].x + r * std::cos(angle), c.points[i].y + r * std::sin(angle), color);
+        if (k > 0) indices.insert(indices.end(), {center, center + k, center + k + 1});
+      }
+    }
+  }
+  Submit(nullptr, vertices, indices);
+}
+
+void SdlRenderer::DrawMesh(const MeshCommand& c, float alpha) {
+  const size_t n = c.vertices.size();
+  if (n < 3) return;
+  const CachedTexture* texture = nullptr;
+  if (!c.sprite.empty()) {
+    float minX = c.vertices[0].x, minY = c.vertices[0].y, maxX = minX, maxY = minY;
+    for (Point2 p : c.vertices) {
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
+    }
+    const std::string& name = SpriteRegistry::Instance().Has(c.sprite)
+                                  ? c.sprite
+                                  : std::string(SpriteRegistry::kPlaceholder);
+    SpriteRegistry::Instance().Resolve(c.sprite);  // reports an unknown name once
+    texture = Picture(name, Side(std::min(maxX - minX, 1024.0f)), Side(std::min(maxY - minY, 1024.0f)));
+  }
+  std::vector<SDL_Vertex> vertices(n);
+  for (size_t i = 0; i < n; ++i) {
+    vertices[i].position = {c.vertices[i].x, c.vertices[i].y};
+    const Color color = c.colors.empty() ? Color::White()
+                        : c.colors.size() == n ? c.colors[i] : c.colors[0];
+    vertices[i].color = ToSdl(color, alpha);
+    vertices[i].tex_coord = i < c.uv.size() ? SDL_FPoint{c.uv[i].x, c.uv[i].y} : SDL_FPoint{0, 0};
+  }
+  // Triangles that name a vertex the mesh does not have are dropped rather than read.
+  std::vector<int> indices;
+  indices.reserve(c.indices.size());
+  for (size_t t = 0; t + 2 < c.indices.size(); t += 3) {
+    bool valid = true;
+    for (size_t k = 0; k < 3; ++k) {
+      valid = valid && c.indices[t + k] >= 0 && static_cast<size_t>(c.indices[t + k]) < n;
+    }
+    if (valid) indices.insert(indices.end(), c.indices.begin() + static_cast<ptrdiff_t>(t),
+                              c.indices.begin() + static_cast<ptrdiff_t>(t + 3));
+  }
+  if (c.indices.empty()) {
+    for (size_t i = 0; i + 2 < n; i += 3) {
+      indices.insert(indices.end(), {static_cast<int>(i), static_cast<int>(i + 1), static_cast<int>(i + 2)});
+    }
+  }
+  if (indices.empty()) return;
+  Submit(texture != nullptr ? texture->texture : nullptr, vertices, indices);
+}
+
+// ---- OffscreenTarget ----
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    Log::Errorf("render: no offscreen target of {}x{} pixels", width, height);
+    return nullptr;
+  }
+  std::unique_ptr<OffscreenTarget> target(new OffscreenTarget);
+  target->width_ = width;
+  target->height_ = height;
+  target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (target->surface_ == nullptr) {
+    Log::Errorf("render: cannot make an offscreen surface: {}", SDL_GetError());
+    return nullptr;
+  }
+  target->native_ = SDL_CreateSoftwareRenderer(target->surface_);
+  if (target->native_ == nullptr) {
+    Log::Errorf("render: cannot make the software renderer: {}", SDL_GetError());
+    return nullptr;
+  }
+  target->renderer_ = std::make_unique<SdlRenderer>(target->native_);
+  return target;
+}
+
+OffscreenTarget::~OffscreenTarget() {
+  renderer_.reset();
+  if (native_ != nullptr) SDL_DestroyRenderer(native_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+// ---- RenderTexture ----
+
+RenderTexture::RenderTexture(SdlRenderer& renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+  if (width > 0 && height > 0) {
+    texture_ = SDL_CreateTexture(renderer.Native(), SDL_PIXELFORMAT_RGBA32,
+                                 SDL_TEXTUREACCESS_TARGET, width, height);
+  }
+  if (texture_ == nullptr) {
+    Log::Errorf("render: cannot make a {}x{} render texture: {}", width, height, SDL_GetError());
+  }
+}
+
+RenderTexture::~RenderTexture() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+}
+
+Image RenderTexture::Capture(const DrawList& list) {
+  if (texture_ == nullptr) return {};
+  SDL_Renderer* native = renderer_.Native();
+  SDL_Texture* previous = SDL_GetRenderTarget(native);
+  if (SDL_SetRenderTarget(native, texture_) != 0) {
+    Log::Errorf("render: cannot draw into the render texture: {}", SDL_GetError());
+    return {};
+  }
+  renderer_.Render(list);
+  Image image(width_, height_);
+  const SDL_Rect all{0, 0, width_, height_};
+  const bool ok = SDL_RenderReadPixels(native, &all, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                                       width_ * 4) == 0;
+  SDL_SetRenderTarget(native, previous);
+  if (!ok) {
+    Log::Errorf("render: cannot read the render texture: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+Image RenderToImage(const DrawList& list, int width, int height) {
+  auto target = OffscreenTarget::Create(width, height);
+  if (!target) return {};
+  target->Render(list);
+  return target->ReadPixels();
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// The SDL2 back end of draw lists: one renderer that executes a DrawList on any SDL target
+// (a window, an offscreen surface, a render texture), so a window and a headless screenshot
+// go through the same code.
+//
+// Pictures and text runs are turned into textures on first use and kept while they are used;
+// a texture not drawn for a few seconds of frames is freed.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class SdlRenderer {
+ public:
+  // Draws through `renderer`, which the caller keeps alive for the lifetime of this object.
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Clears the current target to the list's clear colour, then draws the commands in order.
+  void Render(const DrawList& list);
+  // The pixels of the current target (its full output size).
+  Image ReadPixels() const;
+
+  SDL_Renderer* Native() const { return renderer_; }
+
+  struct Stats {
+    int commands = 0;       // drawn in the last Render
+    int textures = 0;       // cached now
+    int textureUploads = 0; // made in the last Render
+  };
+  const Stats& LastStats() const { return stats_; }
+  // Frees every cached texture (after the font table or the sprite registry changed).
+  void ClearCache();
+
+ private:
+  struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct Vertex {
+    float x, y, u, v;
+    SDL_Color color;
+  };
+
+  void DrawRect(const RectCommand& c, float alpha);
+  void DrawSprite(const SpriteCommand& c, float alpha);
+  void DrawText(const TextCommand& c, float alpha);
+  void DrawLine(const LineCommand& c, float alpha);
+  void DrawMesh(const MeshCommand& c, float alpha);
+  void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+              const std::vector<int>& indices);
+
+  const CachedTexture* Picture(const std::string& sprite, int width, int height);
+  const CachedTexture* Upload(const std::string& key, const Image& image);
+  const CachedTexture* TextTexture(void* font, const std::string& text, int outline);
+  void Evict();
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, CachedTexture> textures_;
+  uint64_t frame_ = 0;
+  Stats stats_;
+};
+
+// A target in memory: an RGBA surface drawn by SDL's software renderer. Needs no display.
+class OffscreenTarget {
+ public:
+  // Nothing (logged) when the surface cannot be made, for instance for an absurd size.
+  static std::unique_ptr<OffscreenTarget> Create(int width, int height);
+  ~OffscreenTarget();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void Render(const DrawList& list) { renderer_->Render(list); }
+  Image ReadPixels() const { return renderer_->ReadPixels(); }
+  SdlRenderer& Renderer() { return *renderer_; }
+
+ private:
+  OffscreenTarget() = default;
+  int width_ = 0;
+  int height_ = 0;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* native_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// Draws a list into a texture of its own size on an existing renderer, and reads it back:
+// the picture of one camera or of the screen, as the share pictures need, while the window
+// keeps its own frame.
+class RenderTexture {
+ public:
+  RenderTexture(SdlRenderer& renderer, int width, int height);
+  ~RenderTexture();
+  RenderTexture(const RenderTexture&) = delete;
+  RenderTexture& operator=(const RenderTexture&) = delete;
+
+  bool Valid() const { return texture_ != nullptr; }
+  // Draws the list into the texture and returns its pixels; empty when the texture could not
+  // be made.
+  Image Capture(const DrawList& list);
+
+ private:
+  SdlRenderer& renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int width_;
+  int height_;
+};
+
+// Draws one list offscreen at `width` x `height` and returns the pixels (empty when no target
+// can be made).
+Image RenderToImage(const DrawList& list, int width, int height);
+
+}  // namespace engine
