@@ -1,0 +1,17 @@
+// ClientVersion: what this build is (a test client or not) and whether this run upgraded the
+// app from an older version. The logging wrapper reads the test-client flag, which is why the
+// holder sits at the bottom of the app layer; the start-up sequence fills the upgrade values.
+#pragma once
+
+#include <string>
+
+class ClientVersion {
+ public:
+  static bool IsTestClient();
+  static void SetTestClient(bool value);
+  // Stores the three values and logs them.
+  static void SetUpgrade(bool isUpgrade, const std::string& fromVersion, const std::string& toVersion);
+  static bool IsUpgrade();
+  static std::string FromVersion();
+  static std::string ToVersion();
+};

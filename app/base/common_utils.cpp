@@ -1,0 +1,97 @@
+#include "app/base/common_utils.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+#include "app/base/debug_log.h"
+
+namespace {
+
+// U+FF0C FULLWIDTH COMMA in UTF-8.
+constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> CommonUtils::SplitList(std::string_view str) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  size_t i = 0;
+  auto flush = [&](size_t end) {
+    if (end > start) pieces.emplace_back(str.substr(start, end - start));
+  };
+  while (i < str.size()) {
+    if (str[i] == ',') {
+      flush(i);
+      start = i = i + 1;
+    } else if (str.substr(i, kFullWidthComma.size()) == kFullWidthComma) {
+      flush(i);
+      start = i = i + kFullWidthComma.size();
+    } else {
+      ++i;
+    }
+  }
+  flush(str.size());
+  return pieces;
+}
+
+int CommonUtils::ToInt(std::string_view str) {
+  std::string_view text = TrimWhiteSpace(str);
+  // A sign of its own after the plus ("+-5") is no number.
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return value;
+  DebugLog::LogError(fmt::format("toInt32 error:{}", str));
+  return 0;
+}
+
+GameType CommonUtils::ParseGameType(std::string_view gameType) {
+  // Blanks around the name are allowed: the comma lists of the settings are not trimmed.
+  if (auto value = EnumParse<GameType>(TrimWhiteSpace(gameType), /*ignoreCase=*/false, /*definedOnly=*/true)) {
+    return *value;
+  }
+  DebugLog::LogError(fmt::format("UnKnown game type:{}   '{}' is not a value of GameType", gameType,
+                                 gameType));
+  return GameType::UNKNOW;
+}
+
+std::string CommonUtils::TwoDigits(long long value) {
+  if (value < 0) return "00";
+  if (value < 10) return fmt::format("0{}", value);
+  return fmt::format("{}", value);
+}
+
+std::string CommonUtils::FormatHms(engine::TimeSpan timeSpan) {
+  long long totalHours = timeSpan.Ticks() / engine::TimeSpan::TicksPerHour;
+  return fmt::format("{}:{}:{}", TwoDigits(totalHours), TwoDigits(timeSpan.Minutes()),
+                     TwoDigits(timeSpan.Seconds()));
+}
+
+std::int64_t CommonUtils::ToUnixSeconds(const engine::DateTime& date) { return date.ToUnixSeconds(); }
+
+engine::DateTime CommonUtils::FromUnixSeconds(std::int64_t unix) {
+  return engine::DateTime::FromUnixSeconds(unix).ToLocalTime();
+}
+
+double CommonUtils::DaysBetween(const engine::DateTime& d2, const engine::DateTime& d1) {
+  auto localDate = [](const engine::DateTime& d) {
+    return (d.Kind() == engine::DateTimeKind::Utc ? d.ToLocalTime() : d).Date();
+  };
+  engine::DateTime later = localDate(d2);
+  engine::DateTime earlier = localDate(d1);
+  if (later.Year() < earlier.Year()) return 0;
+  return static_cast<double>((later - earlier).Days());
+}
+
+engine::Color CommonUtils::ParseHtmlColor(std::string_view hexColor) {
+  if (auto color = engine::Color::Parse(hexColor)) return *color;
+  DebugLog::LogError(fmt::format("ParseHtmlColor: '{}' is not a colour", hexColor));
+  return engine::Color::Clear();
+}
