@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "app/base/client_version.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
 
 namespace {
 
@@ -17,8 +19,15 @@ Switches& State() {
   return switches;
 }
 
-// The stored "test_log" wins; without it, a file "log.bin" in the data folder switches on.
-bool ReadInitialSwitch() { return false; }
+constexpr std::string_view kTestLogKey = "test_log";
+constexpr std::string_view kLogSwitchFile = "log.bin";
+
+// The stored "test_log" switches on when it is 1; otherwise a file "log.bin" directly in the
+// data folder does.
+bool ReadInitialSwitch() {
+  if (engine::Preferences::Default().GetInteger(kTestLogKey, 0) == 1) return true;
+  return engine::DataFolder::Default().Exists(kLogSwitchFile);
+}
 
 std::once_flag initialised;
 
@@ -40,6 +49,7 @@ void DebugLog::LogException(const std::exception& exception) {
 
 void DebugLog::SetShowLog(bool value) {
   EnsureInitialised();
+  engine::Preferences::Default().SetInteger(kTestLogKey, value ? 1 : 0);
   State().showLog = value;
 }
 
