@@ -1,0 +1,28 @@
+// A canvas group: the alpha, interactability and hit-ability of a whole subtree at once. The
+// values multiply (alpha) or combine (both flags must allow) with the groups above, unless the
+// group ignores its parents.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Object;
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+};
+
+// The combined effect of the groups on an object and above it.
+struct GroupState {
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+GroupState CanvasGroupStateOf(const Object& object);
+
+}  // namespace engine

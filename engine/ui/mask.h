@@ -1,0 +1,15 @@
+// A simple mask: the subtree under it is drawn only inside its rectangle (its screen bounds,
+// for a rotated rectangle), and cannot be hit outside it. Its own graphic draws unless
+// `showMaskGraphic` is off.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class Mask : public Component {
+ public:
+  bool showMaskGraphic = true;
+};
+
+}  // namespace engine

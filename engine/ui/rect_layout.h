@@ -1,0 +1,58 @@
+// Rect layout on objects: the rectangle of a UI object inside its parent's, its corners in
+// world space and on the screen, and screen points brought into its plane.
+//
+// A UI object's local position follows its rect data: the pivot sits where the anchors and
+// the anchored position put it inside the parent's rectangle. Code may also move the object
+// through its transform (a tween of the local or world position); the next time its
+// placement is read, the move is taken over into the anchored position. Both ways are brought
+// into step whenever a rect is read here and for every object in the layout phase.
+//
+// World space is the canvas's: screen pixels (y up, origin at the lower-left corner) for an
+// overlay canvas, and the camera's world for a screen-space-camera canvas.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/ui/rect_math.h"
+
+namespace engine {
+
+class Object;
+class RectTransform;
+class Canvas;
+
+// The rectangle in the object's own local space (relative to its pivot).
+UiRect GetRect(RectTransform& rt);
+// The parent's rectangle in the parent's local space (an empty rect at the origin without a
+// UI parent).
+UiRect ParentRect(RectTransform& rt);
+// Brings the local position and the rect data of `rt` and its ancestors into step.
+void SyncPlacement(RectTransform& rt);
+// The same for `rt` alone, its parent's rectangle given (the layout phase walks down trees).
+void SyncPlacementIn(RectTransform& rt, const UiRect& parentRect);
+
+// Width or height set with the current anchors, keeping the pivot in place.
+void SetSizeWithCurrentAnchors(RectTransform& rt, RectAxis axis, float size);
+void SetWidth(RectTransform& rt, float width);
+void SetHeight(RectTransform& rt, float height);
+
+// Bottom-left, top-left, top-right, bottom-right.
+std::array<Vector3, 4> GetWorldCorners(RectTransform& rt);
+// The same on the screen (pixels, y up).
+std::array<Vector2, 4> GetScreenCorners(RectTransform& rt);
+// The map from the object's local rect space to screen pixels (y up).
+Affine2 LocalToScreen(RectTransform& rt);
+// The centre of the rectangle on the screen.
+Vector2 ScreenCenter(RectTransform& rt);
+
+// The point of the rectangle's plane under a screen point, in the object's local space;
+// nothing when the rectangle is degenerate (zero scale).
+std::optional<Vector2> ScreenPointToLocalPoint(RectTransform& rt, Vector2 screen);
+bool RectangleContainsScreenPoint(RectTransform& rt, Vector2 screen);
+
+// The canvas an object draws on (the nearest on it or above), or nullptr.
+Canvas* CanvasOf(const Object& object);
+
+}  // namespace engine
