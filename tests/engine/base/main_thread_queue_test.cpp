@@ -39,6 +39,16 @@ TEST(MainThreadQueue, KeepsEachThreadsOrderWhileTheMainThreadDrains) {
   }
 }
 
+TEST(MainThreadQueue, PostsOrderedAcrossThreadsRunInThatOrder) {
+  MainThreadQueue queue;
+  std::vector<std::string> order;
+  queue.Post([&] { order.push_back("main 1"); });
+  std::thread([&] { queue.Post([&] { order.push_back("worker"); }); }).join();
+  queue.Post([&] { order.push_back("main 2"); });
+  queue.Drain();
+  EXPECT_EQ(order, (std::vector<std::string>{"main 1", "worker", "main 2"}));
+}
+
 TEST(MainThreadQueue, RunsInPostingOrderAndDefersWhatIsPostedDuringADrain) {
   MainThreadQueue queue;
   std::vector<std::string> order;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -140,6 +142,27 @@ TEST_F(ResourcesTest, WithoutARootOnlyTheOverlayExists) {
   EXPECT_EQ(bare.List("generated"), std::vector<std::string>{"generated/pack"});
   bare.SetRoot(temp.Path() / "assets");
   EXPECT_EQ(bare.LoadText("both"), "from txt");
+}
+
+TEST_F(ResourcesTest, LoadsFromWorkerThreadsWhileTheOverlayChanges) {
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&] {
+      for (int i = 0; i < 300; ++i) {
+        const std::optional<std::string> text = resources.LoadText("both");
+        if (text != "from txt" && text != "from overlay") wrong.fetch_add(1);
+      }
+    });
+  }
+  for (int i = 0; i < 300; ++i) {
+    resources.Register("both", "from overlay");
+    resources.Register("generated/" + std::to_string(i), "x");
+    resources.Unregister("both");
+  }
+  for (std::thread& r : readers) r.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(resources.List("generated").size(), 300u);
 }
 
 TEST_F(ResourcesTest, TheDefaultTreeCanBeReplacedForAScope) {
