@@ -2,16 +2,47 @@
 
 #include <algorithm>
 
+#include "engine/core/game_time.h"
+#include "engine/core/runtime.h"
 #include "engine/motion/tween.h"
 
 namespace engine {
 namespace {
+
 TweenRunner* g_override = nullptr;
-}
+
+// The runner of the current runtime. It is made with the runtime's first tween and dropped,
+// tweens unplayed, when a tween is made under a newer runtime (the next test).
+struct RuntimeRunner {
+  std::uint64_t runtimeId = 0;
+  std::shared_ptr<TweenRunner> runner;
+};
+RuntimeRunner g_runtimeRunner;
+
+}  // namespace
 
 TweenRunner& TweenRunner::Current() {
-  static TweenRunner fallback;
-  return g_override ? *g_override : fallback;
+  if (g_override) return *g_override;
+  Runtime* runtime = Runtime::Current();
+  if (!runtime) {
+    // Without a runtime nothing steps: tweens made now simply never play.
+    static TweenRunner idle;
+    return idle;
+  }
+  if (!g_runtimeRunner.runner || g_runtimeRunner.runtimeId != runtime->id()) {
+    auto runner = std::make_shared<TweenRunner>();
+    std::weak_ptr<TweenRunner> weak = runner;
+    // Tweens made during a frame join at the next frame's beginning and step in its update
+    // phase, after the components' updates.
+    runtime->AddHook(FramePhase::BeginFrame, "tweens: adopt new", [weak] {
+      if (auto r = weak.lock()) r->Adopt();
+    });
+    runtime->AddHook(FramePhase::Update, "tweens: step", [weak] {
+      if (auto r = weak.lock()) r->StepActive(Time::deltaTime(), Time::unscaledDeltaTime());
+    });
+    g_runtimeRunner = RuntimeRunner{runtime->id(), std::move(runner)};
+  }
+  return *g_runtimeRunner.runner;
 }
 
 void TweenRunner::SetCurrent(TweenRunner* runner) { g_override = runner; }
@@ -21,9 +52,16 @@ void TweenRunner::Add(std::shared_ptr<detail::TweenCore> tween) {
 }
 
 void TweenRunner::Step(double gameDelta, double unscaledDelta) {
-  // Tweens made since the last step join now; those made by callbacks during this step wait.
+  Adopt();
+  StepActive(gameDelta, unscaledDelta);
+}
+
+void TweenRunner::Adopt() {
   for (auto& tween : pending_) active_.push_back(std::move(tween));
   pending_.clear();
+}
+
+void TweenRunner::StepActive(double gameDelta, double unscaledDelta) {
   // Indexing instead of iterators: the vector does not grow during the loop (new tweens go to
   // pending_), but a callback may kill any tween, which only flags it.
   size_t kept = 0;

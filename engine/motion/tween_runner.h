@@ -1,10 +1,12 @@
 // The tween runner: owns every playing tween and steps them once per frame.
 //
-// Each engine runtime has one runner, made on first use and stepped in the frame's update phase
-// after the components' updates; destroying the runtime drops its tweens unplayed. Tests may
-// also make a runner of their own and step it by hand.
+// Each engine runtime has one runner, made with its first tween. A tween made during frame N
+// joins at the beginning of frame N + 1 and steps in that frame's update phase, after the
+// components' updates, by the frame's game time (or unscaled time). Tests may also make a
+// runner of their own and step it by hand.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,10 @@ class TweenRunner {
   // Steps every tween that was there before this call: tweens made during the step, by a
   // callback, wait for the next one.
   void Step(double gameDelta, double unscaledDelta);
+  // The two halves of a step, run by the runtime's frame hooks: tweens made since the last
+  // adoption join; then the joined ones advance.
+  void Adopt();
+  void StepActive(double gameDelta, double unscaledDelta);
   // Kills every tween (completing them first when asked).
   void KillAll(bool complete = false);
   // Tweens at the top level that are still alive (sequences count once).
