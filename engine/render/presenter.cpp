@@ -1,0 +1,29 @@
+#include "engine/render/presenter.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+Image HeadlessScreen::Capture(const DrawList& list) { return RenderToImage(list, width_, height_); }
+
+int WindowScreen::Width() const { return window_.Width(); }
+int WindowScreen::Height() const { return window_.Height(); }
+void WindowScreen::Present(const DrawList& list) { window_.Present(list); }
+Image WindowScreen::Capture(const DrawList& list) { return window_.Capture(list); }
+
+Presenter::Presenter(Runtime& runtime, Screen& screen) : runtime_(runtime), screen_(screen) {
+  clearHook_ = runtime.AddHook(
+      FramePhase::Draw, "render.clear",
+      [this] { list_.Clear(); },
+      kClearOrder);
+  presentHook_ = runtime.AddHook(
+      FramePhase::Draw, "render.present", [this] { screen_.Present(list_); }, kPresentOrder);
+}
+
+Presenter::~Presenter() {
+  runtime_.RemoveHook(clearHook_);
+  runtime_.RemoveHook(presentHook_);
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The frame's drawing: one draw list that the UI and the world fill in the draw phase, and
+// the screen it is shown on once they are done.
+//
+// The presenter hooks the runtime's draw phase twice: first (kClearOrder) it empties the
+// list, last (kPresentOrder) it hands the list to the screen. Modules that draw add their
+// hooks between the two (the default order 0 is). After the last frame the list still holds
+// that frame, which is what a screenshot writes.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Window;
+
+// Where frames are shown.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void Present(const DrawList& list) = 0;
+  // The list drawn at the screen's size.
+  virtual Image Capture(const DrawList& list) = 0;
+};
+
+// No display: frames are not drawn, but a capture still draws one offscreen.
+class HeadlessScreen : public Screen {
+ public:
+  HeadlessScreen(int width, int height) : width_(width), height_(height) {}
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Present(const DrawList&) override {}
+  Image Capture(const DrawList& list) override;
+
+ private:
+  int width_;
+  int height_;
+};
+
+class WindowScreen : public Screen {
+ public:
+  explicit WindowScreen(Window& window) : window_(window) {}
+  int Width() const override;
+  int Height() const override;
+  void Present(const DrawList& list) override;
+  Image Capture(const DrawList& list) override;
+
+ private:
+  Window& window_;
+};
+
+class Presenter {
+ public:
+  static constexpr int kClearOrder = -1000000;
+  static constexpr int kPresentOrder = 1000000;
+
+  Presenter(Runtime& runtime, Screen& screen);
+  ~Presenter();
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  // The list the modules draw into this frame.
+  DrawList& List() { return list_; }
+  Screen& Target() { return screen_; }
+  // The last frame drawn at the screen's size (for screenshots and share pictures).
+  Image CaptureLastFrame() { return screen_.Capture(list_); }
+
+ private:
+  Runtime& runtime_;
+  Screen& screen_;
+  DrawList list_;
+  HookToken clearHook_ = 0;
+  HookToken presentHook_ = 0;
+};
+
+}  // namespace engine

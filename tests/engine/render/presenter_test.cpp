@@ -1,0 +1,62 @@
+#include "engine/render/presenter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+// Counts what reaches the screen.
+class RecordingScreen : public Screen {
+ public:
+  int Width() const override { return 40; }
+  int Height() const override { return 30; }
+  void Present(const DrawList& list) override { presented.push_back(list.Size()); }
+  Image Capture(const DrawList& list) override { return RenderToImage(list, 40, 30); }
+  std::vector<size_t> presented;
+};
+
+TEST(Presenter, ShowsWhatTheDrawHooksAddedThisFrameOnly) {
+  Runtime runtime;
+  RecordingScreen screen;
+  Presenter presenter(runtime, screen);
+  presenter.List().SetClearColor(Color{0, 0, 1, 1});
+  int frame = 0;
+  runtime.AddHook(FramePhase::Draw, "test.draw", [&] {
+    ++frame;
+    for (int i = 0; i < frame; ++i) presenter.List().FillRect({0, 0, 10, 10}, Color{1, 0, 0, 1});
+  });
+  runtime.StepFrames(3);
+  EXPECT_EQ(screen.presented, (std::vector<size_t>{1, 2, 3}));
+
+  const Image last = presenter.CaptureLastFrame();
+  ASSERT_EQ(last.width, 40);
+  EXPECT_EQ(last.At(5, 5), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(last.At(20, 20), (Color{0, 0, 1, 1})) << "the clear colour outlives the frames";
+}
+
+TEST(Presenter, RemovesItsHooksWhenDestroyed) {
+  Runtime runtime;
+  RecordingScreen screen;
+  {
+    Presenter presenter(runtime, screen);
+    runtime.Step();
+  }
+  runtime.Step();
+  EXPECT_EQ(screen.presented.size(), 1u);
+}
+
+TEST(HeadlessScreen, CapturesOffscreenAtItsSize) {
+  HeadlessScreen screen(64, 48);
+  DrawList list;
+  list.SetClearColor(Color::White());
+  screen.Present(list);
+  const Image image = screen.Capture(list);
+  EXPECT_EQ(image.width, 64);
+  EXPECT_EQ(image.height, 48);
+  EXPECT_EQ(image.At(63, 47), Color::White());
+}
+
+}  // namespace
+}  // namespace engine
