@@ -1,0 +1,137 @@
+// Scene switches: notification order, held activation, persistence, bad names.
+#include "engine/core/game_time.h"
+#include "engine/core/routine.h"
+#include "engine/core/scenes.h"
+#include "tests/engine/core/core_fixture.h"
+
+namespace engine::core_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SceneTest : public CoreTest {
+ public:
+  SceneTest() {
+    for (const char* name : {"A", "B"}) {
+      Scenes::Register(name, [this, name] {
+        Object* o = Object::Create(std::string("obj") + name);
+        AddRecorder(o, name);
+      });
+    }
+    Scenes::sceneUnloaded().Add([this](const std::string& s) {
+      journal.push_back("unloaded(" + s + ") active=" + Scenes::ActiveSceneName());
+    });
+    Scenes::activeSceneChanged().Add([this](const std::string& o, const std::string& n) {
+      journal.push_back("changed(" + o + "," + n + ")");
+    });
+    Scenes::sceneLoaded().Add([this](const std::string& s) { journal.push_back("loaded(" + s + ")"); });
+  }
+};
+
+TEST_F(SceneTest, SwitchNotifiesInOrderAndStartsOnTheNextFrame) {
+  ASSERT_TRUE(Scenes::Load("A"));
+  runtime.Step();
+  journal.clear();
+  ASSERT_TRUE(Scenes::Load("B"));
+  EXPECT_THAT(journal, ElementsAre("A.disable", "A.destroy", "unloaded(A) active=A", "B.wake", "B.enable",
+                                   "changed(A,B)", "loaded(B)"));
+  journal.clear();
+  runtime.Step();
+  EXPECT_THAT(journal, ElementsAre("B.start", "B.update", "B.late"));
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
+  ASSERT_EQ(Scenes::LoadedScenes().size(), 1u);
+  EXPECT_EQ(Scenes::LoadedScenes()[0]->name(), "B");
+}
+
+TEST_F(SceneTest, FirstLoadHasNoUnloadNotification) {
+  EXPECT_EQ(Scenes::ActiveSceneName(), "");
+  Scenes::Load("A");
+  EXPECT_THAT(journal, ElementsAre("A.wake", "A.enable", "changed(,A)", "loaded(A)"));
+}
+
+TEST_F(SceneTest, PersistentObjectsSurviveEverySwitch) {
+  Scenes::Load("A");
+  Object* keeper = Object::Create("keeper");
+  Object* child = Object::Create("child", keeper);
+  child->MarkPersistent();  // persists its whole root
+  Handle<Object> objA = Object::Find("objA")->handle();
+  Scenes::Load("B");
+  Scenes::Load("A");
+  EXPECT_FALSE(objA);
+  EXPECT_EQ(Object::Find("keeper"), keeper);
+  EXPECT_TRUE(keeper->IsPersistent());
+  EXPECT_EQ(keeper->scene(), Scenes::PersistentScene());
+  EXPECT_NE(Object::Find("objA"), nullptr);
+}
+
+TEST_F(SceneTest, HeldActivationNeverReaches09AndCompletesAFrameAfterAllowing) {
+  Scenes::Load("A");
+  auto op = Scenes::LoadAsync("B", false);
+  ASSERT_TRUE(op);
+  bool completedCallback = false;
+  op->OnCompleted([&](AsyncOperation&) { completedCallback = true; });
+  for (int i = 0; i < 10; ++i) {
+    runtime.Step();
+    EXPECT_LT(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+  }
+  EXPECT_EQ(Scenes::ActiveSceneName(), "A");
+  op->SetAllowActivation(true);
+  EXPECT_FALSE(op->isDone());
+  runtime.Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(completedCallback);
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
+}
+
+TEST_F(SceneTest, AsyncLoadIsDoneOnALaterFrameAndWakesARoutine) {
+  Scenes::Load("A");
+  Recorder* holder = AddRecorder(Object::Create("holder"), "h");
+  holder->object().MarkPersistent();
+  std::vector<std::string> seen;
+  holder->StartRoutine([](std::vector<std::string>& out) -> Routine {
+    auto op = Scenes::LoadAsync("B");
+    out.push_back("started in " + Scenes::ActiveSceneName());
+    co_await WaitFor(op);
+    out.push_back("resumed in " + Scenes::ActiveSceneName() + " at frame " + std::to_string(Time::frameCount()));
+  }(seen));
+  EXPECT_EQ(Scenes::ActiveSceneName(), "A");
+  runtime.Step();  // frame 1: activation at its end
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
+  runtime.Step();
+  EXPECT_THAT(seen, ElementsAre("started in A", "resumed in B at frame 2"));
+}
+
+TEST_F(SceneTest, UnknownSceneNamesAreLoggedAndChangeNothing) {
+  Scenes::Load("A");
+  EXPECT_FALSE(Scenes::Load("Nowhere"));
+  EXPECT_EQ(Scenes::LoadAsync("Nowhere"), nullptr);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "A");
+  EXPECT_TRUE(log.Contains("cannot load 'Nowhere'", LogLevel::Error));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST_F(SceneTest, ListenersAreRemovableByToken) {
+  int calls = 0;
+  SignalToken t = Scenes::sceneLoaded().Add([&](const std::string&) { ++calls; });
+  Scenes::Load("A");
+  EXPECT_TRUE(Scenes::sceneLoaded().Remove(t));
+  EXPECT_FALSE(Scenes::sceneLoaded().Remove(t));
+  Scenes::Load("B");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneTest, SceneBuiltObjectsWakeAfterTheBuilderSetTheirFields) {
+  struct Configured : Component {
+    int value = 0;
+    int seenAtWake = -1;
+    void OnWake() override { seenAtWake = value; }
+  };
+  Scenes::Register("C", [] { Object::Create("c")->AddComponent<Configured>()->value = 7; });
+  Scenes::Load("C");
+  EXPECT_EQ(Object::Find("c")->GetComponent<Configured>()->seenAtWake, 7);
+}
+
+}  // namespace
+}  // namespace engine::core_test
