@@ -1,0 +1,167 @@
+// The state animator: named states on layers, each playing a clip of a known length, with
+// triggers and bools that move between states, timed events that call methods of the object's
+// components (a view's), and a hook when a state's clip has run to its end.
+//
+// A controller holds the clips and the layers ("Base Layer" first, others after). Each layer
+// plays one state at a time. The animator advances in the late-update phase by the frame's game
+// time (or unscaled time); a state played during a frame shows its first pose in that frame and
+// starts advancing in the next one, so a 0.5 s clip played in frame N ends in frame N + 5, on
+// the same frame as a 0.5 s timer started beside it.
+//
+// Events: a clip's event at time t fires when the state's time passes t (an event at 0 fires on
+// the first update after the state is played, including an update by 0 s). It calls the
+// function bound to its method name on the animator, else the first component of the object
+// that implements AnimationEventReceiver and accepts the name; an event nobody takes is logged
+// once per name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+struct AnimationEvent {
+  float time = 0;
+  std::string method;
+};
+
+struct AnimationClip {
+  std::string name;
+  float length = 0;  // seconds
+  bool loop = false;
+  std::vector<AnimationEvent> events;
+  // Poses the animated object at a time within the clip (optional).
+  std::function<void(float time)> sample;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::string clip;  // the clip's name; a state without a clip lasts 0 s
+  float speed = 1;
+};
+
+struct AnimatorLayer {
+  std::string name;
+  std::vector<AnimatorState> states;
+  // Entered when the controller is set; empty: the layer idles until a state is played.
+  std::string defaultState;
+};
+
+// A move from one state (empty: from any state) to another on a layer, taken when its trigger
+// is set, its bool has the given value, or (`atEnd`) when the state's clip has run out.
+struct AnimatorTransition {
+  int layer = 0;
+  std::string from;
+  std::string to;
+  std::string trigger;
+  std::string boolName;
+  bool boolValue = true;
+  bool atEnd = false;
+};
+
+struct AnimatorController {
+  std::vector<AnimationClip> clips;
+  std::vector<AnimatorLayer> layers;
+  std::vector<AnimatorTransition> transitions;
+
+  const AnimationClip* FindClip(std::string_view name) const;
+};
+
+// Implemented by components (views) that take animation events by method name.
+class AnimationEventReceiver {
+ public:
+  virtual ~AnimationEventReceiver() = default;
+  // Returns false when the component has no method of that name.
+  virtual bool OnAnimationEvent(std::string_view method) = 0;
+};
+
+class StateAnimator : public Component {
+ public:
+  static constexpr std::string_view kBaseLayer = "Base Layer";
+
+  // A stable number for a state name, for code that plays states by number.
+  static int StateHash(std::string_view name);
+
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  void SetController(AnimatorController controller) {
+    SetController(std::make_shared<const AnimatorController>(std::move(controller)));
+  }
+  const AnimatorController* controller() const { return controller_.get(); }
+  // The controller's clips (empty without a controller).
+  const std::vector<AnimationClip>& clips() const;
+
+  float speed = 1;
+  bool unscaledTime = false;
+
+  int layerCount() const;
+  // -1 for an unknown layer name.
+  int GetLayerIndex(std::string_view layerName) const;
+  bool HasState(int layer, std::string_view stateName) const;
+  bool HasState(int layer, int stateHash) const;
+
+  // Plays a state from `normalizedTime` (0 = start, 1 = end of its clip). Layer -1 picks the
+  // first layer that has the state. An unknown state is logged and nothing changes.
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0);
+  void Play(int stateHash, int layer = -1, float normalizedTime = 0);
+
+  // Advances every layer by `deltaTime` seconds of clip time (times speed): applies the pose,
+  // fires passed events, ends finished states. 0 applies the current pose at once.
+  void Update(float deltaTime);
+
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+
+  // The current state's name on a layer ("" when idle), its time in seconds and normalised.
+  std::string CurrentState(int layer = 0) const;
+  float StateTime(int layer = 0) const;
+  float NormalizedTime(int layer = 0) const;
+  // True once the layer's state has run to its clip's end (looping clips never do).
+  bool IsStateEnded(int layer = 0) const;
+
+  // Binds an event method name to a function.
+  void BindEvent(std::string method, std::function<void()> fn);
+  // Called once each time a state's clip runs to its end (layer, state name). A looping clip
+  // never ends; a state without a clip ends on its first update.
+  void SetStateEndHook(std::function<void(int layer, const std::string& state)> hook) {
+    stateEndHook_ = std::move(hook);
+  }
+
+  void OnLateUpdate() override;
+
+ private:
+  struct LayerRun {
+    int state = -1;
+    float time = 0;
+    float previous = -1;  // the time of the last update; events after it fire
+    bool ended = false;
+    int playedFrame = -1;
+  };
+
+  const AnimatorState* StateOf(int layer, int index) const;
+  const AnimationClip* ClipOf(const AnimatorState& state) const;
+  int FindState(int layer, std::string_view name) const;
+  void Enter(int layer, int state, float normalizedTime);
+  void TakeTransitions(int layer, bool atEnd);
+  void Advance(int layer, float deltaTime);
+  void Fire(const AnimationEvent& event);
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::vector<LayerRun> runs_;
+  std::set<std::string, std::less<>> triggers_;
+  std::map<std::string, bool, std::less<>> bools_;
+  std::map<std::string, std::function<void()>, std::less<>> boundEvents_;
+  std::set<std::string, std::less<>> reportedEvents_;
+  std::function<void(int, const std::string&)> stateEndHook_;
+};
+
+}  // namespace engine
