@@ -1,0 +1,167 @@
+#include "app/base/component_singleton.h"
+#include "app/base/singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/base/client_version.h"
+#include "engine/base/log.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
+
+namespace {
+
+class Catalogue : public Singleton<Catalogue> {
+ public:
+  int value = 0;
+
+ private:
+  friend class Singleton<Catalogue>;
+  Catalogue() = default;
+};
+
+struct Plain {
+  int made = ++count;
+  static inline int count = 0;
+};
+
+TEST(Singleton, MadeOnFirstRequestAndKeptForTheRun) {
+  EXPECT_FALSE(Singleton<Plain>::Exists());
+  Singleton<Plain>::CreateInstance();
+  Plain* first = &Singleton<Plain>::Instance();
+  Singleton<Plain>::CreateInstance();  // keeps the existing instance
+  EXPECT_EQ(&Singleton<Plain>::Instance(), first);
+  EXPECT_EQ(Plain::count, 1);
+
+  Catalogue::Instance().value = 4;
+  EXPECT_EQ(Singleton<Catalogue>::Instance().value, 4);
+}
+
+class Mixer : public ComponentSingleton<Mixer> {};
+
+// Counts its hooks per object name, to see them run on copies too.
+class Launcher : public BaseComponentSingleton<Launcher> {
+ public:
+  static inline std::vector<std::string> hooks;
+  static inline std::vector<engine::Handle<engine::Object>> objects;
+  void Initialize() override {
+    hooks.push_back("init:" + object().name());
+    objects.push_back(object().handle());
+  }
+  void PostInitialize() override { hooks.push_back("post:" + object().name()); }
+};
+
+class ComponentSingletonTest : public ::testing::Test {
+ protected:
+  ComponentSingletonTest() {
+    ClientVersion::SetTestClient(true);
+    Launcher::hooks.clear();
+    Launcher::objects.clear();
+    engine::Scenes::Register("First", {});
+    engine::Scenes::Register("Second", [] {
+      engine::Object::Create("LauncherCopy")->AddComponent<Launcher>();
+    });
+    engine::Scenes::Load("First");
+  }
+  ~ComponentSingletonTest() override { ClientVersion::SetTestClient(false); }
+
+  engine::LogCapture log;
+  engine::Runtime runtime;
+};
+
+TEST_F(ComponentSingletonTest, ARequestCreatesOneObjectNamedAfterTheClass) {
+  Mixer* mixer = Mixer::Instance();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_EQ(mixer->object().name(), "Mixer");
+  EXPECT_EQ(Mixer::GetInstance(), mixer);
+  EXPECT_EQ(engine::Object::FindAllComponents<Mixer>(true).size(), 1u);
+  EXPECT_NE(mixer->GetComponent<PersistAcrossScenes>(), nullptr);
+
+  runtime.Step();  // persistence takes effect on the first frame
+  EXPECT_TRUE(mixer->object().IsPersistent());
+  engine::Scenes::Load("Second");
+  runtime.Step();
+  EXPECT_EQ(Mixer::Instance(), mixer);
+}
+
+TEST_F(ComponentSingletonTest, ALaterCopyDestroysItsObjectButStillRunsBothHooks) {
+  Launcher* first = Launcher::Instance();
+  ASSERT_NE(first, nullptr);
+  runtime.Step();
+  engine::Scenes::Load("Second");
+  EXPECT_EQ(Launcher::hooks, (std::vector<std::string>{"init:Launcher", "post:Launcher",
+                                                       "init:LauncherCopy", "post:LauncherCopy"}));
+  ASSERT_EQ(Launcher::objects.size(), 2u);
+  engine::Handle<engine::Object> copy = Launcher::objects[1];
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->IsDestroyPending());  // at the end of the frame, not at once
+  runtime.Step();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(Launcher::Instance(), first);
+}
+
+TEST_F(ComponentSingletonTest, APlacedInstanceRegistersItselfWhenItWakes) {
+  engine::Scenes::Load("Second");
+  Launcher* placed = Launcher::Instance();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->object().name(), "LauncherCopy");
+  EXPECT_FALSE(placed->object().IsDestroyPending());
+  EXPECT_EQ(engine::Object::Find("Launcher"), nullptr);
+}
+
+TEST_F(ComponentSingletonTest, NothingIsHandedOutOrCreatedAfterQuit) {
+  ASSERT_NE(Mixer::Instance(), nullptr);
+  runtime.Quit();
+  EXPECT_EQ(Mixer::Instance(), nullptr);
+  EXPECT_TRUE(engine::Object::FindAllComponents<Mixer>(true).empty());
+}
+
+TEST_F(ComponentSingletonTest, AfterItsObjectIsDestroyedTheNextRequestMakesANewOne) {
+  Mixer* old = Mixer::Instance();
+  engine::Handle<Mixer> oldHandle(old, old->lifeToken());
+  engine::Object::DestroyNow(&old->object());
+  EXPECT_FALSE(oldHandle);
+  Mixer* fresh = Mixer::Instance();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->object().name(), "Mixer");
+  EXPECT_EQ(engine::Object::FindAllComponents<Mixer>(true).size(), 1u);
+}
+
+TEST_F(ComponentSingletonTest, AnActiveInstanceInTheScenesIsFoundBeforeOneIsMade) {
+  // An inactive object's component wakes only when activated; until then it is not found.
+  engine::Object* holder = engine::Object::Create("Holder");
+  holder->SetActive(false);
+  Mixer* placed = holder->AddComponent<Mixer>();
+  holder->SetActive(true);
+  EXPECT_EQ(Mixer::Instance(), placed);
+  EXPECT_EQ(engine::Object::Find("Mixer"), nullptr);
+}
+
+TEST_F(ComponentSingletonTest, LogErrorNamesTheObject) {
+  Launcher* launcher = Launcher::Instance();
+  launcher->LogError("download failed");
+  EXPECT_TRUE(log.Contains("[Launcher]download failed", engine::LogLevel::Error));
+}
+
+TEST(PersistAndQuitListeners, ApplicationListenerKnowsAtDestroyThatTheAppQuits) {
+  struct Watcher : ApplicationListener {
+    std::vector<bool>* seen = nullptr;
+    void OnDestroy() override { seen->push_back(mIsQuit); }
+  };
+  std::vector<bool> seen;
+  {
+    engine::Runtime runtime;
+    engine::Scenes::Register("Only", {});
+    engine::Scenes::Load("Only");
+    engine::Object::Create("Closed")->AddComponent<Watcher>()->seen = &seen;
+    engine::Object::DestroyNow(engine::Object::Find("Closed"));
+    engine::Object::Create("AtQuit")->AddComponent<Watcher>()->seen = &seen;
+    runtime.Quit();
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
