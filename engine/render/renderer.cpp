@@ -353,6 +353,40 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
   }
   if (texture == nullptr) return;
 
+  // Unrotated quads go through the renderer's copy path, which the software renderer blits
+  // far faster than it rasterises triangles.
+  const bool axisAligned = !std::isfinite(c.rotation) || std::fmod(c.rotation, 360.0f) == 0;
+  if (axisAligned && c.type != ImageType::Filled) {
+    const SDL_Color tint = ToSdl(c.color, alpha);
+    SDL_SetTextureColorMod(texture->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture->texture, tint.a);
+    const auto flip = static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (c.flipY ? SDL_FLIP_VERTICAL : 0));
+    const float tw = static_cast<float>(texture->width);
+    const float th = static_cast<float>(texture->height);
+    for (size_t q = 0; q + 3 < corners.size(); q += 4) {
+      const Corner& a = corners[q];
+      const Corner& b = corners[q + 2];
+      // A mirrored picture shows its slices mirrored too: the quad moves to the other side.
+      const float x0 = c.flipX ? rect.w - b.x : a.x;
+      const float y0 = c.flipY ? rect.h - b.y : a.y;
+      const SDL_Rect src{static_cast<int>(std::lround(a.u * tw)), static_cast<int>(std::lround(a.v * th)),
+                         static_cast<int>(std::lround((b.u - a.u) * tw)),
+                         static_cast<int>(std::lround((b.v - a.v) * th))};
+      if (src.w <= 0 || src.h <= 0) continue;
+      // Slice edges land on whole pixels, so neighbouring slices meet without a seam.
+      const float left = std::round(rect.x + x0);
+      const float top = std::round(rect.y + y0);
+      const SDL_FRect dst{left, top, std::round(rect.x + x0 + (b.x - a.x)) - left,
+                          std::round(rect.y + y0 + (b.y - a.y)) - top};
+      if (dst.w <= 0 || dst.h <= 0) continue;
+      SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
+    }
+    SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->texture, 255);
+    return;
+  }
+
   const float angle = std::isfinite(c.rotation) ? c.rotation * kPi / 180 : 0;
   const float cs = std::cos(angle);
   const float sn = std::sin(angle);

@@ -129,6 +129,30 @@ TEST_F(Offscreen, FilledAndSlicedImagesShowTheRightPart) {
   EXPECT_TRUE(Near(image.At(119, 60), white));
 }
 
+TEST_F(Offscreen, MirroringAndRotationTurnThePicture) {
+  const Color white = Color::White();
+  auto triangle = [&](bool flipY, float rotation) {
+    return Draw([&](DrawList& l) {
+      SpriteCommand c;
+      c.sprite = "Triangle";  // apex at the top, base along the bottom
+      c.rect = {0, 0, 40, 40};
+      c.flipY = flipY;
+      c.rotation = rotation;
+      l.Add(c);
+    });
+  };
+  const Image upright = triangle(false, 0);
+  EXPECT_TRUE(Near(upright.At(2, 37), white));
+  EXPECT_TRUE(Near(upright.At(2, 2), kBackground));
+  const Image mirrored = triangle(true, 0);
+  EXPECT_TRUE(Near(mirrored.At(2, 2), white));
+  EXPECT_TRUE(Near(mirrored.At(2, 37), kBackground));
+  // Half a turn about the centre shows the same as the mirror, up to the edges' smoothing.
+  const Image turned = triangle(false, 180);
+  EXPECT_TRUE(Near(turned.At(3, 3), white, 0.1f));
+  EXPECT_TRUE(Near(turned.At(3, 36), kBackground, 0.1f));
+}
+
 TEST_F(Offscreen, AnUnknownSpriteDrawsAVisiblePlaceholderAndIsLoggedOnce) {
   LogCapture capture;
   auto draw = [](DrawList& l) { l.DrawSprite("Sprites/NeverRegistered", {0, 0, 64, 64}); };
