@@ -1,0 +1,202 @@
+#include "player/desktop.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
+#include "engine/core/game_time.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
+#include "engine/render/presenter.h"
+#include "engine/render/window.h"
+#include "player/demo_scene.h"
+
+namespace player {
+
+const char* const kDisplayOptionsHelp =
+    "  --headless         run without a window (frames of a fixed length)\n"
+    "  --frames N         stop after N frames\n"
+    "  --screenshot FILE  write the last frame as a PNG file (also headless)\n"
+    "  --size WxH         the screen in pixels (default 540x960)\n";
+
+namespace {
+
+bool ParseInt(std::string_view text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+engine::Key KeyFor(int sdlKey) {
+  using engine::Key;
+  if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) {
+    return static_cast<Key>(static_cast<int>(Key::A) + (sdlKey - SDLK_a));
+  }
+  if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) {
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + (sdlKey - SDLK_0));
+  }
+  if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + (sdlKey - SDLK_F1));
+  }
+  switch (sdlKey) {
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LCTRL: return Key::LeftControl;
+    case SDLK_RCTRL: return Key::RightControl;
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_RALT: return Key::RightAlt;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    default: return Key::None;
+  }
+}
+
+// Window events into the game's input. The window's y runs down, the game's up.
+void FeedInput(engine::Runtime& runtime, engine::Window& window) {
+  engine::Input& input = engine::Input::Instance();
+  const float height = static_cast<float>(window.Height());
+  for (const engine::WindowEvent& e : window.PollEvents()) {
+    const engine::Vector2 at{e.x, height - e.y};
+    const auto button = static_cast<engine::MouseButton>(e.button);
+    switch (e.type) {
+      case engine::WindowEventType::Quit: runtime.RequestQuit(); break;
+      case engine::WindowEventType::PointerDown: input.MouseDown(button, at); break;
+      case engine::WindowEventType::PointerMove: input.MouseMove(at); break;
+      case engine::WindowEventType::PointerUp: input.MouseUp(button, at); break;
+      case engine::WindowEventType::KeyDown:
+        if (!e.repeat && KeyFor(e.key) != engine::Key::None) input.KeyDown(KeyFor(e.key));
+        break;
+      case engine::WindowEventType::KeyUp:
+        if (KeyFor(e.key) != engine::Key::None) input.KeyUp(KeyFor(e.key));
+        break;
+      case engine::WindowEventType::FocusLost:
+        input.ReleaseAll();
+        runtime.SetFocus(false);
+        break;
+      case engine::WindowEventType::FocusGained: runtime.SetFocus(true); break;
+    }
+  }
+}
+
+}  // namespace
+
+OptionResult ParseDisplayOption(int argc, char** argv, int& i, DisplayOptions& options,
+                                std::string& error) {
+  const std::string_view arg = argv[i];
+  auto value = [&]() -> const char* {
+    if (i + 1 >= argc) {
+      error = std::string(arg) + " needs a value";
+      return nullptr;
+    }
+    return argv[++i];
+  };
+  if (arg == "--headless") {
+    options.headless = true;
+    return OptionResult::Taken;
+  }
+  if (arg == "--frames") {
+    const char* v = value();
+    if (v == nullptr) return OptionResult::Bad;
+    if (!ParseInt(v, options.frames) || options.frames < 0) {
+      error = "--frames needs a count of frames, not '" + std::string(v) + "'";
+      return OptionResult::Bad;
+    }
+    return OptionResult::Taken;
+  }
+  if (arg == "--screenshot") {
+    const char* v = value();
+    if (v == nullptr) return OptionResult::Bad;
+    options.screenshot = v;
+    return OptionResult::Taken;
+  }
+  if (arg == "--size") {
+    const char* v = value();
+    if (v == nullptr) return OptionResult::Bad;
+    const std::string_view size = v;
+    const size_t x = size.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string_view::npos || !ParseInt(size.substr(0, x), w) ||
+        !ParseInt(size.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+      error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not '" + std::string(size) + "'";
+      return OptionResult::Bad;
+    }
+    options.width = w;
+    options.height = h;
+    return OptionResult::Taken;
+  }
+  return OptionResult::NotMine;
+}
+
+int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
+  std::unique_ptr<engine::Window> window;
+  if (!options.headless) {
+    window = engine::Window::Open({options.width, options.height, "Cogmere", true});
+  }
+  std::unique_ptr<engine::Screen> screen;
+  if (window) {
+    screen = std::make_unique<engine::WindowScreen>(*window);
+    runtime.SetClockMode(engine::ClockMode::Real);
+  } else {
+    screen = std::make_unique<engine::HeadlessScreen>(options.width, options.height);
+    runtime.SetClockMode(engine::ClockMode::Fixed);
+  }
+  engine::Presenter presenter(runtime, *screen);
+
+  // The sound device only for a window: a headless run stays silent, on the null device.
+  engine::Audio& audio = engine::Audio::Instance();
+  audio.Open(window != nullptr);
+  const engine::HookToken audioHook = runtime.AddHook(engine::FramePhase::EndOfFrame, "audio.update",
+                                                      [&audio] { audio.Update(engine::Time::unscaledDeltaTime()); });
+
+  // Before the input system's poll, so the frame sees its own events.
+  engine::HookToken inputHook = 0;
+  if (window) {
+    inputHook = runtime.AddHook(engine::FramePhase::Input, "window.events",
+                                [&] { FeedInput(runtime, *window); }, -100);
+  }
+
+  if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Platform::Device())) {
+    desktop->SetScreenSize(options.width, options.height);
+  }
+  engine::Platform::Install(std::make_unique<engine::DesktopHostActivity>(
+      std::getenv("COGMERE_DEBUG_MODE") != nullptr &&
+          std::strcmp(std::getenv("COGMERE_DEBUG_MODE"), "1") == 0,
+      [w = window.get()] {
+        if (w != nullptr) w->Minimize();
+      }));
+
+  DemoScene demo(runtime, presenter.List(), options.width, options.height);
+
+  runtime.Run(options.frames);
+
+  int code = 0;
+  if (!options.screenshot.empty()) {
+    const engine::Image frame = presenter.CaptureLastFrame();
+    if (engine::SavePng(frame, options.screenshot)) {
+      engine::Log::Infof("cogmere: wrote the last frame to '{}'", options.screenshot);
+    } else {
+      code = 1;
+    }
+  }
+  runtime.RemoveHook(audioHook);
+  if (inputHook != 0) runtime.RemoveHook(inputHook);
+  engine::Platform::Install(std::unique_ptr<engine::HostActivity>());
+  audio.Close();
+  return code;
+}
+
+}  // namespace player

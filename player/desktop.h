@@ -1,0 +1,33 @@
+// The desktop side of the program: the display options, the window or the headless screen,
+// the mouse and keys fed into the game's input, sound, and the screenshot of the last frame.
+#pragma once
+
+#include <string>
+
+#include "engine/core/runtime.h"
+
+namespace player {
+
+struct DisplayOptions {
+  bool headless = false;
+  int frames = -1;          // stop after this many frames; negative: until the window closes
+  std::string screenshot;   // write the last frame here as PNG
+  int width = 540;
+  int height = 960;
+};
+
+// The lines `--help` prints for these options.
+extern const char* const kDisplayOptionsHelp;
+
+enum class OptionResult { NotMine, Taken, Bad };
+
+// Reads the display option at argv[i], moving i past its value. `error` says what is wrong
+// with a bad one.
+OptionResult ParseDisplayOption(int argc, char** argv, int& i, DisplayOptions& options,
+                                std::string& error);
+
+// Shows the runtime's frames in a window (or headless, or when there is no display) until the
+// window closes or the frames are done, then writes the screenshot. Returns the exit code.
+int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options);
+
+}  // namespace player
