@@ -123,7 +123,7 @@ class BaseComponentSingleton : public ComponentSingleton<T> {
   // Logs "[object name]log" as an error, naming `context` (or this component's object).
   void LogError(std::string_view log, const engine::Object* context = nullptr) const {
     const engine::Object& about = context ? *context : this->object();
-    DebugLog::LogErrorWithContext(fmt::format("[{}]{}", this->object().name(), log), about.name());
+    DebugLog::LogErrorWithContext(fmt::format("[{}]{}", this->object().name(), log), &about);
   }
 
  protected:

@@ -4,8 +4,10 @@
 #include <mutex>
 
 #include "app/base/client_version.h"
+#include "engine/core/object.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -60,7 +62,17 @@ bool DebugLog::IsShowLog() {
 
 bool DebugLog::IsDebugVersion() { return State().isDebugVersion; }
 
-void DebugLog::ReadDebugMode() {}
+void DebugLog::ReadDebugMode() {
+  try {
+    State().isDebugVersion = engine::Platform::Host().IsDebugMode();
+  } catch (const std::exception& error) {
+    engine::Log::Warning(fmt::format("DebugLog.ReadDebugMode: the host cannot be asked: {}", error.what()));
+  }
+}
+
+std::string DebugLog::ContextName(const engine::Object* context) {
+  return context ? context->name() : std::string("none");
+}
 
 void DebugLog::Reload() {
   EnsureInitialised();

@@ -21,6 +21,10 @@
 #include "app/base/enum_names.h"
 #include "engine/base/log.h"
 
+namespace engine {
+class Object;
+}
+
 class DebugLog {
  public:
   template <class T>
@@ -44,6 +48,15 @@ class DebugLog {
   static void Log(const T& msg, std::string_view context) {
     if (Enabled()) engine::Log::Info(fmt::format("{} (context: {})", TextOf(msg), context));
   }
+  // The same with an engine object as context, printed by its name.
+  template <class T>
+  static void LogErrorWithContext(const T& msg, const engine::Object* context) {
+    if (Enabled()) LogErrorWithContext(msg, ContextName(context));
+  }
+  template <class T>
+  static void Log(const T& msg, const engine::Object* context) {
+    if (Enabled()) Log(msg, ContextName(context));
+  }
   static void LogException(const std::exception& exception);
 
   // Stores "test_log" (1 or 0) directly in the preferences and switches logging.
@@ -51,7 +64,8 @@ class DebugLog {
   static bool IsShowLog();
   // Whether the host reports a debug build; false until `ReadDebugMode` ran.
   static bool IsDebugVersion();
-  // Asks the host whether this is a debug build and keeps the answer.
+  // Asks the host whether this is a debug build and keeps the answer; a host that cannot be
+  // asked leaves the answer as it was.
   static void ReadDebugMode();
 
   // Reads the switch again from "test_log" and "log.bin", as on first use. The program does
@@ -60,6 +74,8 @@ class DebugLog {
 
   // True when a log call prints: a test client, or logging switched on.
   static bool Enabled();
+
+  static std::string ContextName(const engine::Object* context);
 
   template <class T>
   static std::string TextOf(const T& msg) {

@@ -10,6 +10,7 @@
 #include "engine/base/scoped_default.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -90,7 +91,12 @@ TEST_F(DebugLogTest, SetShowLogStoresTheSwitchAndOverridesTheLogFile) {
   ASSERT_TRUE(folder_.WriteText("log.bin", ""));
   DebugLog::Reload();
   ASSERT_TRUE(DebugLog::IsShowLog());
-  DebugLog::ReadDebugMode();  // no host reports a debug build on the desktop
+  auto host = std::make_unique<engine::RecordingHostActivity>();
+  host->debugMode = false;
+  engine::Platform::Install(std::move(host));
+  DebugLog::ReadDebugMode();
+  engine::Platform::Install(std::unique_ptr<engine::HostActivity>());
+  EXPECT_FALSE(DebugLog::IsDebugVersion());
   DebugLog::SetShowLog(DebugLog::IsDebugVersion());
   EXPECT_FALSE(DebugLog::IsShowLog());
   EXPECT_EQ(prefs_->GetInteger("test_log", -1), 0);
@@ -101,6 +107,26 @@ TEST_F(DebugLogTest, SetShowLogStoresTheSwitchAndOverridesTheLogFile) {
   DebugLog::SetShowLog(true);
   EXPECT_EQ(prefs_->GetInteger("test_log", -1), 1);
   EXPECT_TRUE(DebugLog::IsShowLog());
+}
+
+TEST_F(DebugLogTest, ADebugHostTurnsLoggingOnAtStartUp) {
+  DebugLog::Reload();
+  auto host = std::make_unique<engine::RecordingHostActivity>();
+  host->debugMode = true;
+  engine::Platform::Install(std::move(host));
+  DebugLog::ReadDebugMode();
+  engine::Platform::Install(std::unique_ptr<engine::HostActivity>());
+  EXPECT_TRUE(DebugLog::IsDebugVersion());
+  DebugLog::SetShowLog(DebugLog::IsDebugVersion());
+  EXPECT_TRUE(DebugLog::IsShowLog());
+  engine::LogCapture capture;
+  DebugLog::Log("visible");
+  EXPECT_TRUE(capture.Contains("visible"));
+  // Put the flag back for the other tests.
+  auto releaseHost = std::make_unique<engine::RecordingHostActivity>();
+  engine::Platform::Install(std::move(releaseHost));
+  DebugLog::ReadDebugMode();
+  engine::Platform::Install(std::unique_ptr<engine::HostActivity>());
 }
 
 }  // namespace
