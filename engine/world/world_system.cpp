@@ -1,0 +1,103 @@
+#include "engine/world/world_system.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/camera.h"
+#include "engine/world/renderers.h"
+
+namespace engine {
+namespace {
+
+std::vector<WorldSystem*>& LiveSystems() {
+  static std::vector<WorldSystem*> systems;
+  return systems;
+}
+
+int CameraLayerBase(const WorldCamera& camera) {
+  return UiSystem::kCameraLayerBase + static_cast<int>(std::lround(camera.depth)) * 100;
+}
+
+}  // namespace
+
+WorldSystem::WorldSystem(Runtime& runtime, Vector2 screenSize) : runtime_(&runtime) {
+  SetScreenSize(screenSize);
+  drawHook_ = runtime.AddHook(
+      FramePhase::Draw, "WorldSystem.Draw",
+      [this] {
+        if (target_ != nullptr) Draw(*target_);
+      },
+      kDrawHookOrder);
+  LiveSystems().push_back(this);
+}
+
+WorldSystem::~WorldSystem() {
+  if (Runtime::Current() == runtime_) runtime_->RemoveHook(drawHook_);
+  auto& live = LiveSystems();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+WorldSystem* WorldSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
+
+Vector2 WorldSystem::screenSize() const { return WorldCamera::ScreenSize(); }
+void WorldSystem::SetScreenSize(Vector2 pixels) { WorldCamera::SetScreenSize(pixels); }
+
+SortKey WorldSystem::KeyFor(const WorldCamera& camera, const WorldRenderer& renderer) {
+  return {CameraLayerBase(camera) + SortingLayers::Rank(renderer.sortingLayerName), renderer.sortingOrder};
+}
+
+void WorldSystem::DrawCamera(DrawList& list, const WorldCamera& camera) {
+  const Vector2 screen = WorldCamera::ScreenSize();
+  const PixelRect view = camera.pixelRect();
+  if (view.width <= 0 || view.height <= 0) return;
+  if (camera.clearsBackground) {
+    const bool wholeScreen = view.x <= 0 && view.y <= 0 && view.x + view.width >= screen.x &&
+                             view.y + view.height >= screen.y;
+    if (wholeScreen && camera.depth <= WorldCamera::AllCameras().front()->depth) {
+      list.SetClearColor(camera.backgroundColor);
+    }
+    list.SetSortKey({CameraLayerBase(camera), INT32_MIN});
+    list.FillRect({view.x, screen.y - view.y - view.height, view.width, view.height}, camera.backgroundColor);
+  }
+
+  std::vector<const WorldRenderer*> seen;
+  for (const WorldRenderer* r : WorldRenderer::All()) {
+    if (!r->IsActiveAndEnabled() || r->IsDestroyPending()) continue;
+    if ((Layers::Mask(r->object().layer()) & camera.cullingMask) == 0) continue;
+    seen.push_back(r);
+  }
+  std::sort(seen.begin(), seen.end(), [&](const WorldRenderer* a, const WorldRenderer* b) {
+    const SortKey ka = KeyFor(camera, *a);
+    const SortKey kb = KeyFor(camera, *b);
+    if (ka != kb) return ka < kb;
+    return a->enableOrder() < b->enableOrder();
+  });
+
+  WorldProjection projection;
+  projection.camera = &camera;
+  projection.screenHeight = screen.y;
+  const float unitsPerPixel = camera.WorldUnitsPerPixel();
+  projection.pixelsPerUnit = unitsPerPixel > 0 ? 1.0f / unitsPerPixel : 0.0f;
+  // A camera that covers only part of the screen shows its world inside its viewport only.
+  const bool clipped = view.x > 0 || view.y > 0 || view.x + view.width < screen.x || view.y + view.height < screen.y;
+  if (clipped) list.PushClip({view.x, screen.y - view.y - view.height, view.width, view.height});
+  for (const WorldRenderer* r : seen) {
+    list.SetSortKey(KeyFor(camera, *r));
+    r->Emit(list, projection);
+  }
+  if (clipped) list.PopClip();
+}
+
+void WorldSystem::Draw(DrawList& list) {
+  const SortKey before = list.CurrentSortKey();
+  for (const WorldCamera* camera : WorldCamera::AllCameras()) DrawCamera(list, *camera);
+  list.SetSortKey(before);
+}
+
+}  // namespace engine
