@@ -1,0 +1,272 @@
+#include "data/content/level_manager.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "app/base/debug_log.h"
+#include "app/base/ui_event_center.h"
+#include "data/content/game_content_manager.h"
+#include "data/content/level_loader.h"
+
+namespace {
+
+LevelProgress*& ProgressSlot() {
+  static LevelProgress* progress = nullptr;
+  return progress;
+}
+
+std::string SectionEnglishName() {
+  const ResponseSection* section = LevelManager::GetCurrentSection();
+  return section ? section->GetEnglishName() : "UNKNOWN";
+}
+
+void Send(std::string_view event, const AnalyticsParams& params) {
+  if (const auto& send = LevelManager::Hooks().sendEvent) send(event, params);
+}
+
+}  // namespace
+
+std::map<GameType, std::unique_ptr<ILevelLoader>>& LevelManager::managerCache() {
+  static std::map<GameType, std::unique_ptr<ILevelLoader>> cache;
+  return cache;
+}
+
+std::map<GameType, const std::vector<ResponseSection>*>& LevelManager::sectionCache() {
+  static std::map<GameType, const std::vector<ResponseSection>*> cache;
+  return cache;
+}
+
+std::map<GameType, LevelManager::LoaderFactory>& LevelManager::factories() {
+  static std::map<GameType, LoaderFactory> table;
+  return table;
+}
+
+LevelManagerHooks& LevelManager::Hooks() {
+  static LevelManagerHooks hooks;
+  return hooks;
+}
+
+LevelProgress* LevelManager::progress() { return ProgressSlot(); }
+
+void LevelManager::SetProgress(LevelProgress* store) { ProgressSlot() = store; }
+
+void LevelManager::RegisterLoader(GameType type, LoaderFactory factory) {
+  factories()[type] = std::move(factory);
+}
+
+float LevelManager::Now() {
+  const auto& clock = Hooks().realtimeSinceStartup;
+  return clock ? clock() : 0.0f;
+}
+
+void LevelManager::Reset() {
+  gameType = GameType::UNKNOW;
+  gameName.clear();
+  currentSection = 0;
+  currentLevel = 0;
+  gameStartTime = 0;
+  currentlevelCompleteCount = 0;
+  managerCache().clear();
+  sectionCache().clear();
+  factories().clear();
+  Hooks() = LevelManagerHooks{};
+  ProgressSlot() = nullptr;
+}
+
+std::unique_ptr<ILevelLoader> LevelManager::CreateLoader(GameType type) {
+  auto it = factories().find(type);
+  if (it == factories().end() || !it->second) throw std::invalid_argument("该游戏不存在!");
+  return it->second();
+}
+
+ILevelLoader& LevelManager::GetLoader() {
+  auto& cache = managerCache();
+  auto it = cache.find(gameType);
+  if (it == cache.end()) it = cache.emplace(gameType, CreateLoader(gameType)).first;
+  return *it->second;
+}
+
+const std::vector<ResponseSection>& LevelManager::GetSections() {
+  auto& cache = sectionCache();
+  auto it = cache.find(gameType);
+  if (it == cache.end() || it->second == nullptr) {
+    const auto* sections = GameContentManager::Instance().GetSections(gameType);
+    // A game the catalogue does not list is not cached, so that it is asked again.
+    if (sections == nullptr) {
+      static const std::vector<ResponseSection> kNone;
+      return kNone;
+    }
+    it = cache.insert_or_assign(gameType, sections).first;
+  }
+  return *it->second;
+}
+
+const ResponseSection* LevelManager::GetCurrentSection() {
+  for (const auto& section : GetSections()) {
+    if (section.Id == currentSection) return &section;
+  }
+  return nullptr;
+}
+
+bool LevelManager::IsFirstSection() {
+  const ResponseGameInfo* game = GameContentManager::Instance().GetGameInfo(gameType);
+  return game != nullptr && game->IsFirstSection(GetCurrentSection());
+}
+
+int LevelManager::GetCurrentSectionIndex() {
+  const ResponseGameInfo* game = GameContentManager::Instance().GetGameInfo(gameType);
+  return game ? game->IndexOfSection(GetCurrentSection()) : -1;
+}
+
+bool LevelManager::IsLastLevelInSection() {
+  const ResponseSection* section = GetCurrentSection();
+  // Without a section record there is no level after this one to move to.
+  return section == nullptr || currentLevel >= section->Count - 1;
+}
+
+bool LevelManager::IsLastLevelInGame() {
+  return GameContentManager::Instance().IsLastSection(gameType, currentSection) && IsLastLevelInSection();
+}
+
+bool LevelManager::IsGuideLevel() {
+  const ResponseGameInfo* game = GameContentManager::Instance().GetGameInfo(gameType);
+  if (game != nullptr && game->IsFirstLevel(GetCurrentSection(), currentLevel)) return true;
+  if (const auto& test = Hooks().numberLinkIsGuideLevel; test && test()) return true;
+  // Asked last: the dot-line test records the guide level it answers for.
+  if (const auto& test = Hooks().dotLineIsGuideLevel; test && test()) return true;
+  return false;
+}
+
+int LevelManager::GetCompletedLevelCount(int sectionID) {
+  return progress() ? progress()->GetCompletedLevelCount(gameType, sectionID) : 0;
+}
+
+int LevelManager::GetLastLevelId(int sectionID) {
+  return progress() ? progress()->GetLastLevel(gameType, sectionID) : 0;
+}
+
+bool LevelManager::MarkLevelCompleted(int sectionID, int levelIndex) {
+  if (levelIndex < GetCompletedLevelCount(sectionID)) return false;
+  return progress() ? progress()->SetLevelCompleted(gameType, sectionID, levelIndex) : false;
+}
+
+void LevelManager::StartLevel(GameType _gameType, int _sectionId, int _levelIndex) {
+  gameStartTime = Now();
+  gameType = _gameType;
+  currentSection = _sectionId;
+  currentLevel = _levelIndex;
+
+  bool newLevel = false;
+  bool trial = false;
+  if (LevelProgress* store = progress()) {
+    store->SetLastPlayGame(gameType);
+    store->SetLastRealPlayGame(gameType);
+    store->SetLastPlaySection(gameType, currentSection);
+    store->SetLastPlayLevel(gameType, currentLevel);
+    newLevel = store->SetEnteredLevel(gameType, _sectionId, _levelIndex + 1);
+    trial = store->IsTrialGame(gameType);
+  }
+  std::string typeName(EnumName(gameType));
+  Send("gameplay_EnterLevel", {{"level", std::to_string(currentLevel + 1)},
+                               {"section", SectionEnglishName()},
+                               {"newlevel", newLevel ? "True" : "False"},
+                               {"from", typeName},
+                               {"state", trial ? "preview" : "unlocked"}});
+
+  GetLoader().LoadLevel(currentSection, currentLevel);
+
+  if (const auto& pop = Hooks().popAllButLoadingView) pop();
+  if (const auto& push = Hooks().pushGameView) {
+    const ResponseSection* section = GetCurrentSection();
+    push(section ? section->Name() : std::string(), currentLevel + 1);
+  }
+  if (IsFirstSection()) {
+    if (const auto& track = Hooks().trackAttribution) {
+      track(fmt::format("{}-{}-{}", typeName, SectionEnglishName(), currentLevel + 1));
+    }
+  }
+}
+
+void LevelManager::LevelComplete() {
+  float elapsed = 0;
+  bool newFlag = false;
+  bool trial = false;
+  bool needsGuide = false;
+  std::string reportFailure;
+  try {
+    elapsed = Now() - gameStartTime;
+    DebugLog::Log(fmt::format("levelComplete useTime:{}", elapsed));
+    // Whether the game still shows its guide is decided by the progress before this level is
+    // stored as completed; asked afterwards it would practically always be false.
+    if (LevelProgress* store = progress()) needsGuide = store->NeedsGuide(gameType);
+    newFlag = MarkLevelCompleted(currentSection, currentLevel);
+    if (LevelProgress* store = progress()) {
+      store->SetLastLevel(gameType, currentSection, currentLevel + 1);
+      trial = store->IsTrialGame(gameType);
+    }
+    if (newFlag) {
+      if (const auto& missions = Hooks().onNewLevelCompleted) missions();
+    }
+  } catch (const std::exception& e) {
+    reportFailure = std::string("LevelManager.levelComplete:") + e.what();
+  }
+  std::exception_ptr reportError;
+  if (!reportFailure.empty()) {
+    try {
+      if (const auto& report = Hooks().reportError) report(reportFailure);
+      DebugLog::LogError(reportFailure);
+    } catch (...) {
+      reportError = std::current_exception();
+    }
+  }
+
+  ++currentlevelCompleteCount;
+  if (LevelProgress* store = progress()) {
+    store->SetLastPlayLevel(gameType, IsLastLevelInSection() ? -1 : currentLevel + 1);
+  }
+
+  UIEventParams params;
+  params.int_param1 = currentSection;
+  params.int_param2 = currentLevel;
+  params.bool_param1 = newFlag;
+  params.gameType = gameType;
+  UIEventCenter::Instance().SendEventWithParams(UIEventType::UI_Game_Completed, params);
+
+  std::string typeName(EnumName(gameType));
+  if (needsGuide) Send("gamelplay_GuideComplete", {{"from", typeName}});
+  // The invariant form of the elapsed time: a dot and no grouping, whatever the locale.
+  Send("gameplay_LevelComplete", {{"level", std::to_string(currentLevel + 1)},
+                                  {"section", SectionEnglishName()},
+                                  {"from", typeName},
+                                  {"newlevel", newFlag ? "True" : "False"},
+                                  {"state", trial ? "privew" : "unlocked "},
+                                  {"time", fmt::format("{}", elapsed)}});
+  if (reportError) std::rethrow_exception(reportError);
+}
+
+void LevelManager::NextLevel(const std::function<void()>& callback) {
+  if (IsLastLevelInSection()) {
+    if (IsLastLevelInGame()) {
+      if (const auto& home = Hooks().loadHomeScene) home();
+      return;
+    }
+    currentLevel = 0;
+    currentSection = GameContentManager::Instance().GetNextSectionId(gameType, currentSection);
+  } else {
+    currentLevel += 1;
+  }
+  if (LevelProgress* store = progress()) store->SetLastPlayGame(gameType);
+  StartLevel(gameType, currentSection, currentLevel);
+  if (callback) callback();
+}
+
+void LevelManager::PlayNewGame(GameType type) {
+  const ResponseSection* first = GameContentManager::Instance().GetFirstSection(type);
+  if (first == nullptr) {
+    DebugLog::LogError(fmt::format("PlayNewGame: the game {} has no sections", EnumName(type)));
+    return;
+  }
+  StartLevel(type, first->Id, 0);
+  if (LevelProgress* store = progress()) store->SetNewGameShown(type);
+}

@@ -1,0 +1,126 @@
+// The level manager: which game, section and level the player is in, and the three steps of a
+// level's life: entering it (StartLevel), winning it (LevelComplete) and moving on (NextLevel).
+//
+// Views call it to start levels, game controllers call LevelComplete when their win test
+// succeeds, and both read the current position from its fields. It owns one level loader per
+// game, made on first use by the factory each game registers (RegisterLoader), and a copy of
+// each game's section list as the content store gave it.
+//
+// What it needs of other subsystems reaches it through two seams that the app fills at
+// start-up: the player's save data (LevelProgress) and the scene, view, analytics and mission
+// calls (LevelManagerHooks). A seam left empty is skipped, so the manager runs headless in
+// tests and before those subsystems exist. Everything is static and main-thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/base/game_type.h"
+#include "data/content/game_records.h"
+
+class ILevelLoader;
+
+// The analytics parameters of one event, in the order they were added.
+using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
+
+// The save-data operations of the level flow, implemented over the player's save data.
+class LevelProgress {
+ public:
+  virtual ~LevelProgress() = default;
+  virtual void SetLastPlayGame(GameType gameType) = 0;
+  virtual void SetLastRealPlayGame(GameType gameType) = 0;
+  virtual void SetLastPlaySection(GameType gameType, int sectionId) = 0;
+  virtual void SetLastPlayLevel(GameType gameType, int levelIndex) = 0;
+  // True only when this raises the furthest level entered in that section (1-based number).
+  virtual bool SetEnteredLevel(GameType gameType, int sectionId, int levelNumber) = 0;
+  virtual int GetCompletedLevelCount(GameType gameType, int sectionId) = 0;
+  // True when this is new progress.
+  virtual bool SetLevelCompleted(GameType gameType, int sectionId, int levelIndex) = 0;
+  virtual int GetLastLevel(GameType gameType, int sectionId) = 0;
+  virtual void SetLastLevel(GameType gameType, int sectionId, int levelIndex) = 0;
+  virtual bool NeedsGuide(GameType gameType) = 0;
+  // The game's name is in the temporary (trial) game-unlock record.
+  virtual bool IsTrialGame(GameType gameType) = 0;
+  virtual void SetNewGameShown(GameType gameType) = 0;
+};
+
+// The calls into scenes, views, analytics and missions.
+struct LevelManagerHooks {
+  // Seconds of real time since the app started.
+  std::function<float()> realtimeSinceStartup;
+  // The context stack: pop every view but the scene-loading view, then open the game view.
+  std::function<void()> popAllButLoadingView;
+  std::function<void(const std::string& sectionName, int levelId)> pushGameView;
+  // The engine's active scene, and a game scene load through the scene flow with the loading
+  // view (SceneManager.LoadSceneAsync(name, true, no callback)).
+  std::function<std::string()> activeSceneName;
+  std::function<void(const std::string& sceneName)> loadSceneAsync;
+  // Loads the scene "Home" directly, replacing the game scene (no loading view).
+  std::function<void()> loadHomeScene;
+  // Analytics: an event with its parameters, and an attribution event by name.
+  std::function<void(std::string_view event, const AnalyticsParams& params)> sendEvent;
+  std::function<void(const std::string& name)> trackAttribution;
+  // The level-completion mission, then the daily level-completion counter.
+  std::function<void()> onNewLevelCompleted;
+  // The error-report hook of the application info.
+  std::function<void(const std::string& message)> reportError;
+  // The extra guide-level tests of the number-link and dot-line games, asked in that order
+  // after the first-level test.
+  std::function<bool()> numberLinkIsGuideLevel;
+  std::function<bool()> dotLineIsGuideLevel;
+};
+
+class LevelManager {
+ public:
+  using LoaderFactory = std::function<std::unique_ptr<ILevelLoader>()>;
+
+  static inline GameType gameType = GameType::UNKNOW;
+  static inline std::string gameName;
+  static inline int currentSection = 0;  // a section Id, not an index
+  static inline int currentLevel = 0;    // 0-based index inside the section
+  static inline float gameStartTime = 0;
+  static inline int currentlevelCompleteCount = 0;
+
+  static void StartLevel(GameType _gameType, int _sectionId, int _levelIndex);
+  static void LevelComplete();
+  static void NextLevel(const std::function<void()>& callback);
+  static void PlayNewGame(GameType type);
+
+  static ILevelLoader& GetLoader();
+  // Throws std::invalid_argument("该游戏不存在!") for a game type without a registered loader.
+  static std::unique_ptr<ILevelLoader> CreateLoader(GameType type);
+  // The game's section list as the content store returned it on first request (empty when the
+  // catalogue has no such game).
+  static const std::vector<ResponseSection>& GetSections();
+  static const ResponseSection* GetCurrentSection();
+  static bool IsFirstSection();
+  static int GetCurrentSectionIndex();
+  // True for every index at or beyond Count - 1 (and without a current section).
+  static bool IsLastLevelInSection();
+  static bool IsLastLevelInGame();
+  static bool IsGuideLevel();
+  static int GetCompletedLevelCount(int sectionID);
+  static int GetLastLevelId(int sectionID);
+  static bool MarkLevelCompleted(int sectionID, int levelIndex);
+
+  // The one place where each game's loader is made: every game registers its factory at
+  // start-up (the factories of the level-list games pass their own game type).
+  static void RegisterLoader(GameType type, LoaderFactory factory);
+  static void SetProgress(LevelProgress* progress);
+  static LevelManagerHooks& Hooks();
+
+  // Back to the state of a fresh run: position, caches, factories, seams (tests).
+  static void Reset();
+
+ private:
+  static std::map<GameType, std::unique_ptr<ILevelLoader>>& managerCache();
+  static std::map<GameType, const std::vector<ResponseSection>*>& sectionCache();
+  static std::map<GameType, LoaderFactory>& factories();
+  static LevelProgress* progress();
+  static float Now();
+};
