@@ -25,7 +25,7 @@ bool Routine::await_suspend(CoHandle awaiting) {
   if (!parent || !parent->owner || !parent->ownerToken->alive) return false;
   RoutineHandle child = parent->runtime->StartRoutine(*parent->owner, std::move(*this));
   if (!child.IsRunning()) return false;  // finished in its first step: carry on at once
-  RoutineWait w{RoutineWait::Kind::Routine};
+  RoutineWait w = MakeWait(RoutineWait::Kind::Routine);
   w.routine = child.State();
   awaiting.promise().wait = std::move(w);
   return true;
@@ -62,35 +62,36 @@ RoutineHandle RuntimeState::StartRoutine(Component& owner, Routine routine) {
   ++owner.routineCount_;
   routines.push_back(s);
   RoutineHandle handle(s);
-  Resume(s);
+  Resume(*s);
   return handle;
 }
 
-void RuntimeState::Resume(const std::shared_ptr<RoutineState>& s) {
-  auto& promise = s->co.promise();
-  promise.wait = {};
-  s->running = true;
-  s->co.resume();
-  s->running = false;
+// Callers keep `s` alive: the routine list owns every state until the Cleanup phase.
+void RuntimeState::Resume(RoutineState& s) {
+  auto& promise = s.co.promise();
+  promise.wait.kind = RoutineWait::Kind::None;
+  s.running = true;
+  s.co.resume();
+  s.running = false;
   if (promise.error) {
-    std::string where = s->owner->ClassName() + " routine on '" + s->owner->object().name() + "'";
+    std::string where = s.owner->ClassName() + " routine on '" + s.owner->object().name() + "'";
     LogCallbackException(where, promise.error);
     promise.error = nullptr;
-    if (!s->done) FinishRoutine(*s);
+    if (!s.done) FinishRoutine(s);
   }
-  if (s->done || s->co.done()) {
-    if (!s->done) FinishRoutine(*s);
-    if (s->co) {
-      s->co.destroy();
-      s->co = nullptr;
+  if (s.done || s.co.done()) {
+    if (!s.done) FinishRoutine(s);
+    if (s.co) {
+      s.co.destroy();
+      s.co = nullptr;
     }
     return;
   }
-  s->waitFrame = frameCount;
-  s->waitPhase = phase;
+  s.waitFrame = frameCount;
+  s.waitPhase = phase;
   switch (promise.wait.kind) {
-    case RoutineWait::Kind::GameSeconds: s->deadline = time + promise.wait.seconds; break;
-    case RoutineWait::Kind::RealSeconds: s->deadline = RealNow() + promise.wait.seconds; break;
+    case RoutineWait::Kind::GameSeconds: s.deadline = time + promise.wait.seconds; break;
+    case RoutineWait::Kind::RealSeconds: s.deadline = RealNow() + promise.wait.seconds; break;
     default: break;
   }
 }

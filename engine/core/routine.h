@@ -117,20 +117,27 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame}}; }
-inline WaitAwaiter EndOfFrame() { return {{RoutineWait::Kind::EndOfFrame}}; }
+// One wait of `kind`, every other field empty.
+inline RoutineWait MakeWait(RoutineWait::Kind kind) {
+  RoutineWait w;
+  w.kind = kind;
+  return w;
+}
+
+inline WaitAwaiter NextFrame() { return {MakeWait(RoutineWait::Kind::NextFrame)}; }
+inline WaitAwaiter EndOfFrame() { return {MakeWait(RoutineWait::Kind::EndOfFrame)}; }
 inline WaitAwaiter WaitSeconds(double seconds) {
-  RoutineWait w{RoutineWait::Kind::GameSeconds};
+  RoutineWait w = MakeWait(RoutineWait::Kind::GameSeconds);
   w.seconds = seconds;
   return {std::move(w)};
 }
 inline WaitAwaiter WaitRealSeconds(double seconds) {
-  RoutineWait w{RoutineWait::Kind::RealSeconds};
+  RoutineWait w = MakeWait(RoutineWait::Kind::RealSeconds);
   w.seconds = seconds;
   return {std::move(w)};
 }
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
-  RoutineWait w{RoutineWait::Kind::Condition};
+  RoutineWait w = MakeWait(RoutineWait::Kind::Condition);
   w.condition = std::move(condition);
   return {std::move(w)};
 }
@@ -138,12 +145,12 @@ inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
   return WaitUntil([c = std::move(condition)] { return !c(); });
 }
 inline WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
-  RoutineWait w{RoutineWait::Kind::Operation};
+  RoutineWait w = MakeWait(RoutineWait::Kind::Operation);
   w.operation = std::move(operation);
   return {std::move(w)};
 }
 inline WaitAwaiter WaitFor(const RoutineHandle& routine) {
-  RoutineWait w{RoutineWait::Kind::Routine};
+  RoutineWait w = MakeWait(RoutineWait::Kind::Routine);
   w.routine = routine.State();
   return {std::move(w)};
 }

@@ -228,10 +228,11 @@ void RuntimeState::RunFrame() {
   RunHooks(FramePhase::Update);
 
   phase = FramePhase::Routines;
+  // Routines started during the pass have run their first step and wait for a later frame.
   for (std::size_t i = 0, n = routines.size(); i < n; ++i) {
-    std::shared_ptr<RoutineState> r = routines[i];
-    if (r->done || r->running) continue;
-    if (Ready(*r)) Resume(r);
+    RoutineState& r = *routines[i];
+    if (r.done || r.running) continue;
+    if (Ready(r)) Resume(r);
   }
   for (std::size_t i = 0, n = calls.size(); i < n; ++i) {
     PendingCall& call = calls[i];
@@ -269,10 +270,10 @@ void RuntimeState::RunFrame() {
 
   phase = FramePhase::EndOfFrame;
   for (std::size_t i = 0, n = routines.size(); i < n; ++i) {
-    std::shared_ptr<RoutineState> r = routines[i];
-    if (r->done || r->running) continue;
-    if (r->co.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-    if (r->waitFrame == frameCount && r->waitPhase == FramePhase::EndOfFrame) continue;
+    RoutineState& r = *routines[i];
+    if (r.done || r.running) continue;
+    if (r.co.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
+    if (r.waitFrame == frameCount && r.waitPhase == FramePhase::EndOfFrame) continue;
     Resume(r);
   }
   for (std::size_t i = 0; i < operations.size(); ++i) {

@@ -148,7 +148,7 @@ struct RuntimeState {
   Scene& TargetScene();
 
   RoutineHandle StartRoutine(Component& owner, Routine routine);
-  void Resume(const std::shared_ptr<RoutineState>& s);
+  void Resume(RoutineState& s);
   void FinishRoutine(RoutineState& s);
   void StopRoutinesOf(Component& c);
   bool Ready(RoutineState& s);

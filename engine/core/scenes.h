@@ -22,11 +22,10 @@
 #include <vector>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 
 namespace engine {
-
-class Object;
 
 class Scene {
  public:
