@@ -1,28 +1,49 @@
 // The desktop program: runs the game in a window, or headless for tests and scripts.
+#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <string>
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
+#include "engine/io/data_folder.h"
 #include "player/desktop.h"
+#include "player/options.h"
+
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int) { quitSignal = 1; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  player::DisplayOptions display;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::puts("usage: cogmere [options]");
-      std::fputs(player::kDisplayOptionsHelp, stdout);
-      std::puts("  --sdk-mode TEXT  answers of the local SDK stand-in (also $COGMERE_SDK_MODE), e.g. video=reward|abandon|fail|silent,interstitial=show|fail|silent,delay=1.5,threaded=on");
-      return 0;
-    }
-    std::string error;
-    if (player::ParseDisplayOption(argc, argv, i, display, error) == player::OptionResult::Bad) {
-      std::fprintf(stderr, "cogmere: %s (see --help)\n", error.c_str());
-      return 2;
-    }
+  const player::ParsedOptions parsed = player::ParseOptions(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "cogmere: %s (see --help)\n", parsed.error.c_str());
+    return 2;
   }
+  const player::PlayerOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(player::Usage().c_str(), stdout);
+    return 0;
+  }
+
   engine::Log::Info("cogmere: starting");
+  engine::DataFolder::Default().SetRoot(engine::DataFolder::ChooseRoot(options.dataDir));
   engine::Runtime runtime;
-  return player::RunDesktop(runtime, display);
+  // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
+  std::signal(SIGINT, OnQuitSignal);
+  std::signal(SIGTERM, OnQuitSignal);
+  runtime.AddHook(engine::FramePhase::BeginFrame, "quit signal", [&runtime] {
+    if (quitSignal) runtime.RequestQuit();
+  });
+
+  // The first scene. It is empty until the app's start-up registers its own.
+  engine::Scenes::Register("Empty", {});
+  engine::Scenes::Load("Empty");
+
+  const int code = player::RunDesktop(runtime, options.display);
+  runtime.Quit();
+  return code;
 }

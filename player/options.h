@@ -1,0 +1,32 @@
+// The desktop program's command line, parsed in one place: the options of the program itself
+// are rows of the table in options.cpp, and the display options (window, frames, screenshot)
+// are read by the desktop side's parser (desktop.h), which the table hands every other option.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "player/desktop.h"
+
+namespace player {
+
+struct PlayerOptions {
+  bool help = false;
+  // The app's data folder; nothing means $XDG_DATA_HOME/<app>.
+  std::optional<std::string> dataDir;
+  // Answers of the local SDK stand-in, read by the services.
+  std::optional<std::string> sdkMode;
+  DisplayOptions display;
+};
+
+struct ParsedOptions {
+  PlayerOptions options;
+  std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions ParseOptions(int argc, char** argv);
+// What --help prints.
+std::string Usage();
+
+}  // namespace player
