@@ -77,6 +77,7 @@ class EventSystem : public Component {
   struct Pointer {
     PointerEvent data;
     bool released = false;
+    bool overUI = false;
   };
   void ProcessPress(Pointer& p, const Touch& t);
   void ProcessMove(Pointer& p);
@@ -86,8 +87,6 @@ class EventSystem : public Component {
 
   std::map<int, Pointer> pointers_;
   Handle<Object> selected_;
-  bool lastOverUI_ = false;
-  Handle<Object> lastUnder_;
 };
 
 // Finds the object (the start or an ancestor) that handles `kind`.

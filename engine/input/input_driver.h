@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,9 +27,10 @@ class InputDriver {
 
   explicit InputDriver(Runtime& runtime);
 
-  // Locators are asked in the order added; the first answer wins. Shared by all drivers.
-  static void AddLocator(Locator locator);
-  static void ClearLocators();
+  // Locators by name (setting a name again replaces it), asked in name order; the first
+  // answer wins. Shared by all drivers.
+  static void SetLocator(std::string name, Locator locator);
+  static void RemoveLocator(const std::string& name);
 
   // The object at a path: a root object of the loaded scenes or the persistent set, then
   // the rest of the path below it; any active object by name when the path has no slash.

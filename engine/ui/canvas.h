@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -86,6 +87,9 @@ class Canvas : public Component {
   // The camera actually used: none for overlay canvases, else the root canvas's camera.
   CanvasCamera* cameraInUse();
   bool IsCulled(int layer);
+
+  // Every enabled canvas on an active object, in the order they were enabled.
+  static std::vector<Canvas*> AllEnabled();
 
   void OnEnable() override;
   void OnDisable() override;

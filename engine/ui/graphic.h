@@ -43,10 +43,10 @@ struct UiDrawContext {
   // The screen rectangle (y down) of a local rectangle, when the map keeps it axis-aligned.
   RectF ToScreenRect(const UiRect& local) const;
   Point2 ToScreenPoint(Vector2 local) const;
-  // The rotation of the map in degrees clockwise on screen, and whether it mirrors.
+  // The rotation of the map in degrees clockwise on screen, and whether it mirrors (taken as
+  // a flip along x before the rotation).
   float RotationDegrees() const;
   bool FlipsX() const;
-  bool FlipsY() const;
 };
 
 class Graphic : public Component {

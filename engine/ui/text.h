@@ -37,6 +37,22 @@ class UIText : public Graphic {
 
   void Emit(const UiDrawContext& context) override;
   Vector2 PreferredSize() const override { return {preferredWidth(), preferredHeight()}; }
+
+ private:
+  // Measuring opens fonts and lays out glyphs; layouts ask every frame, so the last answer is
+  // kept until the text, its look or the width changes.
+  struct Measure {
+    std::string text;
+    std::string font;
+    float size = -1;
+    float lineSpacing = 0;
+    bool rich = false;
+    float maxWidth = -1;
+    Vector2 result;
+  };
+  Vector2 MeasureCached(float maxWidth, Measure& cache) const;
+  mutable Measure oneLine_;
+  mutable Measure wrapped_;
 };
 
 }  // namespace engine

@@ -1,0 +1,315 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+#include "engine/base/log.h"
+#include "engine/core/guard.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_driver.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_layout.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<UiSystem*>& LiveSystems() {
+  static std::vector<UiSystem*> systems;
+  return systems;
+}
+
+// The x-y part of a placement matrix: canvases are flat and cameras orthographic, so that is
+// all that reaches the screen.
+Affine2 Project(const Matrix4x4& m) {
+  Affine2 a;
+  a.a = m(0, 0);
+  a.b = m(1, 0);
+  a.c = m(0, 1);
+  a.d = m(1, 1);
+  a.tx = m(0, 3);
+  a.ty = m(1, 3);
+  return a;
+}
+
+Affine2 CameraAffine(const CanvasCamera* camera) {
+  if (camera == nullptr) return Affine2::Identity();
+  const Vector2 o = camera->WorldToScreen({0, 0, 0});
+  const Vector2 ex = camera->WorldToScreen({1, 0, 0});
+  const Vector2 ey = camera->WorldToScreen({0, 1, 0});
+  Affine2 a;
+  a.a = ex.x - o.x;
+  a.b = ex.y - o.y;
+  a.c = ey.x - o.x;
+  a.d = ey.y - o.y;
+  a.tx = o.x;
+  a.ty = o.y;
+  return a;
+}
+
+bool HasRaycaster(const Canvas& canvas) {
+  for (const Object* o = &canvas.object(); o != nullptr; o = o->parent()) {
+    if (const CanvasRaycaster* r = o->GetComponent<CanvasRaycaster>(); r && r->enabled()) return true;
+  }
+  return false;
+}
+
+// Sibling indices from the root down: the hierarchy order of two objects compares as these.
+std::vector<int> HierarchyPath(const Object& object) {
+  std::vector<int> path;
+  for (const Object* o = &object; o != nullptr; o = o->parent()) path.push_back(o->siblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+SortKey KeyFor(Canvas& canvas) {
+  Canvas* root = canvas.rootCanvas();
+  const int rank = SortingLayers::Rank(canvas.sortingLayerName);
+  if (root->renderMode == RenderMode::ScreenSpaceOverlay) {
+    return {UiSystem::kOverlayLayerBase + rank, canvas.sortingOrder};
+  }
+  const CanvasCamera* camera = root->worldCamera().get();
+  const int depth = camera ? static_cast<int>(std::lround(camera->Depth())) : 0;
+  return {UiSystem::kCameraLayerBase + depth * 100 + rank, canvas.sortingOrder};
+}
+
+// The screen bounds (y up) of a rectangle seen through a map.
+UiRect ScreenBounds(const UiRect& local, const Affine2& m) {
+  Vector2 c[4];
+  Corners(local, m, c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// One step of the walk down a canvas tree.
+struct Node {
+  Object* object;
+  RectTransform* rt;
+  UiRect rect;      // own local rect
+  Affine2 toScreen;
+  GroupState group;
+  bool isMask;
+};
+
+// Walks the tree of a sorting canvas in hierarchy order, skipping inactive and culled
+// subtrees and nested canvases that sort on their own. `enter(node)` returns false to skip
+// the node's subtree; `leave(node)` follows its subtree.
+template <class Enter, class Leave>
+void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& leave) {
+  struct Walker {
+    Canvas& sorting;
+    const Affine2& camera;
+    Enter& enter;
+    Leave& leave;
+    void Visit(Object& o, const Matrix4x4& parentWorld, const UiRect& parentRect, GroupState group,
+               bool isStart) {
+      if (!o.IsActiveInHierarchy() || o.IsDestroyPending()) return;
+      if (!isStart) {
+        if (const Canvas* c = o.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
+      }
+      if (sorting.IsCulled(o.layer())) return;
+      for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) group = GroupState{};
+        group.alpha *= g->alpha;
+        group.interactable = group.interactable && g->interactable;
+        group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
+      }
+      const Matrix4x4 world = isStart ? o.transform().localToWorldMatrix()
+                                      : parentWorld * o.transform().localMatrix();
+      RectTransform* rt = o.rectTransform();
+      const UiRect rect = rt ? LocalRect(rt->data(), parentRect) : UiRect{};
+      const Mask* mask = o.GetComponent<Mask>();
+      Node node{&o, rt, rect, camera * Project(world), group, mask != nullptr && mask->enabled()};
+      if (!enter(node)) return;
+      for (Object* child : o.Children(false)) Visit(*child, world, rect, group, false);
+      leave(node);
+    }
+  };
+  Walker w{sorting, camera, enter, leave};
+  Object& start = sorting.object();
+  const GroupState group = start.parent() ? CanvasGroupStateOf(*start.parent()) : GroupState{};
+  RectTransform* rt = start.rectTransform();
+  const UiRect parentRect = rt ? ParentRect(*rt) : UiRect{};
+  w.Visit(start, Matrix4x4::Identity(), parentRect, group, true);
+}
+
+void SettleTree(Object& o, const UiRect& parentRect, bool isRootCanvas) {
+  RectTransform* rt = o.rectTransform();
+  UiRect rect = parentRect;
+  if (rt != nullptr) {
+    if (!isRootCanvas) SyncPlacementIn(*rt, parentRect);
+    rect = LocalRect(rt->data(), parentRect);
+    for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
+      if (g->enabled()) Guarded("LayoutGroup.SetLayout", [&] { g->SetLayout(); });
+    }
+  }
+  for (Object* child : o.Children(false)) SettleTree(*child, rt ? rect : UiRect{}, false);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Runtime& runtime, Vector2 screenSize) : runtime_(&runtime), screen_(screenSize) {
+  layoutHook_ = runtime.AddHook(FramePhase::Layout, "UiSystem.SettleLayout", [this] { SettleLayout(); });
+  drawHook_ = runtime.AddHook(FramePhase::Draw, "UiSystem.Draw", [this] {
+    if (target_ != nullptr) Draw(*target_);
+  });
+  EventSystem::AddRaycaster(this);
+  InputDriver::SetLocator("ui", [](Object& o) -> std::optional<Vector2> {
+    RectTransform* rt = o.rectTransform();
+    if (rt == nullptr || CanvasOf(o) == nullptr) return std::nullopt;
+    return ScreenCenter(*rt);
+  });
+  LiveSystems().push_back(this);
+}
+
+UiSystem::~UiSystem() {
+  EventSystem::RemoveRaycaster(this);
+  if (Runtime::Current() == runtime_) {
+    runtime_->RemoveHook(layoutHook_);
+    runtime_->RemoveHook(drawHook_);
+  }
+  std::erase(LiveSystems(), this);
+}
+
+UiSystem* UiSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }
+
+void UiSystem::SetScreenSize(Vector2 pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0) {
+    Log::Warningf("UiSystem: ignoring screen size {}x{}", pixels.x, pixels.y);
+    return;
+  }
+  screen_ = pixels;
+}
+
+void UiSystem::PlaceRootCanvas(Canvas& canvas) {
+  RectTransform* rt = canvas.object().rectTransform();
+  if (rt == nullptr) return;
+  const CanvasScaler* scaler = canvas.object().GetComponent<CanvasScaler>();
+  const float s = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen_) : 1.0f;
+  canvas.scaleFactor_ = s > 0 ? s : 1.0f;
+  const Vector2 size = screen_ / canvas.scaleFactor_;
+  const RectData data{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size};
+  if (!(rt->data() == data)) rt->SetData(data);
+
+  const CanvasCamera* camera = canvas.cameraInUse();
+  Vector3 position{screen_.x * 0.5f, screen_.y * 0.5f, 0};
+  float k = canvas.scaleFactor_;
+  if (camera != nullptr) {
+    position = camera->ScreenToWorld(screen_ * 0.5f, canvas.planeDistance);
+    k *= camera->WorldUnitsPerPixel();
+  }
+  if (!(rt->position() == position)) rt->SetPosition(position);
+  if (!(rt->localScale() == Vector3{k, k, 1})) rt->SetLocalScale({k, k, 1});
+  if (!(rt->localRotation() == Quaternion::Identity())) rt->SetLocalRotation(Quaternion::Identity());
+}
+
+void UiSystem::SettleLayout() {
+  for (Canvas* canvas : Canvas::AllEnabled()) {
+    if (!canvas->isRootCanvas()) continue;
+    PlaceRootCanvas(*canvas);
+    SettleTree(canvas->object(), {}, true);
+  }
+}
+
+std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
+  struct Entry {
+    Canvas* canvas;
+    SortKey key;
+    std::vector<int> path;
+  };
+  std::vector<Entry> entries;
+  for (Canvas* c : Canvas::AllEnabled()) {
+    if (!c->isRootCanvas() && !c->overrideSorting) continue;
+    entries.push_back({c, KeyFor(*c), HierarchyPath(c->object())});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.key, a.path) < std::tie(b.key, b.path);
+  });
+  std::vector<Canvas*> out;
+  out.reserve(entries.size());
+  for (const Entry& e : entries) out.push_back(e.canvas);
+  return out;
+}
+
+void UiSystem::Draw(DrawList& list) {
+  const SortKey before = list.CurrentSortKey();
+  for (Canvas* canvas : CanvasesInDrawOrder()) {
+    Canvas* root = canvas->rootCanvas();
+    const Affine2 camera = CameraAffine(canvas->cameraInUse());
+    const float scale = root->scaleFactor_;
+    list.SetSortKey(KeyFor(*canvas));
+    WalkCanvas(
+        *canvas, camera,
+        [&](const Node& n) {
+          if (n.rt == nullptr) return true;
+          if (n.isMask) {
+            const UiRect b = ScreenBounds(n.rect, n.toScreen);
+            list.PushClip({b.x, screen_.y - b.yMax(), b.width, b.height});
+          }
+          const Mask* mask = n.isMask ? n.object->GetComponent<Mask>() : nullptr;
+          if (mask != nullptr && !mask->showMaskGraphic) return true;
+          UiDrawContext ctx{&list, n.rect, n.toScreen, screen_.y, n.group.alpha, scale};
+          for (Graphic* g : n.object->GetComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            Guarded("Graphic.Emit", [&] { g->Emit(ctx); });
+          }
+          return true;
+        },
+        [&](const Node& n) {
+          if (n.rt != nullptr && n.isMask) list.PopClip();
+        });
+  }
+  list.SetSortKey(before);
+}
+
+void UiSystem::Raycast(Vector2 screen, std::vector<RaycastResult>& hits) {
+  const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+  for (size_t rank = 0; rank < canvases.size(); ++rank) {
+    Canvas& canvas = *canvases[rank];
+    if (!HasRaycaster(canvas)) continue;
+    const Affine2 camera = CameraAffine(canvas.cameraInUse());
+    long long order = 0;
+    WalkCanvas(
+        canvas, camera,
+        [&](const Node& n) {
+          if (n.rt == nullptr) return true;
+          ++order;
+          Affine2 inverse;
+          if (!n.toScreen.Inverse(inverse)) return false;
+          const Vector2 local = inverse.Apply(screen);
+          // Nothing under a mask is hit outside it.
+          if (n.isMask && !n.rect.Contains(local)) return false;
+          if (!n.group.blocksRaycasts) return true;
+          for (Graphic* g : n.object->GetComponents<Graphic>()) {
+            if (!g->enabled() || !g->raycastTarget) continue;
+            if (!g->HitsLocalPoint(local)) continue;
+            RaycastResult hit;
+            hit.object = n.object->handle();
+            hit.isUI = true;
+            hit.sortKey = (static_cast<long long>(rank) << 32) + order;
+            const Vector3 world = n.object->transform().TransformPoint({local.x, local.y, 0});
+            hit.worldPosition = world;
+            hits.push_back(hit);
+            break;
+          }
+          return true;
+        },
+        [](const Node&) {});
+  }
+}
+
+}  // namespace engine
