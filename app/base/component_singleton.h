@@ -38,7 +38,9 @@ class PersistAcrossScenes : public engine::Component {
   void OnStart() override { object().MarkPersistent(); }
 };
 
-// Records that the app is quitting, so that a subclass can skip work during shutdown.
+// Records that the app is quitting, so that a subclass can skip work during shutdown (for
+// example unregistering from a manager that is being torn down). A subclass that overrides
+// OnAppQuit calls this one.
 class ApplicationListener : public engine::Component {
  public:
   void OnAppQuit() override { mIsQuit = true; }
