@@ -129,30 +129,17 @@ LocalSdkSettings LocalSdkSettings::Parse(std::string_view text, LocalSdkSettings
   return base;
 }
 
-LocalSdkSettings LocalSdkSettings::FromEnvironment(int argc, const char* const* argv) {
+LocalSdkSettings LocalSdkSettings::FromEnvironment(const std::optional<std::string>& optionText) {
   LocalSdkSettings settings;
   if (const char* env = std::getenv(std::string(kEnvironmentVariable).c_str())) {
     settings = Parse(env, settings);
   }
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == kOption && i + 1 < argc) {
-      settings = Parse(argv[++i], settings);
-    } else if (arg.size() > kOption.size() && arg.substr(0, kOption.size()) == kOption &&
-               arg[kOption.size()] == '=') {
-      settings = Parse(arg.substr(kOption.size() + 1), settings);
-    }
-  }
+  if (optionText) settings = Parse(*optionText, settings);
   return settings;
 }
 
 LocalSdkSettings LocalSdkSettings::Parse(std::string_view text) {
   return Parse(text, LocalSdkSettings());
-}
-
-std::string_view LocalSdkSettings::HelpText() {
-  return "  --sdk-mode TEXT   local SDK answers, e.g. video=reward|abandon|fail|silent,"
-         "interstitial=show|fail|silent,delay=1.5,threaded=on (also $COGMERE_SDK_MODE)";
 }
 
 // ---- the stand-in ----

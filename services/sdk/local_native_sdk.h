@@ -43,19 +43,15 @@ struct LocalSdkSettings {
   double delay = 1.0;  // seconds on the real clock
   bool threaded = false;
 
-  // The environment variable and the command-line option that carry the settings text.
+  // The environment variable that carries the settings text for a person running the program.
   static constexpr std::string_view kEnvironmentVariable = "COGMERE_SDK_MODE";
-  static constexpr std::string_view kOption = "--sdk-mode";
 
   // "video=reward,interstitial=show,delay=1.5,threaded=on": comma-separated key=value pairs
   // applied over `base`. Unknown keys and bad values are logged and leave `base` as it was.
   static LocalSdkSettings Parse(std::string_view text, LocalSdkSettings base);
   static LocalSdkSettings Parse(std::string_view text);
-  // The environment's settings, then the command line's "--sdk-mode TEXT" or
-  // "--sdk-mode=TEXT" over them.
-  static LocalSdkSettings FromEnvironment(int argc, const char* const* argv);
-  // One line for the program's --help.
-  static std::string_view HelpText();
+  // The environment's settings, then the text of the program's "--sdk-mode" option over them.
+  static LocalSdkSettings FromEnvironment(const std::optional<std::string>& optionText);
 };
 
 struct NativeCall {
@@ -101,7 +97,8 @@ class LocalNativeSdk final : public NativeBackend {
 
 // Binds a new stand-in as the native side and makes the persistent object that drives it
 // (real-clock pump and focus reports). Needs a running engine::Runtime; the program calls it
-// once before Osk::Client::Osk::Init.
+// once, before Osk::Client::Osk::Init:
+//   Osk::Native::BindLocalStandIn(Osk::Native::LocalSdkSettings::FromEnvironment(options.sdkMode));
 std::shared_ptr<LocalNativeSdk> BindLocalStandIn(const LocalSdkSettings& settings);
 
 }  // namespace Osk::Native

@@ -206,13 +206,14 @@ TEST(LocalSdkSettingsTest, ParsesModesAndIgnoresWhatItDoesNotKnow) {
 
 TEST(LocalSdkSettingsTest, TheCommandLineGoesOverTheEnvironment) {
   ::setenv("COGMERE_SDK_MODE", "video=fail,delay=2", 1);
-  const char* argv[] = {"cogmere", "--headless", "--sdk-mode", "delay=0.5",
-                        "--sdk-mode=interstitial=fail"};
-  const LocalSdkSettings s = LocalSdkSettings::FromEnvironment(5, argv);
+  const LocalSdkSettings both = LocalSdkSettings::FromEnvironment("delay=0.5,interstitial=fail");
+  const LocalSdkSettings environment = LocalSdkSettings::FromEnvironment(std::nullopt);
   ::unsetenv("COGMERE_SDK_MODE");
-  EXPECT_EQ(s.video, VideoMode::fail);
-  EXPECT_EQ(s.interstitial, InterstitialMode::fail);
-  EXPECT_DOUBLE_EQ(s.delay, 0.5);
+  EXPECT_EQ(both.video, VideoMode::fail);
+  EXPECT_EQ(both.interstitial, InterstitialMode::fail);
+  EXPECT_DOUBLE_EQ(both.delay, 0.5);
+  EXPECT_DOUBLE_EQ(environment.delay, 2);
+  EXPECT_EQ(LocalSdkSettings::FromEnvironment(std::nullopt).video, VideoMode::reward);
 }
 
 }  // namespace
