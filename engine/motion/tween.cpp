@@ -58,15 +58,7 @@ void TweenCore::Goto(double pos, bool forward) {
     local = duration;
   }
   const bool backwards = loopMode == LoopMode::Yoyo && std::fmod(run, 2.0) == 1.0;
-  if (auto* seq = dynamic_cast<SequenceCore*>(this)) {
-    // A sequence that starts a new run from its beginning first puts its children back, in
-    // reverse order, so that each run starts from the same values.
-    const int runIndex = static_cast<int>(std::min(run, 1e9));
-    if (loopMode == LoopMode::Restart && runIndex != seq->currentRun && seq->currentRun >= 0) {
-      seq->Rewind();
-    }
-    seq->currentRun = runIndex;
-  }
+  EnterRun(static_cast<int>(std::min(run, 1e9)));
   ApplyRun(backwards ? duration - local : local, forward != backwards);
 }
 
@@ -136,6 +128,13 @@ void LeafTween::ApplyRun(double localTime, bool /*forward*/) {
   if (!apply) return;
   const double t = duration > 0 ? localTime / duration : 1.0;
   apply(EasedFraction(t));
+}
+
+void SequenceCore::EnterRun(int run) {
+  // A sequence that starts a new run from its beginning first puts its children back, in
+  // reverse order, so that each run starts from the same values.
+  if (loopMode == LoopMode::Restart && run != currentRun && currentRun >= 0) Rewind();
+  currentRun = run;
 }
 
 void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {

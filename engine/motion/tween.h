@@ -161,8 +161,10 @@ class TweenCore {
   bool TargetGone() const;
 
   virtual void Capture() = 0;
-  // Applies the value at `t` within one run (0..1, before the ease).
+  // Applies the value at `localTime` seconds into one run (before the ease).
   virtual void ApplyRun(double localTime, bool forward) = 0;
+  // Told which run (loop) the position about to be applied falls in.
+  virtual void EnterRun(int /*run*/) {}
 
   double duration = 0;
   double delay = 0;
@@ -206,6 +208,7 @@ class SequenceCore final : public TweenCore {
   SequenceCore() { ease = Ease::Linear; }
   void Capture() override {}
   void ApplyRun(double localTime, bool forward) override;
+  void EnterRun(int run) override;
 
   struct Entry {
     double at = 0;
