@@ -199,18 +199,16 @@ void EventSystem::ProcessPress(Pointer& p, const Touch& t) {
   e.pointerCurrentRaycast = hit ? hit->handle() : Handle<Object>();
   UpdateHover(p, hit);
   e.eligibleForClick = true;
-  Object* press = FindPointerHandlerTarget(hit, PointerEventKind::Down);
-  if (press != nullptr) {
-    ExecutePointerEvent(press, PointerEventKind::Down, e);
-  } else {
-    // An object that only listens for clicks takes the press too.
-    press = FindPointerHandlerTarget(hit, PointerEventKind::Click);
-  }
-  e.pointerPress = press ? press->handle() : Handle<Object>();
   e.rawPointerPress = e.pointerCurrentRaycast;
   Object* drag = FindPointerHandlerTarget(hit, PointerEventKind::Drag);
   e.pointerDrag = drag ? drag->handle() : Handle<Object>();
   e.dragging = false;
+  Object* press = FindPointerHandlerTarget(hit, PointerEventKind::Down);
+  const bool handlesDown = press != nullptr;
+  // An object that only listens for clicks takes the press too.
+  if (press == nullptr) press = FindPointerHandlerTarget(hit, PointerEventKind::Click);
+  e.pointerPress = press ? press->handle() : Handle<Object>();
+  if (handlesDown) ExecutePointerEvent(press, PointerEventKind::Down, e);
 }
 
 void EventSystem::ProcessMove(Pointer& p) {

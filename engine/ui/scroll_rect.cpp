@@ -122,7 +122,11 @@ void ScrollRect::OnPointerDown(PointerEvent& e) {
 
 void ScrollRect::OnBeginDrag(PointerEvent& e) {
   if (e.button != MouseButton::Left || !IsActiveAndEnabled() || !content) return;
-  if (!PointerInViewport(e, pointerStart_)) return;
+  // From where the finger went down, so the content stays under the finger although the
+  // drag only begins past the drag threshold.
+  PointerEvent start = e;
+  start.position = e.pressPosition;
+  if (!PointerInViewport(start, pointerStart_)) return;
   SyncPlacement(*content);
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
