@@ -1,8 +1,9 @@
 // AnalyticsManager: sends the events of the AnalyticsEvent vocabulary with parameter maps whose
-// values may be of any type; each value goes out as its text form (texts unchanged, numbers in
-// decimal, enumeration values by name, flags as "true" or "false"). An absent map sends
-// nothing. A value that has no text form (an absent value inside a map, a number that is not
-// finite) fails the whole event: the failure is logged as an error and nothing is sent.
+// values may be of any type; each value goes out as its text form (texts and characters as
+// they are, numbers in decimal, enumeration values by name, flags as "true" or "false"). An
+// absent map sends nothing. A value that has no text form (an absent value inside a map, a
+// number that is not finite) fails the whole event: the failure is logged as an error and
+// nothing is sent.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,10 @@ class AnalyticsValue {
     if (text) value_ = std::string(text);
   }
   AnalyticsValue(bool flag) : value_(flag) {}  // NOLINT
+  // A character is a text of one character, not its code.
+  AnalyticsValue(char c) : value_(std::string(1, c)) {}  // NOLINT
   template <class I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
   AnalyticsValue(I number) {  // NOLINT
     if constexpr (std::is_signed_v<I>) {
       value_ = static_cast<std::int64_t>(number);

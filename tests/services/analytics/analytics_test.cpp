@@ -56,6 +56,8 @@ TEST_F(AnalyticsTest, ValuesGoOutAsText) {
       {0.1, "0.1"},
       {3.0, "3"},
       {true, "true"},
+      {'x', "x"},
+      {static_cast<std::uint8_t>(200), "200"},
       {GameType::SUDOKU, "SUDOKU"},
       {Unnamed::a, "4"},
       {std::optional<int>(5), "5"},
