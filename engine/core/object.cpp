@@ -47,6 +47,12 @@ Object::~Object() {
 Object* Object::Create(std::string name, Object* parent, bool ui) {
   RuntimeState* rt = RequireRuntime("Object::Create");
   if (!rt) return nullptr;
+  if (rt->tearingDown) {
+    // Teardown destroys roots until none is left; a destroy callback making new ones would
+    // keep it going for ever.
+    Log::Warningf("Object::Create '{}': the runtime is shutting down; nothing is created", name);
+    return nullptr;
+  }
   if (parent && parent->IsDestroyed()) {
     Log::Errorf("Object::Create: parent of '{}' is destroyed", name);
     return nullptr;

@@ -86,8 +86,17 @@ void RuntimeState::LoadSceneNow(const std::string& name) {
   std::string old = activeScene ? activeScene->name() : std::string();
   bool hadScene = !old.empty();
 
-  // 1. The old scene's objects go, persistent ones stay.
-  while (activeScene && !activeScene->roots_.empty()) DestroyObjectNow(*activeScene->roots_.front());
+  // 1. The old scene's objects go, persistent ones stay. Destroy callbacks may make new roots
+  // in the old scene; those go too, but a callback that keeps doing it is cut off.
+  for (int pass = 0; activeScene && !activeScene->roots_.empty(); ++pass) {
+    if (pass == 100) {
+      Log::Errorf("scenes: '{}' keeps making objects while it is unloaded; dropping them", old);
+      break;
+    }
+    std::vector<Object*> roots;
+    for (auto& r : activeScene->roots_) roots.push_back(r.get());
+    for (Object* r : roots) DestroyObjectNow(*r);
+  }
   // 2. Told while the active name is still the old one.
   if (hadScene) sceneUnloaded.Emit(old);
   // 3. Build with nothing active, then wake everything in hierarchy order.

@@ -133,5 +133,21 @@ TEST_F(SceneTest, SceneBuiltObjectsWakeAfterTheBuilderSetTheirFields) {
   EXPECT_EQ(Object::Find("c")->GetComponent<Configured>()->seenAtWake, 7);
 }
 
+TEST_F(SceneTest, ObjectsMadeWhileTheirSceneUnloadsGoWithIt) {
+  struct Respawner : Component {
+    void OnDestroy() override {
+      // nullptr while the runtime shuts down
+      if (Object* o = Object::Create("made in destroy")) o->AddComponent<Respawner>();
+    }
+  };
+  Scenes::Register("Loop", [] { Object::Create("first")->AddComponent<Respawner>(); });
+  Scenes::Load("Loop");
+  Scenes::Load("A");  // must end although every destroy makes a new object
+  EXPECT_EQ(Scenes::ActiveSceneName(), "A");
+  EXPECT_EQ(Object::Find("made in destroy"), nullptr);
+  EXPECT_TRUE(log.Contains("keeps making objects while it is unloaded", LogLevel::Error));
+  Scenes::Load("Loop");  // and teardown of the runtime ends as well
+}
+
 }  // namespace
 }  // namespace engine::core_test
