@@ -7,9 +7,12 @@
 
 #include "engine/core/layers.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_driver.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/camera.h"
+#include "engine/world/collider.h"
 #include "engine/world/renderers.h"
 
 namespace engine {
@@ -18,6 +21,23 @@ namespace {
 std::vector<WorldSystem*>& LiveSystems() {
   static std::vector<WorldSystem*> systems;
   return systems;
+}
+
+// Where the input driver taps a world object: the middle of its collider (its own or a
+// child's), else of what it draws, else its position; seen through the main camera.
+std::optional<Vector2> WorldScreenPoint(Object& object) {
+  const WorldCamera* camera = WorldCamera::Main();
+  if (camera == nullptr) return std::nullopt;
+  Vector3 point = object.transform().position();
+  if (const Collider* collider = object.GetComponentInChildren<Collider>()) {
+    const Collider::Bounds b = collider->WorldBounds();
+    point = Vector3((b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f, point.z);
+  } else if (const WorldRenderer* renderer = object.GetComponentInChildren<WorldRenderer>()) {
+    point = renderer->bounds().center;
+  } else if (object.rectTransform() != nullptr) {
+    return std::nullopt;  // a UI object outside any canvas: nothing on screen to tap
+  }
+  return camera->WorldToScreen(point).xy();
 }
 
 int CameraLayerBase(const WorldCamera& camera) {
@@ -34,6 +54,7 @@ WorldSystem::WorldSystem(Runtime& runtime, Vector2 screenSize) : runtime_(&runti
         if (target_ != nullptr) Draw(*target_);
       },
       kDrawHookOrder);
+  InputDriver::SetLocator("world", WorldScreenPoint);
   LiveSystems().push_back(this);
 }
 
@@ -41,6 +62,7 @@ WorldSystem::~WorldSystem() {
   if (Runtime::Current() == runtime_) runtime_->RemoveHook(drawHook_);
   auto& live = LiveSystems();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (live.empty()) InputDriver::RemoveLocator("world");
 }
 
 WorldSystem* WorldSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }

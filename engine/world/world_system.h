@@ -8,7 +8,8 @@
 //
 // One WorldSystem lives beside the Runtime (the program, and tests that draw). It installs its
 // draw hook on creation and removes it when destroyed. It also owns the screen size the
-// cameras map onto.
+// cameras map onto, and gives the input test driver the screen point of a world object (the
+// middle of its collider, else of what it draws, else its position, through the main camera).
 #pragma once
 
 #include "engine/core/math.h"

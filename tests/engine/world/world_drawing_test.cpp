@@ -8,10 +8,12 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
+#include "engine/input/input_driver.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/camera.h"
+#include "engine/world/collider.h"
 #include "engine/world/particles.h"
 #include "engine/world/renderers.h"
 #include "engine/world/world_system.h"
@@ -209,6 +211,22 @@ TEST_F(WorldDrawingTest, TheDrawHookFillsTheTargetAndTheOffscreenPictureShowsThe
   EXPECT_EQ(image.At(270, 480), (Color{1, 1, 0, 1}));
   EXPECT_EQ(image.At(270 + 40, 480 - 40), (Color{1, 1, 0, 1}));
   EXPECT_EQ(image.At(270 + 60, 480), Color::Black());
+}
+
+TEST_F(WorldDrawingTest, TheInputDriverFindsWorldObjectsOnScreen) {
+  Object* piece = Object::Create("piece");
+  piece->transform().SetPosition({1, 1, 0});
+  Object* shape = Object::Create("shape", piece);
+  auto* collider = shape->AddComponent<BoxCollider>();
+  collider->SetOffset({1, 0});
+  const auto point = InputDriver::ScreenPointOf(*piece);
+  ASSERT_TRUE(point.has_value());
+  EXPECT_NEAR(point->x, 540 + 2 * 192, 1e-2f);
+  EXPECT_NEAR(point->y, 960 + 192, 1e-2f);
+  // Turned back into the world the point picks the piece's collider.
+  const Vector3 picked = camera->ScreenToWorld(*point, 10);
+  EXPECT_EQ(WorldQuery::OverlapPoint(picked.xy()), collider);
+  EXPECT_EQ(InputDriver::FindByPath("piece/shape"), shape);
 }
 
 // ---- Particles ----
