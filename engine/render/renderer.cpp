@@ -21,6 +21,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Textures unused for this many frames are freed (about four seconds at 30 frames a second).
 constexpr uint64_t kTextureLifetime = 120;
 constexpr int kMaxPictureSide = 2048;
+constexpr size_t kMaxTextures = 1500;
 
 SDL_Color ToSdl(Color c, float alpha) {
   c.a *= alpha;
@@ -134,8 +135,11 @@ void SdlRenderer::ClearCache() {
 }
 
 void SdlRenderer::Evict() {
+  // A screen that keeps changing sizes (a tween of a sliced panel) makes a texture a frame;
+  // past the limit only this frame's textures stay.
+  const uint64_t lifetime = textures_.size() > kMaxTextures ? 0 : kTextureLifetime;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.lastUsed + kTextureLifetime < frame_) {
+    if (it->second.lastUsed + lifetime < frame_) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
@@ -147,7 +151,7 @@ void SdlRenderer::Evict() {
 void SdlRenderer::Render(const DrawList& list) {
   ++frame_;
   stats_ = {};
-  if (frame_ % 30 == 0) Evict();
+  if (frame_ % 30 == 0 || textures_.size() > kMaxTextures) Evict();
   const Color clear = list.ClearColor();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
@@ -156,17 +160,17 @@ void SdlRenderer::Render(const DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   int currentClip = -1;
+  clipped_ = false;
   for (const DrawCommand* command : list.Sorted()) {
     if (command->clip != currentClip) {
       currentClip = command->clip;
-      if (currentClip < 0) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      } else {
+      clipped_ = currentClip >= 0;
+      if (clipped_) {
         const RectF& r = list.Clips()[static_cast<size_t>(currentClip)];
-        const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                            static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
-        SDL_RenderSetClipRect(renderer_, &clip);
+        clip_ = SDL_Rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                         static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
       }
+      ApplyClip();
     }
     // An empty mask hides everything in it (SDL would read an empty clip as no clip).
     if (currentClip >= 0) {
@@ -187,8 +191,46 @@ void SdlRenderer::Render(const DrawList& list) {
         command->payload);
     ++stats_.commands;
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+  ApplyClip();
   stats_.textures = static_cast<int>(textures_.size());
+}
+
+void SdlRenderer::ApplyClip() { SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr); }
+
+const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, SDL_Texture* source,
+                                                        int width, int height,
+                                                        const std::vector<Slice>& slices) {
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  if (texture == nullptr) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  // The slices do not overlap: copying them without blending keeps the picture's own alpha.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  for (const Slice& slice : slices) SDL_RenderCopy(renderer_, source, &slice.src, &slice.dst);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Switching targets resets the clip; the frame's mask holds again from here.
+  ApplyClip();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  ++stats_.textureUploads;
+  CachedTexture& entry = textures_[key];
+  entry = {texture, width, height, frame_};
+  return &entry;
 }
 
 Image SdlRenderer::ReadPixels() const {
@@ -206,14 +248,19 @@ Image SdlRenderer::ReadPixels() const {
 
 const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, const Image& image) {
   if (image.Empty()) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+  // Textures use the renderer's native 32-bit layout: the software renderer blits it with
+  // its fast paths, where another layout falls back to a slow per-pixel conversion.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (texture == nullptr) {
     Log::Errorf("render: cannot make a {}x{} texture: {}", image.width, image.height,
                 SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  std::vector<uint8_t> native(image.pixels.size());
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                    image.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), image.width * 4);
+  SDL_UpdateTexture(texture, nullptr, native.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
@@ -364,6 +411,38 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
                                                     (c.flipY ? SDL_FLIP_VERTICAL : 0));
     const float tw = static_cast<float>(texture->width);
     const float th = static_cast<float>(texture->height);
+    // A sliced picture is composed at its shown size once and then copied whole each frame,
+    // which costs one unscaled blit instead of nine stretched ones.
+    if (c.type == ImageType::Sliced && corners.size() > 4) {
+      const int width = Side(rect.w);
+      const int height = Side(rect.h);
+      std::vector<Slice> slices;
+      std::string key = "9:" + name;
+      for (size_t q = 0; q + 3 < corners.size(); q += 4) {
+        const Corner& a = corners[q];
+        const Corner& b = corners[q + 2];
+        Slice slice;
+        slice.src = {static_cast<int>(std::lround(a.u * tw)), static_cast<int>(std::lround(a.v * th)),
+                     static_cast<int>(std::lround((b.u - a.u) * tw)),
+                     static_cast<int>(std::lround((b.v - a.v) * th))};
+        const int x0 = static_cast<int>(std::lround(a.x));
+        const int y0 = static_cast<int>(std::lround(a.y));
+        slice.dst = {x0, y0, static_cast<int>(std::lround(b.x)) - x0,
+                     static_cast<int>(std::lround(b.y)) - y0};
+        if (slice.src.w <= 0 || slice.src.h <= 0 || slice.dst.w <= 0 || slice.dst.h <= 0) continue;
+        key += fmt::format(":{},{},{},{}>{},{},{},{}", slice.src.x, slice.src.y, slice.src.w,
+                           slice.src.h, slice.dst.x, slice.dst.y, slice.dst.w, slice.dst.h);
+        slices.push_back(slice);
+      }
+      if (const CachedTexture* whole = Composed(key, texture->texture, width, height, slices)) {
+        SDL_SetTextureColorMod(whole->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(whole->texture, tint.a);
+        const SDL_FRect dst{std::round(rect.x), std::round(rect.y), static_cast<float>(width),
+                            static_cast<float>(height)};
+        SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
+        return;
+      }
+    }
     for (size_t q = 0; q + 3 < corners.size(); q += 4) {
       const Corner& a = corners[q];
       const Corner& b = corners[q + 2];
@@ -606,7 +685,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
   std::unique_ptr<OffscreenTarget> target(new OffscreenTarget);
   target->width_ = width;
   target->height_ = height;
-  target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (target->surface_ == nullptr) {
     Log::Errorf("render: cannot make an offscreen surface: {}", SDL_GetError());
     return nullptr;

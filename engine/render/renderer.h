@@ -65,12 +65,22 @@ class SdlRenderer {
   const CachedTexture* Picture(const std::string& sprite, int width, int height);
   const CachedTexture* Upload(const std::string& key, const Image& image);
   const CachedTexture* TextTexture(void* font, const std::string& text, int outline);
+  // A 9-sliced picture composed once at its shown size, so that each frame copies it whole.
+  struct Slice {
+    SDL_Rect src;
+    SDL_Rect dst;
+  };
+  const CachedTexture* Composed(const std::string& key, SDL_Texture* source, int width,
+                                int height, const std::vector<Slice>& slices);
+  void ApplyClip();
   void Evict();
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, CachedTexture> textures_;
   uint64_t frame_ = 0;
   Stats stats_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
 };
 
 // A target in memory: an RGBA surface drawn by SDL's software renderer. Needs no display.
