@@ -81,7 +81,9 @@ void WorldSystem::DrawCamera(DrawList& list, const WorldCamera& camera) {
   if (camera.clearsBackground) {
     const bool wholeScreen = view.x <= 0 && view.y <= 0 && view.x + view.width >= screen.x &&
                              view.y + view.height >= screen.y;
-    if (wholeScreen && camera.depth <= WorldCamera::AllCameras().front()->depth) {
+    const auto cameras = WorldCamera::AllCameras();
+    const bool lowest = cameras.empty() || camera.depth <= cameras.front()->depth;
+    if (wholeScreen && lowest) {
       list.SetClearColor(camera.backgroundColor);
     }
     list.SetSortKey({CameraLayerBase(camera), INT32_MIN});

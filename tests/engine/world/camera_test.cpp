@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 #include "engine/world/camera.h"
+#include "engine/world/canvas_camera.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,22 @@ TEST_F(CameraTest, MainCameraIsTheMarkedOneElseTheLowestDepth) {
   EXPECT_EQ(WorldCamera::Main(), b);
   Object::DestroyNow(&b->object());
   EXPECT_EQ(WorldCamera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, CanvasesSeeTheWorldCameraThroughAHandle) {
+  WorldCamera* camera = MakeCamera({0, 0, -10}, 5);
+  camera->depth = 3;
+  camera->cullingMask = 0x5u;
+  const auto adapter = WorldCanvasCamera::For(*camera);
+  EXPECT_EQ(adapter->Depth(), 3.0f);
+  EXPECT_EQ(adapter->CullingMask(), 0x5u);
+  EXPECT_FLOAT_EQ(adapter->WorldUnitsPerPixel(), camera->WorldUnitsPerPixel());
+  EXPECT_TRUE(ApproximatelyEqual(adapter->ScreenToWorld({540, 960}, 100), {0, 0, 90}));
+  EXPECT_TRUE(ApproximatelyEqual(Vector3(adapter->WorldToScreen({1, 0, 0})), {540 + 192, 960, 0}));
+  Object::DestroyNow(&camera->object());
+  // A destroyed camera leaves the identity behind, not a dangling pointer.
+  EXPECT_TRUE(ApproximatelyEqual(adapter->ScreenToWorld({5, 6}, 7), {5, 6, 7}));
+  EXPECT_EQ(adapter->Depth(), 0.0f);
 }
 
 }  // namespace
