@@ -269,6 +269,32 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
                                               "seq complete"}));
 }
 
+TEST_F(TweenTest, SequenceEndsOnTimeAtItsEndValuesForEveryEase) {
+  for (int i = 0; i < static_cast<int>(Ease::Curve); ++i) {
+    const Ease ease = static_cast<Ease>(i);
+    float a = 0, b = 0;
+    int completions = 0;
+    Sequence seq = Sequence::Create();
+    seq.Append(To(a, 1.0f, 0.3f).WithEase(ease))
+        .Append(To(b, -2.0f, 0.2f).WithEase(ease))
+        .WithEase(ease)
+        .OnComplete([&] { ++completions; });
+    Frames(2);
+    // The sequence's ease bends its clock: 0.2 s of 0.5 s reads the children at eased time.
+    const float at = Evaluate(ease, 0.4f) * 0.5f;
+    if (at >= 0 && at <= 0.3f) {
+      EXPECT_NEAR(a, Evaluate(ease, at / 0.3f), 1e-4f) << EaseName(ease);
+    }
+    Frames(2);
+    EXPECT_EQ(completions, 0) << EaseName(ease);
+    Frames(1);
+    EXPECT_EQ(completions, 1) << EaseName(ease);
+    EXPECT_FLOAT_EQ(a, 1.0f) << EaseName(ease);
+    EXPECT_FLOAT_EQ(b, -2.0f) << EaseName(ease);
+    EXPECT_FALSE(seq.IsActive()) << EaseName(ease);
+  }
+}
+
 TEST_F(TweenTest, SequenceYoyoReturnsAndRestartResetsItsChildren) {
   float x = 0, y = 0;
   Sequence yoyo = Sequence::Create();
