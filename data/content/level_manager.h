@@ -21,12 +21,10 @@
 #include <vector>
 
 #include "app/base/game_type.h"
+#include "data/content/analytics_params.h"
 #include "data/content/game_records.h"
 
 class ILevelLoader;
-
-// The analytics parameters of one event, in the order they were added.
-using AnalyticsParams = std::vector<std::pair<std::string, std::string>>;
 
 // The save-data operations of the level flow, implemented over the player's save data.
 class LevelProgress {

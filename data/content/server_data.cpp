@@ -12,7 +12,7 @@
 #include "data/content/setting_lists.h"
 #include "data/proto/content.pb.h"
 #include "engine/base/log.h"
-#include "engine/base/main_thread_queue.h"
+#include "app/base/main_thread_dispatcher.h"
 
 using setting_lists::SplitList;
 
@@ -526,7 +526,6 @@ void ServerConfig::Initialize(bool test, FinishedCallback onFinished, bool useLo
   }
   if (onFinished) {
     std::shared_ptr<ServerData> result = serverData;
-    engine::MainThreadQueue::Default().Post(
-        [callback = std::move(onFinished), result]() { callback(result); });
+    MainThreadDispatcher::EnqueueAction([callback = std::move(onFinished), result]() { callback(result); });
   }
 }

@@ -337,7 +337,8 @@ struct ServerResponse {
   }
 };
 
-// The holder of the remote settings for the run.
+// The holder of the remote settings for the run. It needs no engine object of its own (its
+// completion goes through the main-thread dispatcher), so it is a plain singleton.
 class ServerConfig : public Singleton<ServerConfig> {
  public:
   using FinishedCallback = std::function<void(std::shared_ptr<ServerData>)>;
@@ -347,8 +348,8 @@ class ServerConfig : public Singleton<ServerConfig> {
 
   // Loads the settings ("pb_data": the cached file when present and not empty, else the
   // built-in resource; a damaged cached file gives way to the built-in record) and queues
-  // `onFinished` on the main-thread queue. The completion always comes, with none when no
-  // usable settings exist; the reason is logged.
+  // `onFinished` on the main-thread dispatcher, which runs it on its next drain. The completion
+  // always comes, with none when no usable settings exist; the reason is logged.
   void Initialize(bool test, FinishedCallback onFinished, bool useLog);
 
   const std::shared_ptr<ServerData>& GetServerData() const { return serverData; }

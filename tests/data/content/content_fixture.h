@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/base/client_version.h"
+#include "app/base/main_thread_dispatcher.h"
 #include "data/content/config_files.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/game_records.h"
@@ -21,6 +22,7 @@
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/base/scoped_default.h"
+#include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/resources.h"
 #include "tests/data/content/temp_folder.h"
@@ -44,6 +46,8 @@ class ContentFixture : public ::testing::Test {
     ServerConfig::Instance().Reset();
     ConfigVersion::ResetCheck();
     LevelManager::Reset();
+    // The dispatcher drains the completions handed to the main thread, once per frame.
+    MainThreadDispatcher::Instance();
     auto all = std::make_shared<GlobalGameConfig>();
     for (const auto& entry : kGameTypeEntries) {
       if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
@@ -100,6 +104,7 @@ class ContentFixture : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << content;
   }
 
+  engine::Runtime runtime_;
   TempFolder dataDir_;
   TempFolder assetDir_;
   engine::DataFolder data_;

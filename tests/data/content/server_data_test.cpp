@@ -211,7 +211,7 @@ TEST_F(Settings, InitializeAlwaysCompletesOnTheMainThreadQueue) {
       received = std::move(data);
     }, true);
     EXPECT_EQ(calls, 0) << c.name << ": the completion runs on the next drain, not inside";
-    queue_.Drain();
+    runtime_.Step();
     EXPECT_EQ(calls, 1) << c.name;
     EXPECT_EQ(received != nullptr, c.settings) << c.name;
     if (received) {
