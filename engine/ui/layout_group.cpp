@@ -39,10 +39,12 @@ LayoutItem LayoutGroup::ItemFor(RectTransform& child) {
     const Vector2 p = g->PreferredSize();
     preferred = {std::max(preferred.x, p.x), std::max(preferred.y, p.y)};
   }
+  // A graphic with nothing to measure (a flat image, an empty text) has no preference.
   for (Graphic* g : child.object().GetComponents<Graphic>()) {
     if (!g->enabled()) continue;
     const Vector2 p = g->PreferredSize();
-    preferred = {std::max(preferred.x, p.x), std::max(preferred.y, p.y)};
+    if (p.x > 0) preferred.x = std::max(preferred.x, p.x);
+    if (p.y > 0) preferred.y = std::max(preferred.y, p.y);
   }
   if (preferred.x < 0) preferred.x = item.size.x;
   if (preferred.y < 0) preferred.y = item.size.y;

@@ -5,8 +5,8 @@
 // that must read the children's places in the same frame.
 //
 // A child with a LayoutElement that ignores layout keeps its own place. The preferred size
-// of a child is its LayoutElement's when set, else the largest preferred size of its
-// graphics (a text's measure, an image's sprite size), else its current size.
+// of a child is its LayoutElement's when set, else the largest preferred size of its nested
+// groups and graphics (a text's measure, an image's sprite size), else its current size.
 #pragma once
 
 #include "engine/core/component.h"
