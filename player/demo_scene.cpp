@@ -1,152 +1,197 @@
 #include "player/demo_scene.h"
 
-#include <cmath>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
-#include "engine/input/input.h"
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/core/transform.h"
+#include "engine/input/event_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/world/camera.h"
+#include "engine/world/renderers.h"
 
 namespace player {
 namespace {
 
 using engine::Color;
-using engine::HAlign;
-using engine::RectF;
-using engine::VAlign;
+using engine::Object;
+using engine::Vector2;
 
-const Color kBackground = Color::FromBytes(28, 32, 48);
-const Color kPanel = Color::FromBytes(44, 52, 78);
 const Color kText = Color::FromBytes(240, 242, 248);
+const Color kPanel = Color::FromBytes(44, 52, 78);
 
-}  // namespace
+// Turns its object about z at a steady speed.
+class Spin : public engine::Component {
+ public:
+  float degreesPerSecond = 45;
+  void OnUpdate() override {
+    angle_ += degreesPerSecond * engine::Time::deltaTime();
+    transform().SetLocalEulerAngles({0, 0, angle_});
+  }
 
-DemoScene::DemoScene(engine::Runtime& runtime, engine::DrawList& list, int width, int height)
-    : runtime_(runtime),
-      list_(list),
-      width_(static_cast<float>(width)),
-      height_(static_cast<float>(height)) {
-  hook_ = runtime.AddHook(engine::FramePhase::Draw, "demo.draw", [this] { Draw(); });
+ private:
+  float angle_ = 0;
+};
+
+// A UI object placed by its centre relative to the parent's anchor point.
+Object* Place(const char* name, Object* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  Object* o = Object::CreateUI(name, parent);
+  o->rectTransform()->SetAnchors(anchor, anchor);
+  o->rectTransform()->SetAnchoredPosition(position);
+  o->rectTransform()->SetSizeDelta(size);
+  return o;
 }
 
-DemoScene::~DemoScene() { runtime_.RemoveHook(hook_); }
+engine::UIImage* Panel(Object* o, const char* sprite, Color color, float border = 0) {
+  auto* image = o->AddComponent<engine::UIImage>();
+  image->sprite = sprite;
+  image->color = color;
+  if (border > 0) image->type = engine::ImageType::Sliced;
+  return image;
+}
 
-void DemoScene::Draw() {
-  engine::DrawList& l = list_;
-  // Everything is laid out on a 540 x 960 portrait page and scaled to the screen, centred.
-  const float s = std::min(width_ / 540.0f, height_ / 960.0f);
-  const float ox = (width_ - 540.0f * s) * 0.5f;
-  const float oy = (height_ - 960.0f * s) * 0.5f;
-  auto R = [&](float x, float y, float w, float h) { return RectF{ox + x * s, oy + y * s, w * s, h * s}; };
-  const float t = engine::Time::time();
+engine::UIText* Label(Object* parent, const std::string& text, float size, Color color,
+                      engine::Alignment alignment) {
+  Object* o = Object::CreateUI("Text", parent);
+  o->rectTransform()->SetAnchors({0, 0}, {1, 1});
+  o->rectTransform()->SetSizeDelta({0, 0});
+  auto* label = o->AddComponent<engine::UIText>();
+  label->text = text;
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
 
-  l.SetClearColor(kBackground);
-  l.SetSortKey({0, 0});
+void BuildWorld() {
+  Object* cameraObject = Object::Create("Main Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
+  camera->orthographicSize = 5;
+  camera->backgroundColor = Color::FromBytes(28, 32, 48);
+  camera->isMain = true;
 
-  // The world: a board of pipe tiles with a gear turning over it.
-  const RectF board = R(70, 300, 400, 400);
-  l.FillRect(board, Color::FromBytes(20, 24, 36), 18 * s);
+  // A four by four board of pipe tiles, one unit a tile, just below the middle of the screen.
   const char* tiles[] = {"PipeCorner", "PipeStraight", "PipeTee", "PipeCross", "PipeEnd"};
-  for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 4; ++col) {
-      const int i = row * 4 + col;
-      engine::SpriteCommand tile;
-      tile.sprite = tiles[i % 5];
-      tile.rect = R(80 + col * 96.0f, 310 + row * 96.0f, 92, 92);
-      tile.rotation = 90.0f * static_cast<float>((i * 7) % 4);
-      tile.color = i % 3 == 0 ? Color::FromBytes(90, 200, 255) : Color::FromBytes(110, 120, 150);
-      l.Add(tile);
-    }
+  Object* board = Object::Create("Board");
+  board->transform().SetPosition({0, -0.2f, 0});
+  auto* back = board->AddComponent<engine::WorldSprite>();
+  back->sprite = "RoundedRect";
+  back->drawMode = engine::SpriteDrawMode::Sliced;
+  back->SetSize({4.2f, 4.2f});
+  back->color = Color::FromBytes(20, 24, 36);
+  back->sortingOrder = -1;
+  for (int i = 0; i < 16; ++i) {
+    Object* tile = Object::Create("Tile" + std::to_string(i), board);
+    tile->transform().SetLocalPosition({-1.5f + static_cast<float>(i % 4),
+                                        1.5f - static_cast<float>(i / 4), 0});
+    tile->transform().SetLocalEulerAngles({0, 0, 90.0f * static_cast<float>((i * 7) % 4)});
+    tile->transform().SetLocalScale({1.5f, 1.5f, 1});
+    auto* sprite = tile->AddComponent<engine::WorldSprite>();
+    sprite->sprite = tiles[i % 5];
+    sprite->color = i % 3 == 0 ? Color::FromBytes(90, 200, 255) : Color::FromBytes(110, 120, 150);
   }
-  engine::LineCommand path;
-  path.points = {{board.x + 30 * s, board.Bottom() - 30 * s},
-                 {board.x + 140 * s, board.Bottom() - 150 * s},
-                 {board.x + 260 * s, board.Bottom() - 90 * s},
-                 {board.Right() - 30 * s, board.y + 40 * s}};
-  path.widths = {8 * s};
-  path.colors = {Color::FromBytes(255, 90, 120), Color::FromBytes(255, 200, 80),
-                 Color::FromBytes(120, 230, 120), Color::FromBytes(90, 200, 255)};
-  l.Add(path);
-  engine::SpriteCommand gear;
-  gear.sprite = "Gear";
-  gear.rect = R(215, 445, 110, 110);
-  gear.rotation = t * 45.0f;
-  gear.color = Color::FromBytes(255, 210, 90);
-  l.Add(gear);
+  Object* gear = Object::Create("Gear", board);
+  gear->transform().SetLocalScale({1.8f, 1.8f, 1});
+  auto* gearSprite = gear->AddComponent<engine::WorldSprite>();
+  gearSprite->sprite = "Gear";
+  gearSprite->color = Color::FromBytes(255, 210, 90);
+  gearSprite->sortingOrder = 2;
+  gear->AddComponent<Spin>();
+}
 
-  // The canvas, over the world.
-  l.SetSortKey({1000, 0});
-  l.FillRect(R(0, 0, 540, 120), kPanel);
-  l.DrawText("Cogmere", R(24, 0, 300, 120), 44 * s, kText, HAlign::Left, VAlign::Middle);
-  l.FillRect(R(350, 36, 170, 48), Color::FromBytes(20, 24, 36), 24 * s);
-  l.DrawSprite("Coin", R(356, 40, 40, 40));
-  l.DrawText("1,250", R(400, 36, 110, 48), 28 * s, Color::FromBytes(255, 214, 90), HAlign::Center,
-             VAlign::Middle);
+void BuildCanvas() {
+  Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-  engine::TextCommand subtitle;
-  subtitle.text = "Logic puzzles \u00B7 \u903B\u8F91\u8C1C\u9898 \u00B7 \u0413\u043E\u043B\u043E\u0432\u043E\u043B\u043E\u043C\u043A\u0438";
-  subtitle.rect = R(20, 140, 500, 50);
-  subtitle.size = 22 * s;
-  subtitle.color = kText;
-  subtitle.hAlign = HAlign::Center;
-  subtitle.vAlign = VAlign::Middle;
-  l.Add(subtitle);
+  // The canvas is laid out on the 1080 x 1920 reference and scaled to the screen.
+  Object* root = Object::CreateUI("Canvas");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+  root->AddComponent<engine::CanvasScaler>();
+  root->AddComponent<engine::CanvasRaycaster>();
+  const Vector2 top{0.5f, 1};
+  const Vector2 bottom{0.5f, 0};
 
-  // The level progress bar.
-  l.FillRect(R(70, 210, 400, 60), kPanel, 14 * s);
-  engine::SpriteCommand bar;
-  bar.sprite = "RoundedRect";
-  bar.rect = R(80, 248, 380, 14);
-  bar.type = engine::ImageType::Sliced;
-  bar.border = {7 * s, 7 * s, 7 * s, 7 * s};
-  bar.color = Color::FromBytes(20, 24, 36);
-  l.Add(bar);
-  bar.rect = R(80, 248, 380 * 0.65f, 14);
-  bar.color = Color::FromBytes(120, 230, 120);
-  l.Add(bar);
-  engine::TextCommand level;
-  level.text = "Level 7  <color=#78E678>65%</color>";
-  level.richText = true;
-  level.rect = R(84, 212, 380, 34);
-  level.size = 22 * s;
-  level.color = kText;
-  level.vAlign = VAlign::Middle;
-  l.Add(level);
+  Object* bar = Place("TopBar", root, top, {0, -120}, {1080, 240});
+  Panel(bar, "White", kPanel)->raycastTarget = false;
+  Object* title = Place("Title", bar, {0, 0.5f}, {330, 0}, {600, 200});
+  Label(title, "Cogmere", 88, kText, engine::Alignment::MiddleLeft);
+  Object* coins = Place("Coins", bar, {1, 0.5f}, {-200, 0}, {340, 96});
+  Panel(coins, "RoundedRect", Color::FromBytes(20, 24, 36), 24);
+  Panel(Place("Coin", coins, {0, 0.5f}, {52, 0}, {80, 80}), "Coin", Color::White());
+  Object* count = Place("Count", coins, {0.5f, 0.5f}, {40, 0}, {240, 96});
+  Label(count, "1,250", 56, Color::FromBytes(255, 214, 90), engine::Alignment::MiddleCenter);
 
-  // Buttons: the first lights up under a pressed pointer.
-  struct Button {
+  Object* subtitle = Place("Subtitle", root, top, {0, -330}, {1000, 80});
+  Label(subtitle,
+        "Logic puzzles \u00B7 \u903B\u8F91\u8C1C\u9898 \u00B7 "
+        "\u0413\u043E\u043B\u043E\u0432\u043E\u043B\u043E\u043C\u043A\u0438",
+        44, kText, engine::Alignment::MiddleCenter);
+
+  Object* level = Place("Level", root, top, {0, -480}, {800, 120});
+  Panel(level, "RoundedRect", kPanel, 24);
+  Object* levelText = Place("LevelText", level, {0.5f, 1}, {0, -34}, {760, 60});
+  Label(levelText, "Level 7  <color=#78E678>65%</color>", 44, kText, engine::Alignment::MiddleLeft);
+  Object* track = Place("Track", level, {0.5f, 0}, {0, 34}, {760, 28});
+  Panel(track, "RoundedRect", Color::FromBytes(20, 24, 36), 14);
+  Object* fill = Place("Fill", level, {0.5f, 0}, {0, 34}, {760, 28});
+  auto* fillImage = Panel(fill, "White", Color::FromBytes(120, 230, 120));
+  fillImage->type = engine::ImageType::Filled;
+  fillImage->fillMethod = engine::FillMethod::Horizontal;
+  fillImage->fillAmount = 0.65f;
+
+  struct ButtonSpec {
+    const char* name;
     const char* label;
     const char* icon;
     Color color;
   };
-  const Button buttons[] = {{"Play", "Play", Color::FromBytes(70, 180, 110)},
-                            {"Daily challenge", "Star", Color::FromBytes(235, 140, 60)},
-                            {"Settings", "Gear", Color::FromBytes(100, 110, 140)}};
-  const bool pressed = engine::Input::Instance().IsButtonHeld(engine::MouseButton::Left);
+  const ButtonSpec specs[] = {{"BtnPlay", "Play", "Play", Color::FromBytes(70, 180, 110)},
+                              {"BtnDaily", "Daily challenge", "Star", Color::FromBytes(235, 140, 60)},
+                              {"BtnSettings", "Settings", "Gear", Color::FromBytes(100, 110, 140)}};
   for (int i = 0; i < 3; ++i) {
-    const RectF rect = R(70, 718 + i * 66.0f, 400, 56);
-    Color color = buttons[i].color;
-    if (i == 0 && pressed) color = engine::Lerp(color, Color::White(), 0.3f);
-    engine::RectCommand shadow{R(70, 722 + i * 66.0f, 400, 56), Color{0, 0, 0, 0.35f}, 16 * s};
-    l.Add(shadow);
-    l.FillRect(rect, color, 16 * s);
-    l.DrawSprite(buttons[i].icon, R(90, 727 + i * 66.0f, 38, 38), kText);
-    engine::TextCommand label;
-    label.text = buttons[i].label;
-    label.rect = rect;
-    label.size = 28 * s;
-    label.color = kText;
-    label.hAlign = HAlign::Center;
-    label.vAlign = VAlign::Middle;
-    label.outlineWidth = 1;
-    label.outlineColor = Color{0, 0, 0, 0.4f};
-    l.Add(label);
+    Object* o = Place(specs[i].name, root, bottom, {0, 430.0f - 132.0f * static_cast<float>(i)}, {800, 112});
+    Panel(o, "RoundedRect", specs[i].color, 32);
+    auto* button = o->AddComponent<engine::Button>();
+    Panel(Place("Icon", o, {0, 0.5f}, {76, 0}, {72, 72}), specs[i].icon, kText)->raycastTarget = false;
+    engine::UIText* label = Label(o, specs[i].label, 56, kText, engine::Alignment::MiddleCenter);
+    label->outlineWidth = 2;
+    label->outlineColor = Color{0, 0, 0, 0.4f};
+    const std::string text = specs[i].label;
+    auto clicks = std::make_shared<int>(0);
+    button->onClick.Add([label, text, clicks] {
+      engine::Audio::Instance().PlayOneShot("button");
+      label->text = text + " (" + std::to_string(++*clicks) + ")";
+    });
   }
 
-  // A toggle with its check mark.
-  l.FillRect(R(70, 914, 36, 36), kPanel, 8 * s);
-  l.DrawSprite("Check", R(72, 916, 32, 32), Color::FromBytes(120, 230, 120));
-  l.DrawText("Sound", R(116, 914, 200, 36), 24 * s, kText, HAlign::Left, VAlign::Middle);
-  l.DrawSprite("Music", R(434, 914, 36, 36), kText);
+  Object* sound = Place("ToggleSound", root, bottom, {-300, 70}, {72, 72});
+  Panel(sound, "RoundedRect", kPanel, 16);
+  Object* check = Place("Check", sound, {0.5f, 0.5f}, {0, 0}, {64, 64});
+  auto* checkImage = Panel(check, "Check", Color::FromBytes(120, 230, 120));
+  checkImage->raycastTarget = false;
+  auto* toggle = sound->AddComponent<engine::Toggle>();
+  toggle->graphic = checkImage;
+  toggle->SetIsOnWithoutNotify(true);
+  Object* soundText = Place("SoundText", root, bottom, {-60, 70}, {380, 72});
+  Label(soundText, "Sound", 48, kText, engine::Alignment::MiddleLeft);
+  Panel(Place("Music", root, bottom, {360, 70}, {72, 72}), "Music", kText);
+}
+
+}  // namespace
+
+void RegisterDemoScene() {
+  engine::Scenes::Register(kDemoScene, [] {
+    BuildWorld();
+    BuildCanvas();
+  });
 }
 
 }  // namespace player

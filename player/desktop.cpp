@@ -10,10 +10,15 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/core/game_time.h"
+#include "engine/core/scenes.h"
 #include "engine/input/input.h"
+#include "engine/input/input_system.h"
+#include "engine/io/data_folder.h"
 #include "engine/platform/platform.h"
 #include "engine/render/presenter.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world_system.h"
 #include "player/demo_scene.h"
 
 namespace player {
@@ -169,6 +174,8 @@ int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
                                 [&] { FeedInput(runtime, *window); }, -100);
   }
 
+  // The device id lives in the app's data folder, which main has chosen by now.
+  engine::Platform::SetDataFolder(engine::DataFolder::Default().Root().string());
   if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Platform::Device())) {
     desktop->SetScreenSize(options.width, options.height);
   }
@@ -179,7 +186,17 @@ int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
         if (w != nullptr) w->Minimize();
       }));
 
-  DemoScene demo(runtime, presenter.List(), options.width, options.height);
+  // The presentation systems draw into the presenter's list and take their input from the
+  // window's events.
+  const engine::Vector2 screenSize{static_cast<float>(options.width), static_cast<float>(options.height)};
+  engine::InputSystem inputSystem(runtime);
+  engine::WorldSystem world(runtime, screenSize);
+  world.SetDrawTarget(&presenter.List());
+  engine::UiSystem ui(runtime, screenSize);
+  ui.SetDrawTarget(&presenter.List());
+
+  RegisterDemoScene();
+  engine::Scenes::Load(kDemoScene);
 
   runtime.Run(options.frames);
 
