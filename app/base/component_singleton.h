@@ -65,6 +65,7 @@ class ComponentSingleton : public engine::Component {
       return found;
     }
     engine::Object* object = engine::Object::Create(engine::ClassName<T>());
+    if (object == nullptr) return nullptr;  // the runtime is shutting down (logged there)
     T* created = object->AddComponent<T>();  // wakes at once and registers itself
     if (!Registered().Get()) Registered() = engine::Handle<T>(created, created->lifeToken());
     return Registered().Get();

@@ -45,7 +45,7 @@ std::shared_ptr<Timer> Timer::Register(float duration, Action onComplete, Update
   if (TimerManager* manager = TimerManager::Get()) {
     manager->RegisterTimer(timer);
   } else {
-    DebugLog::LogError("Timer.Register: there is no runtime; the timer will not run");
+    DebugLog::LogError("Timer.Register: no timer manager can run it (no runtime, or shutting down)");
   }
   return timer;
 }
@@ -130,6 +130,7 @@ TimerManager* TimerManager::Get() {
   TimerManager* manager = engine::Object::FindFirstComponent<TimerManager>();
   if (manager == nullptr) {
     engine::Object* object = engine::Object::Create("TimerManager");
+    if (object == nullptr) return nullptr;  // the runtime is shutting down (logged there)
     object->AddComponent<PersistAcrossScenes>();
     manager = object->AddComponent<TimerManager>();
   }

@@ -120,7 +120,7 @@ class TimerManager : public engine::Component {
   int PendingCount() const { return static_cast<int>(_timersToAdd.size()); }
 
   // The manager in use: the one found among the loaded objects or a new persistent object
-  // "TimerManager". nullptr without a runtime.
+  // "TimerManager". nullptr without a runtime or while it shuts down.
   static TimerManager* Get();
 
  private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/base/client_version.h"
+#include "app/base/timer.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -162,6 +163,29 @@ TEST(PersistAndQuitListeners, ApplicationListenerKnowsAtDestroyThatTheAppQuits) 
     runtime.Quit();
   }
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TEST(ComponentSingletonTeardown, RequestsWhileTheRuntimeShutsDownGiveNothing) {
+  struct Asker : engine::Component {
+    Mixer** mixer = nullptr;
+    bool* timerRuns = nullptr;
+    void OnDestroy() override {
+      *mixer = Mixer::Instance();
+      *timerRuns = TimerManager::Get() != nullptr;
+    }
+  };
+  Mixer* mixer = reinterpret_cast<Mixer*>(&mixer);  // anything but nullptr
+  bool timerRuns = true;
+  {
+    engine::Runtime runtime;
+    engine::Scenes::Register("Only", {});
+    engine::Scenes::Load("Only");
+    Asker* asker = engine::Object::Create("Asker")->AddComponent<Asker>();
+    asker->mixer = &mixer;
+    asker->timerRuns = &timerRuns;
+  }
+  EXPECT_EQ(mixer, nullptr);
+  EXPECT_FALSE(timerRuns);
 }
 
 }  // namespace
