@@ -9,6 +9,17 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Infof("render: no display ({}), running without a window", SDL_GetError());
     return nullptr;
   }
+  // Without a display SDL may still start a driver that draws nowhere; unless one was asked
+  // for by name, that counts as no display.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((name == "offscreen" || name == "dummy" || name == "evdev") &&
+      (requested == nullptr || name != requested)) {
+    Log::Infof("render: no display (only the '{}' video driver), running without a window", name);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   std::unique_ptr<Window> window(new Window);
   window->width_ = options.width;
   window->height_ = options.height;
@@ -38,8 +49,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   window->renderer_ = std::make_unique<SdlRenderer>(window->native_);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(window->native_, &info);
-  Log::Infof("render: window {}x{} on '{}'", options.width, options.height,
-             info.name != nullptr ? info.name : "?");
+  Log::Infof("render: window {}x{} on '{}' ({})", options.width, options.height,
+             info.name != nullptr ? info.name : "?", name);
   return window;
 }
 
