@@ -1,0 +1,171 @@
+#include "data/player/player_info.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "app/base/debug_log.h"
+#include "app/base/timer.h"
+#include "app/base/ui_event_center.h"
+#include "data/content/game_content_manager.h"
+#include "data/content/level_manager.h"
+#include "data/player/player_hooks.h"
+
+namespace {
+
+std::string CurrentSectionName() {
+  const ResponseSection* section = LevelManager::GetCurrentSection();
+  return section ? section->GetEnglishName() : "UNKNOWN";
+}
+
+int LevelExp(int level) {
+  const ServerData* settings = PlayerSettings::Current();
+  return settings && settings->userLevel ? settings->userLevel->GetLevelExp(level) : 0;
+}
+
+}  // namespace
+
+std::string ExpChange::ToString() const {
+  return fmt::format("exp:{}->{},currentLevel:{},OldCoin:{}", BeforeValue, AfterValue, CurrentLevel, OldCoin);
+}
+
+std::shared_ptr<ServerData>& PlayerSettings::Slot() {
+  static std::shared_ptr<ServerData> settings;
+  return settings;
+}
+
+const ServerData* PlayerSettings::Current() {
+  if (Slot()) return Slot().get();
+  return ServerConfig::Instance().GetServerData().get();
+}
+
+void PlayerInfo::SetValues(int level, std::int64_t exp, int coin) {
+  _level = level;
+  _exp = exp;
+  _coin = coin;
+}
+
+int PlayerInfo::AddValueChangedHandler(ValueChangedHandler handler) {
+  int id = nextHandlerId++;
+  onValueChanged.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void PlayerInfo::RemoveValueChangedHandler(int id) {
+  std::erase_if(onValueChanged, [id](const auto& entry) { return entry.first == id; });
+}
+
+void PlayerInfo::RaiseValueChanged() {
+  // A handler may add or remove handlers; the call goes to the list as it stood.
+  auto handlers = onValueChanged;
+  for (auto& [id, handler] : handlers) {
+    if (handler) handler(*this);
+  }
+}
+
+void PlayerInfo::ChangeCoin(int coin, CoinChangeType type, CoinChangeMissionType missionType, bool needEvent,
+                            float delayDispatchEvent) {
+  int oldCoin = _coin;
+  _coin += coin;
+  if (needEvent) {
+    UIEventParams params;
+    params.int_param1 = oldCoin;
+    params.int_param2 = _coin;
+    params.bool_param1 = needEvent;
+    params.float_param1 = delayDispatchEvent;
+    params.enCoinChangeType = type;
+    if (delayDispatchEvent > 0) {
+      RaiseValueChanged();
+      Timer::Register(delayDispatchEvent, [params] {
+        UIEventCenter::Instance().SendEventWithParams(UIEventType::Data_PlayerCoin_Changed, params);
+      });
+    } else {
+      UIEventCenter::Instance().SendEventWithParams(UIEventType::Data_PlayerCoin_Changed, params);
+      RaiseValueChanged();
+    }
+  } else {
+    RaiseValueChanged();
+  }
+
+  if (coin == 0) return;
+  AnalyticsParams analytics;
+  if (coin > 0) analytics.emplace_back("number", std::to_string(coin));
+  if (type == CoinChangeType::mission) analytics.emplace_back("missiontype", EnumText(missionType));
+  if (coin > 0) {
+    analytics.emplace_back("from", EnumText(type));
+  } else {
+    analytics.emplace_back("type", EnumText(type));
+    analytics.emplace_back("from", EnumText(LevelManager::gameType));
+    if (type == CoinChangeType::hint || type == CoinChangeType::hint_half) {
+      analytics.emplace_back("section", CurrentSectionName());
+      analytics.emplace_back("level", std::to_string(LevelManager::currentLevel + 1));
+    } else if (type == CoinChangeType::unlock_section) {
+      std::string name = "UNKNOWN";
+      if (const auto& sectionId = PlayerHooks::Get().unlockSectionViewSectionId) {
+        if (const ResponseSection* section = GameContentManager::Instance().GetSection(LevelManager::gameType, sectionId())) {
+          name = section->GetEnglishName();
+        }
+      }
+      analytics.emplace_back("section", name);
+    }
+  }
+  player_hooks::SendEvent(coin > 0 ? "gameplay_AddCoin" : "gameplay_CostCoin", std::abs(coin), analytics);
+}
+
+void PlayerInfo::AddExp(int exp, XpChangeType type) {
+  AnalyticsParams analytics{{"number", std::to_string(exp)}};
+  if (type == XpChangeType::level_complete) {
+    analytics.emplace_back("from", EnumText(LevelManager::gameType));
+    analytics.emplace_back("section", CurrentSectionName());
+    analytics.emplace_back("level", std::to_string(LevelManager::currentLevel + 1));
+  } else {
+    analytics.emplace_back("from", EnumText(type));
+  }
+  player_hooks::SendEvent("gameplay_AddXp", exp, analytics);
+
+  std::int64_t old = _exp;
+  _exp = old + exp;
+  UIEventParams log;
+  log.int_param1 = _level;
+  log.int_param2 = _coin;
+  log.long_param1 = old;
+  log.long_param2 = _exp;
+  UIEventCenter::Instance().SendEventWithParams(UIEventType::Data_PlayerExp_ChangeLog, log);
+
+  int next = _level + 1;
+  if (next >= mMaxLevel) {
+    DebugLog::LogError("maxlevel");
+    return;
+  }
+  while (true) {
+    int need = LevelExp(next);
+    if (_exp < 1 || _exp < need) break;
+    if (next >= mMaxLevel) {
+      DebugLog::LogError("maxlevel");
+      break;
+    }
+    // The step's experience is taken before the level-up is told, so that the record the
+    // level-up stores never holds the new level together with the experience it cost.
+    _exp -= need;
+    LevelUp();
+    next = _level + 1;
+  }
+  RaiseValueChanged();
+  UIEventParams changed;
+  changed.long_param1 = old;
+  changed.long_param2 = _exp;
+  UIEventCenter::Instance().SendEventWithParams(UIEventType::Data_PlayerExp_Changed, changed);
+}
+
+void PlayerInfo::LevelUp() {
+  int old = _level;
+  _level = old + 1;
+  RaiseValueChanged();
+  if (OnLevelUp) OnLevelUp(old, _level);
+  if (const auto& progress = PlayerHooks::Get().onPlayerLevelUp) progress();
+  player_hooks::SendEvent("gameplay_lvup", 0, {{"lv", std::to_string(_level)}});
+  UIEventParams params;
+  params.int_param1 = old;
+  params.int_param2 = _level;
+  UIEventCenter::Instance().SendEventWithParams(UIEventType::Data_PlayerLevel_Changed, params);
+}
