@@ -119,6 +119,11 @@ std::vector<UnitPoint> FillShape(FillMethod method, float amount, int origin, bo
   return fan;
 }
 
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+  key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
 }  // namespace
 
 // ---- SdlRenderer ----
@@ -132,9 +137,39 @@ SdlRenderer::~SdlRenderer() { ClearCache(); }
 void SdlRenderer::ClearCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
+  layouts_.clear();
+}
+
+const TextLayout& SdlRenderer::Layout(const TextCommand& c) {
+  std::string key;
+  key.reserve(c.text.size() + c.font.size() + 48);
+  AppendBytes(key, c.size);
+  AppendBytes(key, c.color);
+  AppendBytes(key, c.lineSpacing);
+  const float width = c.wrap ? c.rect.w : 0.0f;
+  AppendBytes(key, width);
+  key += c.richText ? 'r' : 'p';
+  key += c.font;
+  key += '\0';
+  key += c.text;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) {
+    TextStyle style;
+    style.font = c.font;
+    style.size = c.size;
+    style.color = c.color;
+    style.richText = c.richText;
+    style.lineSpacing = c.lineSpacing;
+    it = layouts_.emplace(std::move(key), CachedLayout{LayoutText(c.text, style, width), 0}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.layout;
 }
 
 void SdlRenderer::Evict() {
+  for (auto it = layouts_.begin(); it != layouts_.end();) {
+    it = it->second.lastUsed + kTextureLifetime < frame_ ? layouts_.erase(it) : std::next(it);
+  }
   // A screen that keeps changing sizes (a tween of a sliced panel) makes a texture a frame;
   // past the limit only this frame's textures stay.
   const uint64_t lifetime = textures_.size() > kMaxTextures ? 0 : kTextureLifetime;
@@ -517,13 +552,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
 
 void SdlRenderer::DrawText(const TextCommand& c, float alpha) {
   if (c.text.empty() || !Finite(c.rect)) return;
-  TextStyle style;
-  style.font = c.font;
-  style.size = c.size;
-  style.color = c.color;
-  style.richText = c.richText;
-  style.lineSpacing = c.lineSpacing;
-  const TextLayout layout = LayoutText(c.text, style, c.wrap ? c.rect.w : 0);
+  const TextLayout& layout = Layout(c);
   float y = c.rect.y;
   if (c.vAlign == VAlign::Middle) y += (c.rect.h - layout.height) * 0.5f;
   if (c.vAlign == VAlign::Bottom) y += c.rect.h - layout.height;

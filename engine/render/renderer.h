@@ -15,6 +15,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/text.h"
 
 namespace engine {
 
@@ -74,9 +75,16 @@ class SdlRenderer {
                                 int height, const std::vector<Slice>& slices);
   void ApplyClip();
   void Evict();
+  // The layout of a text command, kept while the same text is drawn the same way.
+  const TextLayout& Layout(const TextCommand& c);
 
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, CachedTexture> textures_;
+  struct CachedLayout {
+    TextLayout layout;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, CachedLayout> layouts_;
   uint64_t frame_ = 0;
   Stats stats_;
   bool clipped_ = false;

@@ -192,6 +192,26 @@ TEST_F(Offscreen, TextDrawsGlyphsInItsColourAndAlignment) {
   EXPECT_GT(inkedIn(right, 80, 50, 120, 80), 20);
 }
 
+TEST_F(Offscreen, ATextChangedBetweenFramesIsDrawnAfresh) {
+  auto target = OffscreenTarget::Create(120, 40);
+  ASSERT_TRUE(target);
+  auto frame = [&](const char* text, Color color) {
+    DrawList list;
+    list.SetClearColor(kBackground);
+    list.DrawText(text, {0, 0, 120, 40}, 24, color);
+    target->Render(list);
+    return target->ReadPixels();
+  };
+  const Image first = frame("Level 1", Color::White());
+  const Image again = frame("Level 1", Color::White());
+  const Image changed = frame("Level 2", Color::White());
+  const Image recoloured = frame("Level 2", Color{1, 0, 0, 1});
+  EXPECT_EQ(first.pixels, again.pixels);
+  EXPECT_NE(first.pixels, changed.pixels);
+  EXPECT_EQ(Count(changed, Color{1, 0, 0, 1}), 0);
+  EXPECT_GT(Count(recoloured, Color{1, 0, 0, 1}), 30);
+}
+
 TEST_F(Offscreen, CjkTextDrawsRealGlyphsNotMissingGlyphBoxes) {
   auto draw = [&](const char* text) {
     return Draw([&](DrawList& l) {
