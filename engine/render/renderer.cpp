@@ -452,7 +452,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
       const int width = Side(rect.w);
       const int height = Side(rect.h);
       std::vector<Slice> slices;
-      std::string key = "9:" + name;
+      std::string key = "9:" + name + '\0';
       for (size_t q = 0; q + 3 < corners.size(); q += 4) {
         const Corner& a = corners[q];
         const Corner& b = corners[q + 2];
@@ -465,8 +465,8 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
         slice.dst = {x0, y0, static_cast<int>(std::lround(b.x)) - x0,
                      static_cast<int>(std::lround(b.y)) - y0};
         if (slice.src.w <= 0 || slice.src.h <= 0 || slice.dst.w <= 0 || slice.dst.h <= 0) continue;
-        key += fmt::format(":{},{},{},{}>{},{},{},{}", slice.src.x, slice.src.y, slice.src.w,
-                           slice.src.h, slice.dst.x, slice.dst.y, slice.dst.w, slice.dst.h);
+        AppendBytes(key, slice.src);
+        AppendBytes(key, slice.dst);
         slices.push_back(slice);
       }
       if (const CachedTexture* whole = Composed(key, texture->texture, width, height, slices)) {
