@@ -65,23 +65,30 @@ Vector2 WorldSprite::spriteSize() const {
 
 Vector2 WorldSprite::size() const { return drawMode == SpriteDrawMode::Sliced ? size_ : spriteSize(); }
 
+// The picture's rectangle in local space: lower-left and upper-right corners.
+std::pair<Vector2, Vector2> WorldSprite::LocalRect() const {
+  const Vector2 s = size();
+  const Vector2 lo{-pivot.x * s.x, -pivot.y * s.y};
+  return {lo, lo + s};
+}
+
 WorldBounds WorldSprite::bounds() const {
-  const Vector2 half = size() * 0.5f;
+  const auto [lo, hi] = LocalRect();
   const Transform& t = transform();
-  return BoundsOf({t.TransformPoint({-half.x, -half.y, 0}), t.TransformPoint({half.x, -half.y, 0}),
-                   t.TransformPoint({half.x, half.y, 0}), t.TransformPoint({-half.x, half.y, 0})},
+  return BoundsOf({t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}),
+                   t.TransformPoint({hi.x, hi.y, 0}), t.TransformPoint({lo.x, hi.y, 0})},
                   t.position());
 }
 
 void WorldSprite::Emit(DrawList& list, const WorldProjection& projection) const {
   if (sprite.empty() || color.a <= 0) return;
-  const Vector2 half = size() * 0.5f;
+  const auto [lo, hi] = LocalRect();
   const Transform& t = transform();
   // The picture's corners on screen tell its size, its turn and whether it is mirrored, so
   // any placement (rotations about x or y included) draws as the transform says.
-  const Point2 p0 = projection.ToPixels(t.TransformPoint({-half.x, -half.y, 0}));
-  const Point2 p1 = projection.ToPixels(t.TransformPoint({half.x, -half.y, 0}));
-  const Point2 p3 = projection.ToPixels(t.TransformPoint({-half.x, half.y, 0}));
+  const Point2 p0 = projection.ToPixels(t.TransformPoint({lo.x, lo.y, 0}));
+  const Point2 p1 = projection.ToPixels(t.TransformPoint({hi.x, lo.y, 0}));
+  const Point2 p3 = projection.ToPixels(t.TransformPoint({lo.x, hi.y, 0}));
   const Point2 ex{p1.x - p0.x, p1.y - p0.y};
   const Point2 ey{p3.x - p0.x, p3.y - p0.y};
   const float w = std::hypot(ex.x, ex.y);

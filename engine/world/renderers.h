@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -71,6 +72,9 @@ class WorldSprite : public WorldRenderer {
   bool flipX = false;
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  // The point of the picture at the object's origin, in fractions of its size (0, 0 is the
+  // lower-left corner): (0, 0.5) draws an arrow from its tail.
+  Vector2 pivot{0.5f, 0.5f};
 
   // The drawn size in local units: the picture's natural size in Simple mode, `SetSize` in
   // Sliced mode (the borders keep their natural width, the middle stretches).
@@ -83,6 +87,7 @@ class WorldSprite : public WorldRenderer {
   WorldBounds bounds() const override;
 
  private:
+  std::pair<Vector2, Vector2> LocalRect() const;
   Vector2 size_{1, 1};
 };
 

@@ -90,17 +90,21 @@ void WorldSystem::DrawCamera(DrawList& list, const WorldCamera& camera) {
     list.FillRect({view.x, screen.y - view.y - view.height, view.width, view.height}, camera.backgroundColor);
   }
 
-  std::vector<const WorldRenderer*> seen;
+  // Keys are worked out once per renderer: the sorting layer's rank is a look-up by name.
+  struct Entry {
+    SortKey key;
+    std::uint64_t enableOrder;
+    const WorldRenderer* renderer;
+  };
+  std::vector<Entry> seen;
   for (const WorldRenderer* r : WorldRenderer::All()) {
     if (!r->IsActiveAndEnabled() || r->IsDestroyPending()) continue;
     if ((Layers::Mask(r->object().layer()) & camera.cullingMask) == 0) continue;
-    seen.push_back(r);
+    seen.push_back({KeyFor(camera, *r), r->enableOrder(), r});
   }
-  std::sort(seen.begin(), seen.end(), [&](const WorldRenderer* a, const WorldRenderer* b) {
-    const SortKey ka = KeyFor(camera, *a);
-    const SortKey kb = KeyFor(camera, *b);
-    if (ka != kb) return ka < kb;
-    return a->enableOrder() < b->enableOrder();
+  std::sort(seen.begin(), seen.end(), [](const Entry& a, const Entry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return a.enableOrder < b.enableOrder;
   });
 
   WorldProjection projection;
@@ -111,9 +115,9 @@ void WorldSystem::DrawCamera(DrawList& list, const WorldCamera& camera) {
   // A camera that covers only part of the screen shows its world inside its viewport only.
   const bool clipped = view.x > 0 || view.y > 0 || view.x + view.width < screen.x || view.y + view.height < screen.y;
   if (clipped) list.PushClip({view.x, screen.y - view.y - view.height, view.width, view.height});
-  for (const WorldRenderer* r : seen) {
-    list.SetSortKey(KeyFor(camera, *r));
-    r->Emit(list, projection);
+  for (const Entry& e : seen) {
+    list.SetSortKey(e.key);
+    e.renderer->Emit(list, projection);
   }
   if (clipped) list.PopClip();
 }

@@ -90,6 +90,16 @@ TEST_F(WorldDrawingTest, SlicedSpritesTakeTheirSizeAndBoundsFollowTheTransform) 
   EXPECT_EQ(c.type, ImageType::Sliced);
   EXPECT_NEAR(c.rect.w, 2 * 192, 1e-2f);
   EXPECT_NEAR(c.rect.h, 2 * 192, 1e-2f);
+  // An arrow drawn from its tail: the pivot on the left edge puts the picture right of the
+  // object, and a turn swings it about the tail.
+  auto* arrow = Make<WorldSprite>("arrow", {0, 0, 0});
+  arrow->sprite = "Arrow";
+  arrow->drawMode = SpriteDrawMode::Sliced;
+  arrow->SetSize({2, 0.5f});
+  arrow->pivot = {0, 0.5f};
+  EXPECT_TRUE(ApproximatelyEqual(arrow->bounds().center, {1, 0, 0}));
+  arrow->transform().SetEulerAngles({0, 0, 90});
+  EXPECT_TRUE(ApproximatelyEqual(arrow->bounds().center, {0, 1, 0}));
   auto* plain = Make<WorldSprite>("item");
   plain->sprite = "Circle";
   EXPECT_TRUE(ApproximatelyEqual(Vector3(plain->spriteSize()), {0.64f, 0.64f, 0}));
