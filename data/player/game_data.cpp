@@ -114,6 +114,11 @@ std::shared_ptr<GameData> GameData::Load() {
     UnreadableText::Keep(PrefsStore::KEY_GAMEDATA, text, "the stored record is null");
     return Fresh();
   }
+  if (!record->unreadableMembers.empty()) {
+    std::string reasons = CommonUtils::Join(record->unreadableMembers, "; ");
+    DebugLog::LogError("GameData reload kept the defaults of unreadable members: " + reasons);
+    UnreadableText::Keep(PrefsStore::KEY_GAMEDATA, text, reasons);
+  }
   std::string problem;
   if (!record->mGameLevelData) {
     problem = "///GameData reload gameLevelData failured 1 " + text;

@@ -215,6 +215,8 @@ class GameData {
   std::shared_ptr<ServerData> mServerData;
   static inline int singleGamePlayTime = 0;
 
+  // What the stored text held that could not be read, member by member (not stored).
+  std::vector<std::string> unreadableMembers;
   std::vector<std::pair<int, ChangedHandler>> onGameDataChanged;
   int nextHandlerId = 1;
   int playerHandlerId = 0;
@@ -230,6 +232,7 @@ struct JsonCodec<GameData> {
     std::apply([&](const auto&... field) { (WriteField(value, field, out), ...); }, GameData::JsonFields());
   }
   static void Read(const JsonIn& in, GameData& value) {
+    value.unreadableMembers.clear();
     if (in.is_null()) return;
     if (!in.is_object()) throw JsonError(std::string("expected an object, found ") + in.type_name());
     std::apply([&](const auto&... field) { (ReadField(in, field, value), ...); }, GameData::JsonFields());
@@ -241,10 +244,19 @@ struct JsonCodec<GameData> {
   static void WriteField(const GameData& value, const JsonFieldSpec<GameData, M>& field, JsonOut& out) {
     JsonCodec<M>::Write(value.*(field.member), out[std::string(field.name)]);
   }
+  // A member that does not fit its type keeps its initial value, so that one bad member
+  // costs that member only; the record notes it so that the loader keeps the original text.
   template <class M>
   static void ReadField(const JsonIn& in, const JsonFieldSpec<GameData, M>& field, GameData& value) {
     if (const JsonIn* member = json_detail::FindMember(in, field.name)) {
-      json_detail::ReadWithin(field.name, *member, value.*(field.member));
+      M read{};
+      if constexpr (std::is_same_v<M, PlayerInfo> || std::is_same_v<M, GameUnlockRecord>) read = value.*(field.member);
+      try {
+        json_detail::ReadWithin(field.name, *member, read);
+        value.*(field.member) = std::move(read);
+      } catch (const JsonError& error) {
+        value.unreadableMembers.push_back(error.what());
+      }
     }
   }
 };
