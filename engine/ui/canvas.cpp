@@ -73,14 +73,14 @@ CanvasCamera* Canvas::cameraInUse() {
   return root->camera_.get();
 }
 
-bool Canvas::IsCulled(int layer) {
+std::uint32_t Canvas::CullingMaskInUse() {
   Canvas* root = rootCanvas();
-  if (root->renderMode == RenderMode::ScreenSpaceOverlay) return false;
+  if (root->renderMode == RenderMode::ScreenSpaceOverlay) return 0xFFFFFFFFu;
   // A camera canvas without a camera object still culls as the UI camera does.
-  const std::uint32_t mask =
-      root->camera_ ? root->camera_->CullingMask() : ~Layers::Mask(Layers::OutUI);
-  return (mask & Layers::Mask(layer)) == 0;
+  return root->camera_ ? root->camera_->CullingMask() : ~Layers::Mask(Layers::OutUI);
 }
+
+bool Canvas::IsCulled(int layer) { return (CullingMaskInUse() & Layers::Mask(layer)) == 0; }
 
 namespace {
 std::vector<Handle<Canvas>>& Registry() {

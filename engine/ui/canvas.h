@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect_math.h"
@@ -61,8 +62,9 @@ class SortingLayers {
   static void Reset();
 };
 
-class Canvas : public Component {
+class Canvas : public UiComponent {
  public:
+  Canvas() : UiComponent(UiKind::Canvas) {}
   RenderMode renderMode = RenderMode::ScreenSpaceCamera;
   // Distance of the canvas plane in front of its camera, in world units.
   float planeDistance = 100;
@@ -87,6 +89,8 @@ class Canvas : public Component {
   // The camera actually used: none for overlay canvases, else the root canvas's camera.
   CanvasCamera* cameraInUse();
   bool IsCulled(int layer);
+  // The layers drawn and hit: all for an overlay canvas, else the camera's mask.
+  std::uint32_t CullingMaskInUse();
 
   // Every enabled canvas on an active object, in the order they were enabled.
   static std::vector<Canvas*> AllEnabled();
@@ -119,10 +123,6 @@ class CanvasScaler : public Component {
 
 // Marks a canvas whose widgets the pointer can hit. A canvas tree without one on the canvas
 // or an enclosing canvas is only drawn.
-class CanvasRaycaster : public Component {
- public:
-  // Hits on widgets drawn mirrored (rotated 180 degrees about x or y) are ignored.
-  bool ignoreReversedGraphics = true;
-};
+class CanvasRaycaster : public Component {};
 
 }  // namespace engine

@@ -3,14 +3,15 @@
 // group ignores its parents.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
 class Object;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public UiComponent {
  public:
+  CanvasGroup() : UiComponent(UiKind::CanvasGroup) {}
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -62,9 +62,4 @@ UiRect Graphic::rect() const {
 
 Canvas* Graphic::canvas() const { return CanvasOf(object()); }
 
-bool Graphic::HitsLocalPoint(Vector2 local) const {
-  RectTransform* rt = rectTransform();
-  return rt != nullptr && GetRect(*rt).Contains(local);
-}
-
 }  // namespace engine

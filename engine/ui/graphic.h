@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/rect_math.h"
@@ -49,8 +49,9 @@ struct UiDrawContext {
   bool FlipsX() const;
 };
 
-class Graphic : public Component {
+class Graphic : public UiComponent {
  public:
+  Graphic() : UiComponent(UiKind::Graphic) {}
   Color color = Color::White();
   // Whether the pointer can hit this graphic.
   bool raycastTarget = true;
@@ -73,8 +74,9 @@ class Graphic : public Component {
   virtual void Emit(const UiDrawContext& context) = 0;
   // The size the graphic would like in layouts (an image's sprite size, a text's measure).
   virtual Vector2 PreferredSize() const { return {0, 0}; }
-  // Whether a point of the local space counts as a hit; the whole rectangle by default.
-  virtual bool HitsLocalPoint(Vector2 local) const;
+  // Whether a point of the local space counts as a hit; `rect` is the graphic's own rect.
+  // The whole rectangle by default.
+  virtual bool HitsLocalPoint(Vector2 local, const UiRect& rect) const { return rect.Contains(local); }
 
  private:
   Color tint_ = Color::White();

@@ -23,32 +23,33 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   for (Object* child : object().Children(false)) {
     RectTransform* rt = child->rectTransform();
     if (rt == nullptr) continue;
-    const LayoutElement* e = child->GetComponent<LayoutElement>();
-    if (e != nullptr && e->enabled() && e->ignoreLayout) continue;
+    const auto* e = static_cast<const LayoutElement*>(FindUiComponent(*child, UiKind::LayoutElement));
+    if (e != nullptr && e->ignoreLayout) continue;
     out.push_back(rt);
   }
   return out;
 }
 
-LayoutItem LayoutGroup::ItemFor(RectTransform& child) {
+LayoutItem LayoutGroup::ItemFor(RectTransform& child, const UiRect& ownRect) {
+  // Local: a nested group's preferred size asks the same of its own children.
+  UiParts parts;
+  parts.Scan(child.object());
   LayoutItem item;
-  item.size = SizeIn(child.data(), ParentRect(child));
+  item.size = SizeIn(child.data(), ownRect);
   Vector2 preferred{-1, -1};
-  for (LayoutGroup* g : child.object().GetComponents<LayoutGroup>()) {
-    if (!g->enabled()) continue;
+  for (LayoutGroup* g : parts.layoutGroups) {
     const Vector2 p = g->PreferredSize();
     preferred = {std::max(preferred.x, p.x), std::max(preferred.y, p.y)};
   }
   // A graphic with nothing to measure (a flat image, an empty text) has no preference.
-  for (Graphic* g : child.object().GetComponents<Graphic>()) {
-    if (!g->enabled()) continue;
+  for (Graphic* g : parts.graphics) {
     const Vector2 p = g->PreferredSize();
     if (p.x > 0) preferred.x = std::max(preferred.x, p.x);
     if (p.y > 0) preferred.y = std::max(preferred.y, p.y);
   }
   if (preferred.x < 0) preferred.x = item.size.x;
   if (preferred.y < 0) preferred.y = item.size.y;
-  if (const LayoutElement* e = child.object().GetComponent<LayoutElement>(); e && e->enabled()) {
+  if (const LayoutElement* e = parts.layoutElement) {
     if (e->preferredWidth >= 0) preferred.x = e->preferredWidth;
     if (e->preferredHeight >= 0) preferred.y = e->preferredHeight;
     if (e->flexibleWidth >= 0) item.flexible.x = e->flexibleWidth;
@@ -58,9 +59,9 @@ LayoutItem LayoutGroup::ItemFor(RectTransform& child) {
   return item;
 }
 
-Vector2 LayoutGroup::OwnSize() const {
+UiRect LayoutGroup::OwnRect() const {
   RectTransform* rt = object().rectTransform();
-  return rt ? GetRect(*rt).size() : Vector2{};
+  return rt ? GetRect(*rt) : UiRect{};
 }
 
 LinearLayoutSettings HorizontalOrVerticalLayoutGroup::Settings() const {
@@ -80,14 +81,16 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   const std::vector<RectTransform*> children = LayoutChildren();
   std::vector<LayoutItem> items;
   items.reserve(children.size());
-  for (RectTransform* c : children) items.push_back(ItemFor(*c));
-  const std::vector<LayoutSlot> slots = LinearLayout(Settings(), OwnSize(), items);
+  const UiRect own = OwnRect();
+  for (RectTransform* c : children) items.push_back(ItemFor(*c, own));
+  const std::vector<LayoutSlot> slots = LinearLayout(Settings(), own.size(), items);
   for (size_t i = 0; i < children.size(); ++i) Apply(*children[i], slots[i]);
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
   std::vector<LayoutItem> items;
-  for (RectTransform* c : LayoutChildren()) items.push_back(ItemFor(*c));
+  const UiRect own = OwnRect();
+  for (RectTransform* c : LayoutChildren()) items.push_back(ItemFor(*c, own));
   return LinearPreferredSize(Settings(), items);
 }
 
@@ -107,16 +110,16 @@ GridLayoutSettings GridLayoutGroup::Settings() const {
 void GridLayoutGroup::SetLayout() {
   const std::vector<RectTransform*> children = LayoutChildren();
   const std::vector<LayoutSlot> slots =
-      GridLayout(Settings(), OwnSize(), static_cast<int>(children.size()));
+      GridLayout(Settings(), OwnRect().size(), static_cast<int>(children.size()));
   for (size_t i = 0; i < children.size(); ++i) Apply(*children[i], slots[i]);
 }
 
 Vector2 GridLayoutGroup::PreferredSize() {
-  return GridPreferredSize(Settings(), OwnSize(), static_cast<int>(LayoutChildren().size()));
+  return GridPreferredSize(Settings(), OwnRect().size(), static_cast<int>(LayoutChildren().size()));
 }
 
 GridShape GridLayoutGroup::Shape() const {
-  return GridShapeFor(Settings(), OwnSize(), static_cast<int>(LayoutChildren().size()));
+  return GridShapeFor(Settings(), OwnRect().size(), static_cast<int>(LayoutChildren().size()));
 }
 
 void RebuildLayoutNow(Object& root) {

@@ -9,7 +9,7 @@
 // groups and graphics (a text's measure, an image's sprite size), else its current size.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 #include "engine/ui/layout_math.h"
 
 namespace engine {
@@ -17,8 +17,9 @@ namespace engine {
 class RectTransform;
 class Object;
 
-class LayoutElement : public Component {
+class LayoutElement : public UiComponent {
  public:
+  LayoutElement() : UiComponent(UiKind::LayoutElement) {}
   bool ignoreLayout = false;
   // Negative values are unset.
   float preferredWidth = -1;
@@ -27,8 +28,9 @@ class LayoutElement : public Component {
   float flexibleHeight = -1;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiComponent {
  public:
+  LayoutGroup() : UiComponent(UiKind::LayoutGroup) {}
   Padding padding;
   Alignment childAlignment = Alignment::UpperLeft;
 
@@ -40,8 +42,9 @@ class LayoutGroup : public Component {
  protected:
   // The active children that take part in the layout, in sibling order.
   std::vector<RectTransform*> LayoutChildren() const;
-  static LayoutItem ItemFor(RectTransform& child);
-  Vector2 OwnSize() const;
+  // What a child asks of the group, whose own rectangle is `ownRect`.
+  static LayoutItem ItemFor(RectTransform& child, const UiRect& ownRect);
+  UiRect OwnRect() const;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

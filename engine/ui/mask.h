@@ -3,12 +3,13 @@
 // `showMaskGraphic` is off.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
-class Mask : public Component {
+class Mask : public UiComponent {
  public:
+  Mask() : UiComponent(UiKind::Mask) {}
   bool showMaskGraphic = true;
 };
 

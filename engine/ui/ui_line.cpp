@@ -39,8 +39,7 @@ void UILineRenderer::Emit(const UiDrawContext& ctx) {
   ctx.list->Add(std::move(cmd));
 }
 
-bool UILineRenderer::HitsLocalPoint(Vector2 local) const {
-  const UiRect r = rect();
+bool UILineRenderer::HitsLocalPoint(Vector2 local, const UiRect& r) const {
   for (size_t i = 1; i < points.size(); ++i) {
     if (DistanceToSegment(local, Resolve(*this, r, points[i - 1]), Resolve(*this, r, points[i])) <=
         lineThickness * 0.5f) {

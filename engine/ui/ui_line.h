@@ -24,7 +24,7 @@ class UILineRenderer : public Graphic {
   bool loop = false;
 
   void Emit(const UiDrawContext& context) override;
-  bool HitsLocalPoint(Vector2 local) const override;
+  bool HitsLocalPoint(Vector2 local, const UiRect& rect) const override;
 };
 
 class UILineConnector : public Component {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <tuple>
 
 #include "engine/base/log.h"
 #include "engine/core/guard.h"
+#include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_driver.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/ui_component.h"
 
 namespace engine {
 
@@ -97,67 +100,82 @@ UiRect ScreenBounds(const UiRect& local, const Affine2& m) {
 // One step of the walk down a canvas tree.
 struct Node {
   Object* object;
-  RectTransform* rt;
+  const UiParts* parts;
   UiRect rect;      // own local rect
   Affine2 toScreen;
   GroupState group;
-  bool isMask;
 };
 
 // Walks the tree of a sorting canvas in hierarchy order, skipping inactive and culled
 // subtrees and nested canvases that sort on their own. `enter(node)` returns false to skip
-// the node's subtree; `leave(node)` follows its subtree.
+// the node's subtree; `leave(node)` follows its subtree. The components of each object are
+// sorted once per visit, into storage kept per depth (siblings share their level's) so a
+// walk allocates little.
 template <class Enter, class Leave>
 void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& leave) {
   struct Walker {
-    Canvas& sorting;
+    std::uint32_t drawnLayers;
     const Affine2& camera;
     Enter& enter;
     Leave& leave;
+    // A deque: growing it for deeper levels keeps the parts of the levels above in place.
+    std::deque<UiParts>& parts;
     void Visit(Object& o, const Matrix4x4& parentWorld, const UiRect& parentRect, GroupState group,
-               bool isStart) {
-      if (!o.IsActiveInHierarchy() || o.IsDestroyPending()) return;
-      if (!isStart) {
-        if (const Canvas* c = o.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
-      }
-      if (sorting.IsCulled(o.layer())) return;
-      for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+               size_t depth) {
+      if (o.IsDestroyPending()) return;
+      if (depth >= parts.size()) parts.resize(depth + 1);
+      UiParts& p = parts[depth];
+      p.Scan(o);
+      if (depth > 0 && p.canvas != nullptr && p.canvas->overrideSorting) return;
+      if ((drawnLayers & Layers::Mask(o.layer())) == 0) return;
+      for (CanvasGroup* g : p.groups) {
         if (g->ignoreParentGroups) group = GroupState{};
         group.alpha *= g->alpha;
         group.interactable = group.interactable && g->interactable;
         group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
       }
-      const Matrix4x4 world = isStart ? o.transform().localToWorldMatrix()
-                                      : parentWorld * o.transform().localMatrix();
-      RectTransform* rt = o.rectTransform();
-      const UiRect rect = rt ? LocalRect(rt->data(), parentRect) : UiRect{};
-      const Mask* mask = o.GetComponent<Mask>();
-      Node node{&o, rt, rect, camera * Project(world), group, mask != nullptr && mask->enabled()};
+      const Matrix4x4 world = depth == 0 ? o.transform().localToWorldMatrix()
+                                         : parentWorld * o.transform().localMatrix();
+      const UiRect rect = p.rect ? LocalRect(p.rect->data(), parentRect) : UiRect{};
+      Node node{&o, &p, rect, camera * Project(world), group};
       if (!enter(node)) return;
-      for (Object* child : o.Children(false)) Visit(*child, world, rect, group, false);
+      const int n = o.childCount();
+      for (int i = 0; i < n; ++i) {
+        Object* child = o.GetChild(i);
+        // The walk only goes down active objects, so the child's own flag is enough.
+        if (child != nullptr && child->IsActiveSelf()) Visit(*child, world, rect, group, depth + 1);
+      }
       leave(node);
     }
   };
-  Walker w{sorting, camera, enter, leave};
+  static thread_local std::deque<UiParts> storage;
   Object& start = sorting.object();
+  if (!start.IsActiveInHierarchy()) return;
+  Walker w{sorting.CullingMaskInUse(), camera, enter, leave, storage};
   const GroupState group = start.parent() ? CanvasGroupStateOf(*start.parent()) : GroupState{};
   RectTransform* rt = start.rectTransform();
   const UiRect parentRect = rt ? ParentRect(*rt) : UiRect{};
-  w.Visit(start, Matrix4x4::Identity(), parentRect, group, true);
+  w.Visit(start, Matrix4x4::Identity(), parentRect, group, 0);
 }
 
-void SettleTree(Object& o, const UiRect& parentRect, bool isRootCanvas) {
+void SettleTree(Object& o, const UiRect& parentRect, bool isRootCanvas, UiParts& parts) {
   RectTransform* rt = o.rectTransform();
   UiRect rect = parentRect;
   if (rt != nullptr) {
     if (!isRootCanvas) SyncPlacementIn(*rt, parentRect);
     rect = LocalRect(rt->data(), parentRect);
-    for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
-      if (g->enabled()) Guarded("LayoutGroup.SetLayout", [&] { g->SetLayout(); });
+    parts.Scan(o);
+    for (LayoutGroup* g : parts.layoutGroups) {
+      Guarded("LayoutGroup.SetLayout", [&] { g->SetLayout(); });
     }
   }
-  for (Object* child : o.Children(false)) SettleTree(*child, rt ? rect : UiRect{}, false);
+  const int n = o.childCount();
+  for (int i = 0; i < n; ++i) {
+    Object* child = o.GetChild(i);
+    if (child != nullptr && child->IsActiveSelf() && !child->IsDestroyPending()) {
+      SettleTree(*child, rt ? rect : UiRect{}, false, parts);
+    }
+  }
 }
 
 }  // namespace
@@ -221,7 +239,8 @@ void UiSystem::SettleLayout() {
   for (Canvas* canvas : Canvas::AllEnabled()) {
     if (!canvas->isRootCanvas()) continue;
     PlaceRootCanvas(*canvas);
-    SettleTree(canvas->object(), {}, true);
+    static thread_local UiParts parts;
+    SettleTree(canvas->object(), {}, true, parts);
   }
 }
 
@@ -255,22 +274,21 @@ void UiSystem::Draw(DrawList& list) {
     WalkCanvas(
         *canvas, camera,
         [&](const Node& n) {
-          if (n.rt == nullptr) return true;
-          if (n.isMask) {
+          if (n.parts->rect == nullptr) return true;
+          const Mask* mask = n.parts->mask;
+          if (mask != nullptr) {
             const UiRect b = ScreenBounds(n.rect, n.toScreen);
             list.PushClip({b.x, screen_.y - b.yMax(), b.width, b.height});
+            if (!mask->showMaskGraphic) return true;
           }
-          const Mask* mask = n.isMask ? n.object->GetComponent<Mask>() : nullptr;
-          if (mask != nullptr && !mask->showMaskGraphic) return true;
-          UiDrawContext ctx{&list, n.rect, n.toScreen, screen_.y, n.group.alpha, scale};
-          for (Graphic* g : n.object->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+          const UiDrawContext ctx{&list, n.rect, n.toScreen, screen_.y, n.group.alpha, scale};
+          for (Graphic* g : n.parts->graphics) {
             Guarded("Graphic.Emit", [&] { g->Emit(ctx); });
           }
           return true;
         },
         [&](const Node& n) {
-          if (n.rt != nullptr && n.isMask) list.PopClip();
+          if (n.parts->rect != nullptr && n.parts->mask != nullptr) list.PopClip();
         });
   }
   list.SetSortKey(before);
@@ -286,23 +304,21 @@ void UiSystem::Raycast(Vector2 screen, std::vector<RaycastResult>& hits) {
     WalkCanvas(
         canvas, camera,
         [&](const Node& n) {
-          if (n.rt == nullptr) return true;
+          if (n.parts->rect == nullptr) return true;
           ++order;
           Affine2 inverse;
           if (!n.toScreen.Inverse(inverse)) return false;
           const Vector2 local = inverse.Apply(screen);
           // Nothing under a mask is hit outside it.
-          if (n.isMask && !n.rect.Contains(local)) return false;
+          if (n.parts->mask != nullptr && !n.rect.Contains(local)) return false;
           if (!n.group.blocksRaycasts) return true;
-          for (Graphic* g : n.object->GetComponents<Graphic>()) {
-            if (!g->enabled() || !g->raycastTarget) continue;
-            if (!g->HitsLocalPoint(local)) continue;
+          for (Graphic* g : n.parts->graphics) {
+            if (!g->raycastTarget || !g->HitsLocalPoint(local, n.rect)) continue;
             RaycastResult hit;
             hit.object = n.object->handle();
             hit.isUI = true;
             hit.sortKey = (static_cast<long long>(rank) << 32) + order;
-            const Vector3 world = n.object->transform().TransformPoint({local.x, local.y, 0});
-            hit.worldPosition = world;
+            hit.worldPosition = n.object->transform().TransformPoint({local.x, local.y, 0});
             hits.push_back(hit);
             break;
           }
