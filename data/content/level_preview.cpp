@@ -1,0 +1,102 @@
+#include "data/content/level_preview.h"
+
+#include <fmt/format.h>
+
+#include "app/base/timer.h"
+#include "engine/core/object.h"
+
+void BaseLevelPreviewController::OnStart() {
+  Timer::RunAfterDelay(this, 0.1f, [this] { InitLevel(); });
+}
+
+void BaseLevelPreviewController::InitLevel() {
+  currentLevel = Count() - 1;
+  RefreshLevel();
+}
+
+void BaseLevelPreviewController::PreviewLevel() {
+  if (currentLevel == 0) return;
+  --currentLevel;
+  RefreshLevel();
+}
+
+void BaseLevelPreviewController::NextLevel() {
+  if (currentLevel + 1 >= Count()) return;
+  ++currentLevel;
+  RefreshLevel();
+}
+
+void BaseLevelPreviewController::DeleteCurrentLevel() {
+  int count = Count();
+  if (count == 0) return;
+  levelDataHelper->DeleteLevel(currentLevel);
+  if (currentLevel >= count - 1) currentLevel = count - 2;
+  RefreshLevel();
+}
+
+void BaseLevelPreviewController::ShowLevelHint() {
+  if (levelHintEvent) levelHintEvent();
+}
+
+void BaseLevelPreviewController::Back() {
+  if (backEvent) backEvent();
+}
+
+void BaseLevelPreviewController::LevelUndo() {
+  if (levelUndoEvent) levelUndoEvent();
+}
+
+void BaseLevelPreviewController::ShowToast(const std::string& text) {
+  textToast = text;
+  toastVisible = true;
+  // Only the latest toast hides itself; an earlier one's timer must not cut a newer one short.
+  std::uint64_t serial = ++toastSerial_;
+  Timer::RunAfterDelay(this, 1.5f, [this, serial] {
+    if (serial == toastSerial_) HideToast();
+  });
+}
+
+void BaseLevelPreviewController::LevelOrderSetting() {
+  if (levelOrderSetting == nullptr) {
+    levelOrderSetting = object().AddComponent<::LevelOrderSetting>();
+    levelOrderSetting->onCancelEvent = [this] { levelOrderSetting->visible = false; };
+    levelOrderSetting->onPositiveEvent = [this] { OnOrderConfirmed(); };
+  }
+  levelOrderSetting->visible = true;
+  levelOrderSetting->orderOptions = levelList;
+  levelOrderSetting->orderValue = currentLevel;
+}
+
+void BaseLevelPreviewController::OnQuickDropdownChanged(int value) {
+  if (value == currentLevel) return;
+  currentLevel = value;
+  RefreshLevel();
+}
+
+void BaseLevelPreviewController::OnOrderConfirmed() {
+  if (levelOrderSetting == nullptr) return;
+  levelOrderSetting->visible = false;
+  int chosen = levelOrderSetting->orderValue;
+  if (chosen == currentLevel || levelDataHelper == nullptr) return;
+  levelDataHelper->ChangeLevelOrder(currentLevel, chosen);
+  currentLevel = chosen;
+  RefreshLevel();
+}
+
+void BaseLevelPreviewController::RefreshLevel() {
+  HideToast();
+  if (levelDataChangeEvent) levelDataChangeEvent(currentLevel);
+  int count = Count();
+  if (count == 0) {
+    textLevel = fmt::format("Level:{}/{}", 0, 0);
+    levelList.clear();
+    if (levelOrderSetting) levelOrderSetting->orderOptions.clear();
+    return;
+  }
+  textLevel = fmt::format("Level:{}/{}", currentLevel + 1, count);
+  if (static_cast<int>(levelList.size()) != count) {
+    levelList.clear();
+    for (int i = 1; i <= count; ++i) levelList.push_back(std::to_string(i));
+  }
+  quickDropdownValue = currentLevel;
+}
