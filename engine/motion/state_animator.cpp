@@ -10,8 +10,8 @@
 
 namespace engine {
 
-const AnimationClip* AnimatorController::FindClip(std::string_view name) const {
-  for (const AnimationClip& clip : clips) {
+const MotionClip* StateGraph::FindClip(std::string_view name) const {
+  for (const MotionClip& clip : clips) {
     if (clip.name == name) return &clip;
   }
   return nullptr;
@@ -27,34 +27,34 @@ int StateAnimator::StateHash(std::string_view name) {
   return static_cast<int>(h);
 }
 
-void StateAnimator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  controller_ = std::move(controller);
-  runs_.assign(controller_ ? controller_->layers.size() : 0, LayerRun{});
+void StateAnimator::SetGraph(std::shared_ptr<const StateGraph> graph) {
+  graph_ = std::move(graph);
+  runs_.assign(graph_ ? graph_->layers.size() : 0, LayerRun{});
   for (int layer = 0; layer < layerCount(); ++layer) {
-    const std::string& initial = controller_->layers[static_cast<size_t>(layer)].defaultState;
+    const std::string& initial = graph_->layers[static_cast<size_t>(layer)].defaultState;
     if (initial.empty()) continue;
     const int state = FindState(layer, initial);
     if (state >= 0) Enter(layer, state, 0);
   }
 }
 
-const std::vector<AnimationClip>& StateAnimator::clips() const {
-  static const std::vector<AnimationClip> none;
-  return controller_ ? controller_->clips : none;
+const std::vector<MotionClip>& StateAnimator::clips() const {
+  static const std::vector<MotionClip> none;
+  return graph_ ? graph_->clips : none;
 }
 
-int StateAnimator::layerCount() const { return controller_ ? static_cast<int>(controller_->layers.size()) : 0; }
+int StateAnimator::layerCount() const { return graph_ ? static_cast<int>(graph_->layers.size()) : 0; }
 
-int StateAnimator::GetLayerIndex(std::string_view layerName) const {
+int StateAnimator::LayerIndex(std::string_view layerName) const {
   for (int i = 0; i < layerCount(); ++i) {
-    if (controller_->layers[static_cast<size_t>(i)].name == layerName) return i;
+    if (graph_->layers[static_cast<size_t>(i)].name == layerName) return i;
   }
   return -1;
 }
 
 int StateAnimator::FindState(int layer, std::string_view name) const {
   if (layer < 0 || layer >= layerCount()) return -1;
-  const auto& states = controller_->layers[static_cast<size_t>(layer)].states;
+  const auto& states = graph_->layers[static_cast<size_t>(layer)].states;
   for (size_t i = 0; i < states.size(); ++i) {
     if (states[i].name == name) return static_cast<int>(i);
   }
@@ -67,25 +67,25 @@ bool StateAnimator::HasState(int layer, std::string_view stateName) const {
 
 bool StateAnimator::HasState(int layer, int stateHash) const {
   if (layer < 0 || layer >= layerCount()) return false;
-  for (const AnimatorState& s : controller_->layers[static_cast<size_t>(layer)].states) {
+  for (const StateSpec& s : graph_->layers[static_cast<size_t>(layer)].states) {
     if (StateHash(s.name) == stateHash) return true;
   }
   return false;
 }
 
-const AnimatorState* StateAnimator::StateOf(int layer, int index) const {
+const StateSpec* StateAnimator::StateOf(int layer, int index) const {
   if (layer < 0 || layer >= layerCount() || index < 0) return nullptr;
-  const auto& states = controller_->layers[static_cast<size_t>(layer)].states;
+  const auto& states = graph_->layers[static_cast<size_t>(layer)].states;
   return index < static_cast<int>(states.size()) ? &states[static_cast<size_t>(index)] : nullptr;
 }
 
-const AnimationClip* StateAnimator::ClipOf(const AnimatorState& state) const {
-  return state.clip.empty() ? nullptr : controller_->FindClip(state.clip);
+const MotionClip* StateAnimator::ClipOf(const StateSpec& state) const {
+  return state.clip.empty() ? nullptr : graph_->FindClip(state.clip);
 }
 
 void StateAnimator::Enter(int layer, int state, float normalizedTime) {
   LayerRun& run = runs_[static_cast<size_t>(layer)];
-  const AnimationClip* clip = ClipOf(*StateOf(layer, state));
+  const MotionClip* clip = ClipOf(*StateOf(layer, state));
   const float length = clip ? clip->length : 0.0f;
   run.state = state;
   run.time = std::clamp(normalizedTime, 0.0f, 1.0f) * length;
@@ -112,7 +112,7 @@ void StateAnimator::Play(std::string_view stateName, int layer, float normalized
 void StateAnimator::Play(int stateHash, int layer, float normalizedTime) {
   for (int l = 0; l < layerCount(); ++l) {
     if (layer >= 0 && l != layer) continue;
-    for (const AnimatorState& s : controller_->layers[static_cast<size_t>(l)].states) {
+    for (const StateSpec& s : graph_->layers[static_cast<size_t>(l)].states) {
       if (StateHash(s.name) == stateHash) {
         Play(s.name, l, normalizedTime);
         return;
@@ -134,7 +134,7 @@ bool StateAnimator::GetBool(std::string_view name) const {
 
 std::string StateAnimator::CurrentState(int layer) const {
   if (layer < 0 || layer >= static_cast<int>(runs_.size())) return {};
-  const AnimatorState* s = StateOf(layer, runs_[static_cast<size_t>(layer)].state);
+  const StateSpec* s = StateOf(layer, runs_[static_cast<size_t>(layer)].state);
   return s ? s->name : std::string{};
 }
 
@@ -145,8 +145,8 @@ float StateAnimator::StateTime(int layer) const {
 float StateAnimator::NormalizedTime(int layer) const {
   if (layer < 0 || layer >= static_cast<int>(runs_.size())) return 0;
   const LayerRun& run = runs_[static_cast<size_t>(layer)];
-  const AnimatorState* s = StateOf(layer, run.state);
-  const AnimationClip* clip = s ? ClipOf(*s) : nullptr;
+  const StateSpec* s = StateOf(layer, run.state);
+  const MotionClip* clip = s ? ClipOf(*s) : nullptr;
   if (!clip || clip->length <= 0) return run.ended ? 1.0f : 0.0f;
   return run.time / clip->length;
 }
@@ -159,16 +159,16 @@ void StateAnimator::BindEvent(std::string method, std::function<void()> fn) {
   boundEvents_[std::move(method)] = std::move(fn);
 }
 
-void StateAnimator::Fire(const AnimationEvent& event) {
+void StateAnimator::Fire(const ClipEvent& event) {
   if (auto it = boundEvents_.find(event.method); it != boundEvents_.end()) {
     Guarded("animation event " + event.method, it->second);
     return;
   }
   for (const auto& component : object().components()) {
-    auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get());
+    auto* receiver = dynamic_cast<ClipEventReceiver*>(component.get());
     if (!receiver || component->IsDestroyed()) continue;
     bool taken = false;
-    Guarded("animation event " + event.method, [&] { taken = receiver->OnAnimationEvent(event.method); });
+    Guarded("animation event " + event.method, [&] { taken = receiver->OnClipEvent(event.method); });
     if (taken) return;
   }
   if (reportedEvents_.insert(event.method).second) {
@@ -177,9 +177,9 @@ void StateAnimator::Fire(const AnimationEvent& event) {
 }
 
 void StateAnimator::TakeTransitions(int layer, bool atEnd) {
-  if (!controller_) return;
+  if (!graph_) return;
   const std::string current = CurrentState(layer);
-  for (const AnimatorTransition& t : controller_->transitions) {
+  for (const StateMove& t : graph_->transitions) {
     if (t.layer != layer || (!t.from.empty() && t.from != current) || t.to == current) continue;
     bool take = false;
     if (t.atEnd) {
@@ -205,9 +205,9 @@ void StateAnimator::TakeTransitions(int layer, bool atEnd) {
 
 void StateAnimator::Advance(int layer, float deltaTime) {
   LayerRun& run = runs_[static_cast<size_t>(layer)];
-  const AnimatorState* state = StateOf(layer, run.state);
+  const StateSpec* state = StateOf(layer, run.state);
   if (!state) return;
-  const AnimationClip* clip = ClipOf(*state);
+  const MotionClip* clip = ClipOf(*state);
   const float length = clip ? clip->length : 0.0f;
   const int stateIndex = run.state;
   float next = run.time + std::max(0.0f, deltaTime) * speed * state->speed;
@@ -215,7 +215,7 @@ void StateAnimator::Advance(int layer, float deltaTime) {
   if (clip && clip->loop && length > 0) {
     // Events of every pass over the loop's end fire in order.
     while (next > length) {
-      for (const AnimationEvent& e : clip->events) {
+      for (const ClipEvent& e : clip->events) {
         if (e.time > run.previous && e.time <= length) Fire(e);
       }
       if (run.state != stateIndex) return;  // an event played another state
@@ -229,7 +229,7 @@ void StateAnimator::Advance(int layer, float deltaTime) {
   run.time = next;
   if (clip) {
     if (clip->sample) Guarded("animation pose", [&] { clip->sample(next); });
-    for (const AnimationEvent& e : clip->events) {
+    for (const ClipEvent& e : clip->events) {
       if (run.state != stateIndex) return;
       if (e.time > run.previous && e.time <= next) Fire(e);
     }

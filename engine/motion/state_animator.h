@@ -2,7 +2,7 @@
 // triggers and bools that move between states, timed events that call methods of the object's
 // components (a view's), and a hook when a state's clip has run to its end.
 //
-// A controller holds the clips and the layers ("Base Layer" first, others after). Each layer
+// A state graph holds the clips and the layers ("Base Layer" first, others after). Each layer
 // plays one state at a time. The animator advances in the late-update phase by the frame's game
 // time (or unscaled time); a state played during a frame shows its first pose in that frame and
 // starts advancing in the next one, so a 0.5 s clip played in frame N ends in frame N + 5, on
@@ -11,7 +11,7 @@
 // Events: a clip's event at time t fires when the state's time passes t (an event at 0 fires on
 // the first update after the state is played, including an update by 0 s). It calls the
 // function bound to its method name on the animator, else the first component of the object
-// that implements AnimationEventReceiver and accepts the name; an event nobody takes is logged
+// that implements ClipEventReceiver and accepts the name; an event nobody takes is logged
 // once per name.
 #pragma once
 
@@ -28,36 +28,36 @@
 
 namespace engine {
 
-struct AnimationEvent {
+struct ClipEvent {
   float time = 0;
   std::string method;
 };
 
-struct AnimationClip {
+struct MotionClip {
   std::string name;
   float length = 0;  // seconds
   bool loop = false;
-  std::vector<AnimationEvent> events;
+  std::vector<ClipEvent> events;
   // Poses the animated object at a time within the clip (optional).
   std::function<void(float time)> sample;
 };
 
-struct AnimatorState {
+struct StateSpec {
   std::string name;
   std::string clip;  // the clip's name; a state without a clip lasts 0 s
   float speed = 1;
 };
 
-struct AnimatorLayer {
+struct StateLayer {
   std::string name;
-  std::vector<AnimatorState> states;
-  // Entered when the controller is set; empty: the layer idles until a state is played.
+  std::vector<StateSpec> states;
+  // Entered when the graph is set; empty: the layer idles until a state is played.
   std::string defaultState;
 };
 
 // A move from one state (empty: from any state) to another on a layer, taken when its trigger
 // is set, its bool has the given value, or (`atEnd`) when the state's clip has run out.
-struct AnimatorTransition {
+struct StateMove {
   int layer = 0;
   std::string from;
   std::string to;
@@ -67,20 +67,20 @@ struct AnimatorTransition {
   bool atEnd = false;
 };
 
-struct AnimatorController {
-  std::vector<AnimationClip> clips;
-  std::vector<AnimatorLayer> layers;
-  std::vector<AnimatorTransition> transitions;
+struct StateGraph {
+  std::vector<MotionClip> clips;
+  std::vector<StateLayer> layers;
+  std::vector<StateMove> transitions;
 
-  const AnimationClip* FindClip(std::string_view name) const;
+  const MotionClip* FindClip(std::string_view name) const;
 };
 
 // Implemented by components (views) that take animation events by method name.
-class AnimationEventReceiver {
+class ClipEventReceiver {
  public:
-  virtual ~AnimationEventReceiver() = default;
+  virtual ~ClipEventReceiver() = default;
   // Returns false when the component has no method of that name.
-  virtual bool OnAnimationEvent(std::string_view method) = 0;
+  virtual bool OnClipEvent(std::string_view method) = 0;
 };
 
 class StateAnimator : public Component {
@@ -90,20 +90,20 @@ class StateAnimator : public Component {
   // A stable number for a state name, for code that plays states by number.
   static int StateHash(std::string_view name);
 
-  void SetController(std::shared_ptr<const AnimatorController> controller);
-  void SetController(AnimatorController controller) {
-    SetController(std::make_shared<const AnimatorController>(std::move(controller)));
+  void SetGraph(std::shared_ptr<const StateGraph> graph);
+  void SetGraph(StateGraph graph) {
+    SetGraph(std::make_shared<const StateGraph>(std::move(graph)));
   }
-  const AnimatorController* controller() const { return controller_.get(); }
-  // The controller's clips (empty without a controller).
-  const std::vector<AnimationClip>& clips() const;
+  const StateGraph* graph() const { return graph_.get(); }
+  // The graph's clips (empty without a graph).
+  const std::vector<MotionClip>& clips() const;
 
   float speed = 1;
   bool unscaledTime = false;
 
   int layerCount() const;
   // -1 for an unknown layer name.
-  int GetLayerIndex(std::string_view layerName) const;
+  int LayerIndex(std::string_view layerName) const;
   bool HasState(int layer, std::string_view stateName) const;
   bool HasState(int layer, int stateHash) const;
 
@@ -147,15 +147,15 @@ class StateAnimator : public Component {
     int playedFrame = -1;
   };
 
-  const AnimatorState* StateOf(int layer, int index) const;
-  const AnimationClip* ClipOf(const AnimatorState& state) const;
+  const StateSpec* StateOf(int layer, int index) const;
+  const MotionClip* ClipOf(const StateSpec& state) const;
   int FindState(int layer, std::string_view name) const;
   void Enter(int layer, int state, float normalizedTime);
   void TakeTransitions(int layer, bool atEnd);
   void Advance(int layer, float deltaTime);
-  void Fire(const AnimationEvent& event);
+  void Fire(const ClipEvent& event);
 
-  std::shared_ptr<const AnimatorController> controller_;
+  std::shared_ptr<const StateGraph> graph_;
   std::vector<LayerRun> runs_;
   std::set<std::string, std::less<>> triggers_;
   std::map<std::string, bool, std::less<>> bools_;

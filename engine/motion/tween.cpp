@@ -247,7 +247,7 @@ float Tween::Elapsed() const {
   return c ? static_cast<float>(c->position) : 0.0f;
 }
 
-int Tween::CompletedLoops() const {
+int Tween::RunsDone() const {
   auto c = core_.lock();
   if (!c || c->duration <= 0) return c && c->completed ? 1 : 0;
   const int runs = static_cast<int>(std::floor(c->position / c->duration + kTweenTimeEpsilon));
@@ -405,12 +405,12 @@ Sequence& Sequence::Interval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::Call(std::function<void()> callback) {
   if (auto* seq = sequence()) seq->AddCallback(seq->duration, std::move(callback));
   return *this;
 }
 
-Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+Sequence& Sequence::CallAt(float time, std::function<void()> callback) {
   if (auto* seq = sequence()) seq->AddCallback(std::max(0.0f, time), std::move(callback));
   return *this;
 }

@@ -21,7 +21,7 @@
 //
 // Sequences place tweens on a timeline: `Append` after everything so far, `Join` at the start of
 // the last appended or joined tween, `Insert` at a given time, `Interval` appends a pause, and
-// `AppendCallback` / `InsertCallback` run a function when the timeline passes their time.
+// `Call` / `CallAt` run a function when the timeline passes their time.
 // Tweens added to a sequence are driven by it and can no longer be controlled on their own.
 #pragma once
 
@@ -63,7 +63,7 @@ class Tween {
   float FullDuration() const;
   // Time played since the start, delay excluded, all runs included.
   float Elapsed() const;
-  int CompletedLoops() const;
+  int RunsDone() const;
 
   Tween& WithEase(Ease ease, EaseParams params = {});
   // The tween's progress follows the curve read over times 0 to 1.
@@ -109,8 +109,8 @@ class Sequence : public Tween {
   Sequence& Join(const Tween& tween);
   Sequence& Insert(float time, const Tween& tween);
   Sequence& Interval(float seconds);
-  Sequence& AppendCallback(std::function<void()> callback);
-  Sequence& InsertCallback(float time, std::function<void()> callback);
+  Sequence& Call(std::function<void()> callback);
+  Sequence& CallAt(float time, std::function<void()> callback);
 
   // The chainable settings of Tween, returning the sequence.
   Sequence& WithEase(Ease ease, EaseParams params = {}) { Tween::WithEase(ease, params); return *this; }

@@ -73,13 +73,13 @@ void Collider::OnDisable() {
 
 Collider::~Collider() { OnDisable(); }
 
-bool Collider::OverlapPoint(Vector2 worldPoint) const {
+bool Collider::ContainsPoint(Vector2 worldPoint) const {
   const Vector3 local = transform().InverseTransformPoint(Vector3(worldPoint.x, worldPoint.y,
                                                                   transform().position().z));
   return ContainsLocal(Vector2{local.x, local.y} - offset_);
 }
 
-std::optional<Collider::Crossing> Collider::Raycast(Vector2 origin, Vector2 direction,
+std::optional<Collider::Crossing> Collider::CastRay(Vector2 origin, Vector2 direction,
                                                     float maxDistance) const {
   const Transform& t = transform();
   const float z = t.position().z;
@@ -90,7 +90,7 @@ std::optional<Collider::Crossing> Collider::Raycast(Vector2 origin, Vector2 dire
   if (ContainsLocal(localOrigin)) return Crossing{0, -direction};
   // An affine map keeps the ray's parameter, so t found in local space is the world distance
   // along the unit world direction.
-  auto hit = RaycastLocal(localOrigin, Vector2{ld.x, ld.y});
+  auto hit = CastLocal(localOrigin, Vector2{ld.x, ld.y});
   if (!hit || hit->distance > maxDistance) return std::nullopt;
   // Normals map by the transpose of the inverse matrix.
   const Vector2 n = hit->normal;
@@ -121,7 +121,7 @@ std::vector<Vector2> BoxCollider::OutlineLocal() const {
   return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
 }
 
-std::optional<Collider::Crossing> BoxCollider::RaycastLocal(Vector2 origin, Vector2 dir) const {
+std::optional<Collider::Crossing> BoxCollider::CastLocal(Vector2 origin, Vector2 dir) const {
   std::optional<Crossing> best;
   const auto outline = OutlineLocal();
   for (size_t i = 0; i < outline.size(); ++i) {
@@ -149,7 +149,7 @@ std::vector<Vector2> CircleCollider::OutlineLocal() const {
   return points;
 }
 
-std::optional<Collider::Crossing> CircleCollider::RaycastLocal(Vector2 origin, Vector2 dir) const {
+std::optional<Collider::Crossing> CircleCollider::CastLocal(Vector2 origin, Vector2 dir) const {
   // |origin + t dir|^2 = r^2, the smaller root at or after 0.
   const float a = Vector2::Dot(dir, dir);
   if (a <= 0) return std::nullopt;
@@ -164,16 +164,16 @@ std::optional<Collider::Crossing> CircleCollider::RaycastLocal(Vector2 origin, V
 
 // ---- Polygon ----
 
-void PolygonCollider::SetPathCount(int count) { paths_.resize(static_cast<size_t>(std::max(0, count))); }
+void PolygonCollider::ResizePaths(int count) { paths_.resize(static_cast<size_t>(std::max(0, count))); }
 
-const std::vector<Vector2>& PolygonCollider::GetPath(int index) const {
+const std::vector<Vector2>& PolygonCollider::PathAt(int index) const {
   static const std::vector<Vector2> empty;
-  return index >= 0 && index < pathCount() ? paths_[static_cast<size_t>(index)] : empty;
+  return index >= 0 && index < PathCount() ? paths_[static_cast<size_t>(index)] : empty;
 }
 
 void PolygonCollider::SetPath(int index, std::vector<Vector2> points) {
   if (index < 0) return;
-  if (index >= pathCount()) paths_.resize(static_cast<size_t>(index) + 1);
+  if (index >= PathCount()) paths_.resize(static_cast<size_t>(index) + 1);
   paths_[static_cast<size_t>(index)] = std::move(points);
 }
 
@@ -195,7 +195,7 @@ std::vector<Vector2> PolygonCollider::OutlineLocal() const {
   return all;
 }
 
-std::optional<Collider::Crossing> PolygonCollider::RaycastLocal(Vector2 origin, Vector2 dir) const {
+std::optional<Collider::Crossing> PolygonCollider::CastLocal(Vector2 origin, Vector2 dir) const {
   std::optional<Crossing> best;
   for (const auto& path : paths_) {
     for (size_t i = 0; i < path.size() && path.size() >= 2; ++i) {
@@ -227,27 +227,27 @@ bool NearerToCamera(const Collider* a, const Collider* b) {
 
 const std::vector<Collider*>& WorldQuery::All() { return Registry(); }
 
-std::vector<Collider*> WorldQuery::OverlapPointAll(Vector2 point, std::uint32_t layerMask) {
+std::vector<Collider*> WorldQuery::AllAt(Vector2 point, std::uint32_t layerMask) {
   std::vector<Collider*> hits;
   for (Collider* c : Registry()) {
-    if (Candidate(c, layerMask) && c->OverlapPoint(point)) hits.push_back(c);
+    if (Candidate(c, layerMask) && c->ContainsPoint(point)) hits.push_back(c);
   }
   std::stable_sort(hits.begin(), hits.end(), NearerToCamera);
   return hits;
 }
 
-Collider* WorldQuery::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
-  auto hits = OverlapPointAll(point, layerMask);
+Collider* WorldQuery::At(Vector2 point, std::uint32_t layerMask) {
+  auto hits = AllAt(point, layerMask);
   return hits.empty() ? nullptr : hits.front();
 }
 
-std::vector<RayHit> WorldQuery::RaycastAll(Vector2 origin, Vector2 direction, float maxDistance,
+std::vector<CastHit> WorldQuery::CastAll(Vector2 origin, Vector2 direction, float maxDistance,
                                            std::uint32_t layerMask) {
-  std::vector<RayHit> hits;
+  std::vector<CastHit> hits;
   const float length = direction.Length();
   if (length < 1e-9f) {
-    for (Collider* c : OverlapPointAll(origin, layerMask)) {
-      hits.push_back(RayHit{c, origin, Vector2{}, 0, 0});
+    for (Collider* c : AllAt(origin, layerMask)) {
+      hits.push_back(CastHit{c, origin, Vector2{}, 0, 0});
     }
     return hits;
   }
@@ -256,23 +256,23 @@ std::vector<RayHit> WorldQuery::RaycastAll(Vector2 origin, Vector2 direction, fl
   const float limit = limited ? maxDistance : kInfinity;
   for (Collider* c : Registry()) {
     if (!Candidate(c, layerMask)) continue;
-    if (auto crossing = c->Raycast(origin, dir, limit)) {
+    if (auto crossing = c->CastRay(origin, dir, limit)) {
       const float fraction = limited && limit > 0 ? crossing->distance / limit : 0.0f;
-      hits.push_back(RayHit{c, origin + dir * crossing->distance, crossing->normal,
+      hits.push_back(CastHit{c, origin + dir * crossing->distance, crossing->normal,
                             crossing->distance, fraction});
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
+  std::stable_sort(hits.begin(), hits.end(), [](const CastHit& a, const CastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return NearerToCamera(a.collider, b.collider);
   });
   return hits;
 }
 
-RayHit WorldQuery::Raycast(Vector2 origin, Vector2 direction, float maxDistance,
+CastHit WorldQuery::Cast(Vector2 origin, Vector2 direction, float maxDistance,
                            std::uint32_t layerMask) {
-  auto hits = RaycastAll(origin, direction, maxDistance, layerMask);
-  return hits.empty() ? RayHit{} : hits.front();
+  auto hits = CastAll(origin, direction, maxDistance, layerMask);
+  return hits.empty() ? CastHit{} : hits.front();
 }
 
 }  // namespace engine

@@ -29,14 +29,14 @@ class Collider : public Component {
   void SetOffset(Vector2 offset) { offset_ = offset; }
 
   // True when the world point lies inside (edges count as inside).
-  bool OverlapPoint(Vector2 worldPoint) const;
+  bool ContainsPoint(Vector2 worldPoint) const;
   // The first crossing of the ray origin + t * direction (unit length, t in [0, maxDistance])
   // with the shape's outline; t = 0 when the origin is inside.
   struct Crossing {
     float distance = 0;
     Vector2 normal;
   };
-  std::optional<Crossing> Raycast(Vector2 origin, Vector2 direction, float maxDistance) const;
+  std::optional<Crossing> CastRay(Vector2 origin, Vector2 direction, float maxDistance) const;
 
   // The world-space box around the shape.
   struct Bounds {
@@ -55,7 +55,7 @@ class Collider : public Component {
   // In local space: inside test, first crossing (t along the local direction), and the corner
   // points of the shape (for bounds).
   virtual bool ContainsLocal(Vector2 p) const = 0;
-  virtual std::optional<Crossing> RaycastLocal(Vector2 origin, Vector2 direction) const = 0;
+  virtual std::optional<Crossing> CastLocal(Vector2 origin, Vector2 direction) const = 0;
   virtual std::vector<Vector2> OutlineLocal() const = 0;
 
   Vector2 offset_;
@@ -71,7 +71,7 @@ class BoxCollider : public Collider {
 
  protected:
   bool ContainsLocal(Vector2 p) const override;
-  std::optional<Crossing> RaycastLocal(Vector2 origin, Vector2 direction) const override;
+  std::optional<Crossing> CastLocal(Vector2 origin, Vector2 direction) const override;
   std::vector<Vector2> OutlineLocal() const override;
 
  private:
@@ -86,7 +86,7 @@ class CircleCollider : public Collider {
 
  protected:
   bool ContainsLocal(Vector2 p) const override;
-  std::optional<Crossing> RaycastLocal(Vector2 origin, Vector2 direction) const override;
+  std::optional<Crossing> CastLocal(Vector2 origin, Vector2 direction) const override;
   std::vector<Vector2> OutlineLocal() const override;
 
  private:
@@ -97,9 +97,9 @@ class CircleCollider : public Collider {
 // inner path cuts a hole. Paths can be set at run time.
 class PolygonCollider : public Collider {
  public:
-  int pathCount() const { return static_cast<int>(paths_.size()); }
-  void SetPathCount(int count);
-  const std::vector<Vector2>& GetPath(int index) const;
+  int PathCount() const { return static_cast<int>(paths_.size()); }
+  void ResizePaths(int count);
+  const std::vector<Vector2>& PathAt(int index) const;
   // Sets path `index`, adding paths up to it when needed.
   void SetPath(int index, std::vector<Vector2> points);
   // Makes the collider a single path.
@@ -107,7 +107,7 @@ class PolygonCollider : public Collider {
 
  protected:
   bool ContainsLocal(Vector2 p) const override;
-  std::optional<Crossing> RaycastLocal(Vector2 origin, Vector2 direction) const override;
+  std::optional<Crossing> CastLocal(Vector2 origin, Vector2 direction) const override;
   std::vector<Vector2> OutlineLocal() const override;
 
  private:
@@ -115,7 +115,7 @@ class PolygonCollider : public Collider {
 };
 
 // Queries over every enabled collider.
-struct RayHit {
+struct CastHit {
   Collider* collider = nullptr;
   Vector2 point;
   Vector2 normal;
@@ -128,15 +128,15 @@ struct RayHit {
 class WorldQuery {
  public:
   // The nearest collider under the point, or nullptr.
-  static Collider* OverlapPoint(Vector2 point, std::uint32_t layerMask = kAllLayers);
-  static std::vector<Collider*> OverlapPointAll(Vector2 point, std::uint32_t layerMask = kAllLayers);
+  static Collider* At(Vector2 point, std::uint32_t layerMask = kAllLayers);
+  static std::vector<Collider*> AllAt(Vector2 point, std::uint32_t layerMask = kAllLayers);
 
   // A cast from `origin` along `direction` up to `maxDistance` (infinite by default). A zero
   // direction asks what is at the origin: the hits are the colliders that contain it.
-  static RayHit Raycast(Vector2 origin, Vector2 direction, float maxDistance = -1,
+  static CastHit Cast(Vector2 origin, Vector2 direction, float maxDistance = -1,
                         std::uint32_t layerMask = kAllLayers);
   // Every hit, nearest along the ray first (for a zero direction: nearest to the camera).
-  static std::vector<RayHit> RaycastAll(Vector2 origin, Vector2 direction, float maxDistance = -1,
+  static std::vector<CastHit> CastAll(Vector2 origin, Vector2 direction, float maxDistance = -1,
                                         std::uint32_t layerMask = kAllLayers);
 
   // The enabled colliders (for tools and tests).

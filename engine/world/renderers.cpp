@@ -118,21 +118,21 @@ void WorldSprite::Emit(DrawList& list, const WorldProjection& projection) const 
 
 // ---- WorldLine ----
 
-void WorldLine::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+void WorldLine::SetPointCount(int count) { points_.resize(static_cast<size_t>(std::max(0, count))); }
 
-Vector3 WorldLine::GetPosition(int index) const {
-  return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : Vector3{};
+Vector3 WorldLine::PointAt(int index) const {
+  return index >= 0 && index < pointCount() ? points_[static_cast<size_t>(index)] : Vector3{};
 }
 
-void WorldLine::SetPosition(int index, Vector3 position) {
-  if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = position;
+void WorldLine::SetPoint(int index, Vector3 point) {
+  if (index >= 0 && index < pointCount()) points_[static_cast<size_t>(index)] = point;
 }
 
 std::vector<Vector3> WorldLine::WorldPoints() const {
-  if (useWorldSpace) return positions_;
+  if (worldSpace) return points_;
   std::vector<Vector3> points;
-  points.reserve(positions_.size());
-  for (const Vector3& p : positions_) points.push_back(transform().TransformPoint(p));
+  points.reserve(points_.size());
+  for (const Vector3& p : points_) points.push_back(transform().TransformPoint(p));
   return points;
 }
 
@@ -149,15 +149,15 @@ void WorldLine::Emit(DrawList& list, const WorldProjection& projection) const {
   for (size_t i = 0; i < n; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(n - 1);
     points.push_back(projection.ToPixels(world[i]));
-    widths.push_back((startWidth + (endWidth - startWidth) * f) * projection.pixelsPerUnit);
-    colours.push_back(LerpColor(startColor, endColor, f) * material.color);
+    widths.push_back((widthAtStart + (widthAtEnd - widthAtStart) * f) * projection.pixelsPerUnit);
+    colours.push_back(LerpColor(colorAtStart, colorAtEnd, f) * material.color);
   }
   if (material.texture.empty()) {
     LineCommand c;
     c.points = std::move(points);
     c.widths = std::move(widths);
     c.colors = std::move(colours);
-    c.loop = loop;
+    c.loop = closed;
     list.Add(std::move(c));
     return;
   }

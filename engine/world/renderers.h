@@ -101,31 +101,32 @@ struct Material {
 
 class WorldLine : public WorldRenderer {
  public:
-  // Points in world space, or in the object's local space when `useWorldSpace` is false.
-  bool useWorldSpace = true;
-  bool loop = false;
-  float startWidth = 0.1f;
-  float endWidth = 0.1f;
-  Color startColor = Color::White();
-  Color endColor = Color::White();
+  // Points in world space, or in the object's local space when `worldSpace` is false.
+  bool worldSpace = true;
+  // Joins the last point back to the first.
+  bool closed = false;
+  float widthAtStart = 0.1f;
+  float widthAtEnd = 0.1f;
+  Color colorAtStart = Color::White();
+  Color colorAtEnd = Color::White();
   // Multiplies the line's colours; a texture makes it a textured strip along its length.
   Material material;
 
-  int positionCount() const { return static_cast<int>(positions_.size()); }
-  void SetPositionCount(int count);
-  Vector3 GetPosition(int index) const;
-  void SetPosition(int index, Vector3 position);
-  void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
-  const std::vector<Vector3>& positions() const { return positions_; }
-  void SetWidth(float width) { startWidth = endWidth = width; }
-  void SetColor(Color color) { startColor = endColor = color; }
+  int pointCount() const { return static_cast<int>(points_.size()); }
+  void SetPointCount(int count);
+  Vector3 PointAt(int index) const;
+  void SetPoint(int index, Vector3 point);
+  void SetPoints(std::vector<Vector3> points) { points_ = std::move(points); }
+  const std::vector<Vector3>& points() const { return points_; }
+  void SetWidth(float width) { widthAtStart = widthAtEnd = width; }
+  void SetColor(Color color) { colorAtStart = colorAtEnd = color; }
 
   void Emit(DrawList& list, const WorldProjection& projection) const override;
   WorldBounds bounds() const override;
 
  private:
   std::vector<Vector3> WorldPoints() const;
-  std::vector<Vector3> positions_;
+  std::vector<Vector3> points_;
 };
 
 // A triangle mesh in local space, drawn once per material (a colour fill under a textured

@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-AnimatorController ViewController() {
-  AnimatorController c;
+StateGraph ViewGraph() {
+  StateGraph c;
   c.clips = {
       {"OnEnter", 0.5f, false, {{0.0f, "EnterBegan"}, {0.5f, "EnterDone"}}, nullptr},
       {"OnExit", 0.25f, false, {}, nullptr},
@@ -34,7 +34,7 @@ class StateAnimatorTest : public ::testing::Test {
   StateAnimatorTest() : runtime(Options()) {
     Object* o = Object::Create("view");
     animator = o->AddComponent<StateAnimator>();
-    animator->SetController(ViewController());
+    animator->SetGraph(ViewGraph());
     animator->SetStateEndHook([this](int layer, const std::string& state) {
       ends.push_back({layer, state, Time::frameCount()});
     });
@@ -60,9 +60,9 @@ class StateAnimatorTest : public ::testing::Test {
 };
 
 TEST_F(StateAnimatorTest, LayersStatesAndClipsAreLookedUpByName) {
-  EXPECT_EQ(animator->GetLayerIndex("Base Layer"), 0);
-  EXPECT_EQ(animator->GetLayerIndex("Spinner"), 1);
-  EXPECT_EQ(animator->GetLayerIndex("Nope"), -1);
+  EXPECT_EQ(animator->LayerIndex("Base Layer"), 0);
+  EXPECT_EQ(animator->LayerIndex("Spinner"), 1);
+  EXPECT_EQ(animator->LayerIndex("Nope"), -1);
   EXPECT_TRUE(animator->HasState(0, "OnExit"));
   EXPECT_FALSE(animator->HasState(1, "OnExit"));
   EXPECT_FALSE(animator->HasState(5, "OnExit"));
@@ -110,9 +110,9 @@ TEST_F(StateAnimatorTest, ANewPlayCutsTheRunningStateShort) {
 }
 
 // A view that takes animation events by method name.
-class EventView : public Component, public AnimationEventReceiver {
+class EventView : public Component, public ClipEventReceiver {
  public:
-  bool OnAnimationEvent(std::string_view method) override {
+  bool OnClipEvent(std::string_view method) override {
     if (method != "ShakeEnd" && method != "EnterDone") return false;
     calls.emplace_back(method);
     return true;
@@ -149,7 +149,7 @@ TEST_F(StateAnimatorTest, EventsCallBoundFunctionsAndViewMethods) {
 TEST_F(StateAnimatorTest, LoopingClipsNeverEndAndRepeatTheirEvents) {
   int ticks = 0;
   animator->BindEvent("Tick", [&] { ++ticks; });
-  animator->Play("Spin", animator->GetLayerIndex("Spinner"));
+  animator->Play("Spin", animator->LayerIndex("Spinner"));
   runtime.StepFrames(22);  // 2.2 s of a 0.4 s loop: six passes over 0.1 s
   EXPECT_EQ(ticks, 6);
   EXPECT_TRUE(ends.empty());
@@ -157,14 +157,14 @@ TEST_F(StateAnimatorTest, LoopingClipsNeverEndAndRepeatTheirEvents) {
 }
 
 TEST_F(StateAnimatorTest, TriggersBoolsAndClipEndsMoveBetweenStates) {
-  AnimatorController c = ViewController();
+  StateGraph c = ViewGraph();
   c.transitions = {
       {0, "Idle", "Shake", "shake", "", true, false},
       {0, "Shake", "Idle", "", "", true, true},
       {1, "", "Spin", "", "play", true, false},
       {1, "Spin", "Still", "", "play", false, false},
   };
-  animator->SetController(std::move(c));
+  animator->SetGraph(std::move(c));
   animator->SetTrigger("shake");
   runtime.StepFrames(1);
   EXPECT_EQ(animator->CurrentState(0), "Shake");
@@ -184,9 +184,9 @@ TEST_F(StateAnimatorTest, TriggersBoolsAndClipEndsMoveBetweenStates) {
 TEST_F(StateAnimatorTest, PosesAreSampledAndUnknownStatesAreRefused) {
   LogCapture log;
   std::vector<float> poses;
-  AnimatorController c = ViewController();
+  StateGraph c = ViewGraph();
   c.clips[0].sample = [&](float t) { poses.push_back(t); };
-  animator->SetController(std::move(c));
+  animator->SetGraph(std::move(c));
   animator->Play("OnEnter");
   animator->Update(0);
   animator->Update(0.2f);

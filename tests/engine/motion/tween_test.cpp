@@ -140,7 +140,7 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     Frames(1);
     EXPECT_EQ(completions, 1) << c.loops;
     EXPECT_FLOAT_EQ(value, c.atEnd) << c.loops;
-    EXPECT_EQ(t.CompletedLoops(), 0);  // dead handles read zero
+    EXPECT_EQ(t.RunsDone(), 0);  // dead handles read zero
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
       .Join(To(c, 1.0f, 0.5f).WithEase(Ease::Linear).OnStart(mark("c start")))
       .Insert(0.25f, To(d, 1.0f, 0.5f).WithEase(Ease::Linear))
       .Interval(0.5f)
-      .AppendCallback(mark("callback"))
+      .Call(mark("callback"))
       .OnStart(mark("seq start"))
       .OnComplete(mark("seq complete"));
   EXPECT_FLOAT_EQ(seq.Duration(), 2.5f);

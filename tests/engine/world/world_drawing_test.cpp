@@ -148,14 +148,14 @@ TEST_F(WorldDrawingTest, CullingMaskAndDisabledRenderersHideThings) {
 
 TEST_F(WorldDrawingTest, LinesCarryPixelWidthsAndColoursPerPoint) {
   auto* line = Make<WorldLine>("line");
-  line->SetPositionCount(3);
-  line->SetPosition(0, {0, 0, 0});
-  line->SetPosition(1, {1, 0, 0});
-  line->SetPosition(2, {1, 1, 0});
-  line->startWidth = 0.1f;
-  line->endWidth = 0.3f;
-  line->startColor = Color::White();
-  line->endColor = Color::Black();
+  line->SetPointCount(3);
+  line->SetPoint(0, {0, 0, 0});
+  line->SetPoint(1, {1, 0, 0});
+  line->SetPoint(2, {1, 1, 0});
+  line->widthAtStart = 0.1f;
+  line->widthAtEnd = 0.3f;
+  line->colorAtStart = Color::White();
+  line->colorAtEnd = Color::Black();
   line->material.color = Color{1, 0, 0, 1};
   auto drawn = Drawn<LineCommand>();
   ASSERT_EQ(drawn.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(WorldDrawingTest, LinesCarryPixelWidthsAndColoursPerPoint) {
   EXPECT_NEAR(c.colors[1].g, 0.0f, 1e-3f);
 
   // Local points move with the object; a textured line becomes a strip of quads.
-  line->useWorldSpace = false;
+  line->worldSpace = false;
   line->transform().SetPosition({-1, 0, 0});
   line->material.texture = "White";
   auto meshes = Drawn<MeshCommand>();
@@ -179,7 +179,7 @@ TEST_F(WorldDrawingTest, LinesCarryPixelWidthsAndColoursPerPoint) {
   EXPECT_EQ(meshes[0].second.colors.size(), 6u);
   EXPECT_NEAR(meshes[0].second.vertices[0].x, 540 - 192, 1e-2f);
 
-  line->SetPositionCount(0);
+  line->SetPointCount(0);
   EXPECT_TRUE(Drawn<MeshCommand>().empty());
 }
 
@@ -235,7 +235,7 @@ TEST_F(WorldDrawingTest, TheInputDriverFindsWorldObjectsOnScreen) {
   EXPECT_NEAR(point->y, 960 + 192, 1e-2f);
   // Turned back into the world the point picks the piece's collider.
   const Vector3 picked = camera->ScreenToWorld(*point, 10);
-  EXPECT_EQ(WorldQuery::OverlapPoint(picked.xy()), collider);
+  EXPECT_EQ(WorldQuery::At(picked.xy()), collider);
   EXPECT_EQ(InputDriver::FindByPath("piece/shape"), shape);
 }
 
