@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "data/content/launcher_config.h"
 #include "tests/data/content/content_fixture.h"
 #include "tools/packer/packer.h"
 
@@ -125,11 +126,42 @@ TEST_F(BaseContent, TheSettingsFillEverySection) {
 
 TEST_F(BaseContent, TheLauncherConfigurationCarriesTheSettingsTheAppReads) {
   for (const char* key : {"useLog", "devMode", "isTest", "maxDownloads", "maxErrorDownloads", "httpTimeOut",
-                          "serverBaseUrl", "key", "iv"}) {
+                          "serverBaseUrl", "key", "iv", "globalGameConfig"}) {
     EXPECT_TRUE(launcher_.contains(key)) << key;
   }
-  EXPECT_EQ(launcher_.at("iv").get<std::string>().size(), 8u);
-  EXPECT_TRUE(LevelPackCodec(launcher_.at("key").get<std::string>(), launcher_.at("iv").get<std::string>()).IsValid());
+  auto config = GameLauncherConfig::Load();
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->iv.size(), 8u);
+  EXPECT_TRUE(LevelPackCodec(config->key, config->iv).IsValid());
+  EXPECT_GT(config->maxDownloads, 0);
+  EXPECT_GT(config->httpTimeOut, 0);
+  EXPECT_EQ(config->globalGameConfig->gameTypeConfigs.size(), 13u);
+  EXPECT_EQ(config->globalGameConfig->GetIcon(GameType::SUDOKU), "game-icon-sudoku");
+}
+
+TEST(LauncherConfig, RefusesAMalformedConfigurationWithoutLoggingItsSecrets) {
+  engine::LogCapture log;
+  EXPECT_FALSE(GameLauncherConfig::FromJson("[1, 2]"));
+  EXPECT_FALSE(GameLauncherConfig::FromJson(R"({"key": "Secret key value", "iv": 12345678})"));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("Secret key value"), std::string::npos);
+  auto defaults = GameLauncherConfig::FromJson("{}");
+  ASSERT_TRUE(defaults);
+  EXPECT_EQ(defaults->maxErrorDownloads, 3);
+  EXPECT_FALSE(defaults->globalGameConfig->IsGameOn(GameType::FLOW));
+}
+
+TEST(GameTypeConfigs, ListedTwiceOffThenOnCountsAsOnWithTheFirstIcons) {
+  auto config = GlobalGameConfig::FromJson(R"({"gameTypeConfigs": [
+      {"gameType": "FLOW", "icon": "first", "ktIcon": "kt-first", "isOn": false},
+      {"gameType": "FLOW", "icon": "second", "ktIcon": "kt-second", "isOn": true},
+      {"gameType": "NOGAME", "isOn": true}]})");
+  ASSERT_NE(config, nullptr);
+  EXPECT_TRUE(config->IsGameOn(GameType::FLOW));
+  EXPECT_EQ(config->GetIcon(GameType::FLOW), "first");
+  EXPECT_EQ(config->GetKtIcon(GameType::FLOW), "kt-first");
+  EXPECT_FALSE(config->IsGameOn(GameType::SUDOKU));
+  EXPECT_FALSE(config->GetIcon(GameType::SUDOKU));
+  EXPECT_EQ(config->gameTypeConfigs.size(), 2u);
 }
 
 }  // namespace
