@@ -370,6 +370,29 @@ TEST_F(TweenTest, KilledSequenceStopsItsChildrenAndKillWithCompleteFinishesThem)
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(TweenTest, SequencesNestAndCallsRunOnceWhenPassed) {
+  float a = 0, b = 0, c = 0;
+  int calls = 0;
+  Sequence inner = Sequence::Create();
+  inner.Append(To(a, 1.0f, 0.2f).WithEase(Ease::Linear)).Append(To(b, 1.0f, 0.2f).WithEase(Ease::Linear));
+  Sequence outer = Sequence::Create();
+  outer.Append(inner).CallAt(0.3f, [&] { ++calls; }).Append(To(c, 1.0f, 0.2f).WithEase(Ease::Linear));
+  EXPECT_FLOAT_EQ(outer.Duration(), 0.6f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(a, 1.0f);
+  EXPECT_NEAR(b, 0.5f, 1e-4f);
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(c, 0.0f, 1e-4f);
+  Frames(1);
+  EXPECT_NEAR(c, 0.5f, 1e-4f);
+  Frames(1);
+  EXPECT_FALSE(outer.IsActive());
+  EXPECT_FALSE(inner.IsActive());
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(TweenTest, ATweenJoinsOneSequenceOnly) {
   LogCapture log;
   float v = 0;
