@@ -40,8 +40,15 @@ Object::Object(std::string name, bool ui) : name_(std::move(name)), token_(std::
 }
 
 Object::~Object() {
+  // Normally everything was taken down by DestroyObjectNow. An object freed some other way (a
+  // scene dropped with objects left in it) must still leave nothing behind that points at it.
+  RuntimeState* rt = CurrentState();
+  for (auto& c : components_) {
+    if (rt && c->inUpdateList_) rt->RemoveFromUpdates(*c);
+    if (rt && c->routineCount_ > 0) rt->StopRoutinesOf(*c);
+    c->token_->alive = false;
+  }
   token_->alive = false;
-  for (auto& c : components_) c->token_->alive = false;
 }
 
 Object* Object::Create(std::string name, Object* parent, bool ui) {

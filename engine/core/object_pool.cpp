@@ -46,6 +46,9 @@ void ObjectPool::OnDestroy() {
   if (it != rt->pools.end() && it->second == this) rt->pools.erase(it);
 }
 
+// A pool that never woke (or was freed without its destroy callback) may still be registered.
+ObjectPool::~ObjectPool() { OnDestroy(); }
+
 void ObjectPool::AddTemplate(std::string name, Template t) { templates_[std::move(name)] = std::move(t); }
 
 bool ObjectPool::HasTemplate(std::string_view name) const {

@@ -45,6 +45,7 @@ class ObjectPool : public Component {
   // Objects waiting in the pool for the template `name`.
   int FreeCount(std::string_view name) const;
 
+  ~ObjectPool() override;
   void OnWake() override;
   void OnDestroy() override;
 

@@ -68,6 +68,10 @@ struct RuntimeState {
   Signal<const std::string&> sceneUnloaded{"sceneUnloaded"};
   Signal<const std::string&, const std::string&> activeSceneChanged{"activeSceneChanged"};
   Signal<const std::string&> sceneLoaded{"sceneLoaded"};
+  // A load asked for while another is under way (from a builder or a notification) runs
+  // right after it.
+  bool loadingScene = false;
+  std::vector<std::string> pendingLoads;
 
   // Templates, layers, pools.
   std::map<std::string, Template, std::less<>> templates;

@@ -82,6 +82,11 @@ void RuntimeState::LoadSceneNow(const std::string& name) {
     Log::Errorf("scenes: cannot load '{}': no scene of that name is registered", name);
     return;
   }
+  if (loadingScene) {
+    pendingLoads.push_back(name);
+    return;
+  }
+  loadingScene = true;
   SceneBuilder builder = it->second;  // a builder may register scenes
   std::string old = activeScene ? activeScene->name() : std::string();
   bool hadScene = !old.empty();
@@ -113,6 +118,12 @@ void RuntimeState::LoadSceneNow(const std::string& name) {
   // 4, 5.
   activeSceneChanged.Emit(old, name);
   sceneLoaded.Emit(name);
+  loadingScene = false;
+  if (!pendingLoads.empty()) {
+    std::string next = pendingLoads.front();
+    pendingLoads.erase(pendingLoads.begin());
+    LoadSceneNow(next);
+  }
 }
 
 std::string Scenes::ActiveSceneName() {

@@ -9,7 +9,8 @@
 //   4. activeSceneChanged(old, new);
 //   5. sceneLoaded(new);
 //   6. the new objects' OnStart comes in the update phase of the next frame.
-// Load() does all of it at once, inside the call. LoadAsync() returns an operation that
+// Load() does all of it at once, inside the call; one asked for during a switch (from a builder
+// or a notification) runs as soon as that switch is complete. LoadAsync() returns an operation that
 // activates the scene in the end-of-frame phase of a later frame: the frame after the call, or
 // with activation held, the frame after activation is allowed. While held its progress stays
 // at 0.85, never reaching 0.9.

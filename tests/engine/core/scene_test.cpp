@@ -1,4 +1,6 @@
 // Scene switches: notification order, held activation, persistence, bad names.
+#include <algorithm>
+
 #include "engine/core/game_time.h"
 #include "engine/core/routine.h"
 #include "engine/core/scenes.h"
@@ -133,6 +135,23 @@ TEST_F(SceneTest, SceneBuiltObjectsWakeAfterTheBuilderSetTheirFields) {
   EXPECT_EQ(Object::Find("c")->GetComponent<Configured>()->seenAtWake, 7);
 }
 
+TEST_F(SceneTest, ALoadAskedForDuringASwitchFollowsIt) {
+  Scenes::Register("Redirect", [] { Scenes::Load("A"); });
+  SignalToken t = Scenes::sceneLoaded().Add([](const std::string& s) {
+    if (s == "A") Scenes::Load("B");
+  });
+  Scenes::Load("Redirect");
+  Scenes::sceneLoaded().Remove(t);
+  EXPECT_EQ(Scenes::ActiveSceneName(), "B");
+  EXPECT_EQ(Object::Find("objA"), nullptr);
+  EXPECT_THAT(journal, ElementsAre("changed(,Redirect)", "loaded(Redirect)", "unloaded(Redirect) active=Redirect",
+                                   "A.wake", "A.enable", "changed(Redirect,A)", "loaded(A)", "A.disable",
+                                   "A.destroy", "unloaded(A) active=A", "B.wake", "B.enable", "changed(A,B)",
+                                   "loaded(B)"));
+  runtime.Step();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.update"), 1);
+}
+
 TEST_F(SceneTest, ObjectsMadeWhileTheirSceneUnloadsGoWithIt) {
   struct Respawner : Component {
     void OnDestroy() override {
@@ -146,6 +165,7 @@ TEST_F(SceneTest, ObjectsMadeWhileTheirSceneUnloadsGoWithIt) {
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
   EXPECT_EQ(Object::Find("made in destroy"), nullptr);
   EXPECT_TRUE(log.Contains("keeps making objects while it is unloaded", LogLevel::Error));
+  runtime.StepFrames(2);  // the dropped objects left nothing behind in the update list
   Scenes::Load("Loop");  // and teardown of the runtime ends as well
 }
 
