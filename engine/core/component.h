@@ -95,7 +95,7 @@ class Component {
   bool IsDestroyed() const { return !token_->alive; }
   bool IsDestroyPending() const { return destroyPending_; }
 
-  const std::shared_ptr<const LifeToken> lifeToken() const { return token_; }
+  std::shared_ptr<const LifeToken> lifeToken() const { return token_; }
   Handle<Component> handle() { return Handle<Component>(this, token_); }
   template <class T>
   Handle<T> HandleAs() {

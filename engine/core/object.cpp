@@ -309,12 +309,7 @@ std::unique_ptr<Object> RuntimeState::Unlink(Object& o) {
   return owned;
 }
 
-Scene& RuntimeState::TargetScene() {
-  for (auto& s : {activeScene.get()}) {
-    if (s) return *s;
-  }
-  return *persistent;
-}
+Scene& RuntimeState::TargetScene() { return activeScene ? *activeScene : *persistent; }
 
 Object* RuntimeState::AddRoot(std::unique_ptr<Object> o, Scene* scene) {
   Scene& target = scene ? *scene : TargetScene();

@@ -192,7 +192,7 @@ class Object {
   bool IsDestroyed() const { return !token_->alive; }
   bool IsDestroyPending() const { return destroyPending_; }
 
-  const std::shared_ptr<const LifeToken> lifeToken() const { return token_; }
+  std::shared_ptr<const LifeToken> lifeToken() const { return token_; }
   Handle<Object> handle() { return Handle<Object>(this, token_); }
 
   // Depth-first walk of this object and its descendants; `fn(const Object&)` returns false
