@@ -9,9 +9,11 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input_driver.h"
+#include "engine/input/touch_gestures.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/camera.h"
+#include "engine/world/camera_picker.h"
 #include "engine/world/collider.h"
 #include "engine/world/renderers.h"
 
@@ -55,6 +57,8 @@ WorldSystem::WorldSystem(Runtime& runtime, Vector2 screenSize) : runtime_(&runti
       },
       kDrawHookOrder);
   InputDriver::SetLocator("world", WorldScreenPoint);
+  picker_ = std::make_shared<CameraPicker>();
+  TouchGestures::Instance().SetWorldPicker(picker_);
   LiveSystems().push_back(this);
 }
 
@@ -63,6 +67,10 @@ WorldSystem::~WorldSystem() {
   auto& live = LiveSystems();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (live.empty()) InputDriver::RemoveLocator("world");
+  // Hand the gesture layer back to the previous system's picker, or to none.
+  if (TouchGestures::Instance().worldPicker() == picker_) {
+    TouchGestures::Instance().SetWorldPicker(live.empty() ? nullptr : live.back()->picker_);
+  }
 }
 
 WorldSystem* WorldSystem::Current() { return LiveSystems().empty() ? nullptr : LiveSystems().back(); }

@@ -9,8 +9,11 @@
 // One WorldSystem lives beside the Runtime (the program, and tests that draw). It installs its
 // draw hook on creation and removes it when destroyed. It also owns the screen size the
 // cameras map onto, and gives the input test driver the screen point of a world object (the
-// middle of its collider, else of what it draws, else its position, through the main camera).
+// middle of its collider, else of what it draws, else its position, through the main camera),
+// and the touch-gesture layer its world picker (see camera_picker.h).
 #pragma once
+
+#include <memory>
 
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
@@ -18,6 +21,7 @@
 
 namespace engine {
 
+class CameraPicker;
 class WorldCamera;
 class WorldRenderer;
 
@@ -44,6 +48,9 @@ class WorldSystem {
 
   static SortKey KeyFor(const WorldCamera& camera, const WorldRenderer& renderer);
 
+  // The picker given to the touch-gesture layer (its layer mask can be narrowed).
+  CameraPicker& picker() { return *picker_; }
+
   // The draw hook runs before the UI's, so that equal keys put the world underneath.
   static constexpr int kDrawHookOrder = -10;
 
@@ -51,6 +58,7 @@ class WorldSystem {
   Runtime* runtime_;
   DrawList* target_ = nullptr;
   HookToken drawHook_ = 0;
+  std::shared_ptr<CameraPicker> picker_;
 };
 
 }  // namespace engine
