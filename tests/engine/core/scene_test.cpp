@@ -1,5 +1,6 @@
 // Scene switches: notification order, held activation, persistence, bad names.
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/game_time.h"
 #include "engine/core/routine.h"
@@ -122,6 +123,20 @@ TEST_F(SceneTest, ListenersAreRemovableByToken) {
   EXPECT_FALSE(Scenes::sceneLoaded().Remove(t));
   Scenes::Load("B");
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneTest, AThrowingListenerOrCompletionDoesNotStopTheOthers) {
+  int after = 0;
+  Scenes::sceneLoaded().Add([](const std::string&) { throw std::runtime_error("listener failed"); });
+  Scenes::sceneLoaded().Add([&](const std::string&) { ++after; });
+  auto op = Scenes::LoadAsync("A");
+  op->OnCompleted([](AsyncOperation&) { throw std::runtime_error("completion failed"); });
+  op->OnCompleted([&](AsyncOperation&) { ++after; });
+  runtime.Step();
+  EXPECT_EQ(after, 2);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(log.Contains("sceneLoaded: listener failed", LogLevel::Error));
+  EXPECT_TRUE(log.Contains("completion: completion failed", LogLevel::Error));
 }
 
 TEST_F(SceneTest, SceneBuiltObjectsWakeAfterTheBuilderSetTheirFields) {
