@@ -322,11 +322,23 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::Complete() {
-  if (auto c = core_.lock()) c->CompleteNow();
+  if (auto c = core_.lock()) {
+    if (c->parent) {
+      Log::Warning("A tween inside a sequence completes with its sequence only");
+      return;
+    }
+    c->CompleteNow();
+  }
 }
 
 void Tween::Pause() {
-  if (auto c = core_.lock()) c->paused = true;
+  if (auto c = core_.lock()) {
+    if (c->parent) {
+      Log::Warning("A tween inside a sequence pauses with its sequence only");
+      return;
+    }
+    c->paused = true;
+  }
 }
 
 void Tween::Play() {

@@ -22,7 +22,8 @@
 // Sequences place tweens on a timeline: `Append` after everything so far, `Join` at the start of
 // the last appended or joined tween, `Insert` at a given time, `Interval` appends a pause, and
 // `Call` / `CallAt` run a function when the timeline passes their time.
-// Tweens added to a sequence are driven by it and can no longer be controlled on their own.
+// Tweens added to a sequence are driven by it: they cannot be paused, completed or restarted on
+// their own any more (killing one stops just that one, the sequence keeps its timing).
 #pragma once
 
 #include <functional>
