@@ -8,8 +8,10 @@ GroupState CanvasGroupStateOf(const Object& object) {
   GroupState state;
   for (const Object* o = &object; o != nullptr; o = o->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (const auto& c : o->components()) {
+      UiComponent* ui = AsUiComponent(c.get());
+      if (ui == nullptr || ui->uiKind() != UiKind::CanvasGroup || !ui->enabled() || ui->IsDestroyPending()) continue;
+      const CanvasGroup* g = static_cast<const CanvasGroup*>(ui);
       state.alpha *= g->alpha;
       state.interactable = state.interactable && g->interactable;
       state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;

@@ -1,7 +1,8 @@
 // Graphics: the UI widgets that draw (images, texts, lines) and that the pointer can hit.
 //
 // Every graphic draws in the draw phase into the frame's draw list, in screen pixels, from its
-// rectangle mapped through its canvas. Its colour is multiplied by the tint of a selectable's
+// rectangle mapped through its canvas (images and lines follow rotation; texts are drawn
+// upright in the screen bounds of their rectangle). Its colour is multiplied by the tint of a selectable's
 // colour transition, by its material's colour and by the alpha of the canvas groups above it.
 #pragma once
 

@@ -35,8 +35,6 @@ class ScrollRect : public Component,
   bool inertia = true;
   // The fraction of the velocity kept after one second.
   float decelerationRate = 0.135f;
-  // Canvas units per unit of wheel scroll (desktop).
-  float scrollSensitivity = 1;
 
   // Called with the normalised position whenever the content moves.
   Signal<Vector2> onValueChanged{"ScrollRect.onValueChanged"};
