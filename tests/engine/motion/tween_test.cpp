@@ -403,6 +403,13 @@ TEST_F(TweenTest, ATweenJoinsOneSequenceOnly) {
   two.Append(t);
   EXPECT_FLOAT_EQ(two.Duration(), 0.0f);
   EXPECT_TRUE(log.Contains("one sequence", LogLevel::Warning));
+  // Inside its sequence the tween is driven by it alone.
+  t.Complete();
+  t.Pause();
+  t.Restart();
+  EXPECT_EQ(v, 0.0f);
+  Frames(5);
+  EXPECT_NEAR(v, 0.75f, 1e-4f);  // half way at the default ease, not paused
 }
 
 }  // namespace
