@@ -15,7 +15,6 @@ std::vector<std::string>& LayerNames() {
   static std::vector<std::string> names{"Default", "ForwardUI"};
   return names;
 }
-std::uint64_t nextEnableOrder = 0;
 }  // namespace
 
 int SortingLayers::Rank(const std::string& name) {
@@ -101,7 +100,6 @@ std::vector<Canvas*> Canvas::AllEnabled() {
 }
 
 void Canvas::OnEnable() {
-  enableOrder_ = ++nextEnableOrder;
   Registry().push_back(HandleAs<Canvas>());
 }
 

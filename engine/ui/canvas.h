@@ -100,10 +100,8 @@ class Canvas : public UiComponent {
 
  private:
   friend class UiSystem;
-  friend class CanvasScaler;
   std::shared_ptr<CanvasCamera> camera_;
   float scaleFactor_ = 1;
-  std::uint64_t enableOrder_ = 0;
 };
 
 // Scales a root canvas with the screen size against a reference resolution.
