@@ -64,6 +64,26 @@ TEST_F(CanvasScalerTest, ConstantPixelSizeUsesItsOwnFactor) {
   ExpectNear(GetRect(*canvas->object().rectTransform()).size(), {500, 1000});
 }
 
+TEST_F(CanvasScalerTest, ViewCanvasesUnderAPlainRootScaleEachByTheirOwnConfig) {
+  // The view manager's set-up: a plain "CanvasRoot" holding one root canvas per view.
+  Object* root = Object::CreateUI("CanvasRoot");
+  root->rectTransform()->SetAnchoredPosition({300, 300});  // wherever it is, views fill the screen
+  Canvas* full = MakeCanvas("HomeView", 100, RenderMode::ScreenSpaceCamera);
+  Canvas* dialog = MakeCanvas("PauseView", 200, RenderMode::ScreenSpaceCamera);
+  full->object().SetParent(root, false);
+  dialog->object().SetParent(root, false);
+  dialog->GetComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::Expand;
+  Object* box = MakeBox("box", &dialog->object(), {0, 0}, {200, 200});
+  ui.SetScreenSize({1536, 2048});
+  Settle();
+  EXPECT_TRUE(full->isRootCanvas());
+  EXPECT_NEAR(full->scaleFactor(), 1536.0f / 1080, 1e-4f);
+  EXPECT_NEAR(dialog->scaleFactor(), 2048.0f / 1920, 1e-4f);
+  ExpectNear(ScreenCenter(*box->rectTransform()), {768, 1024});
+  const std::array<Vector2, 4> c = GetScreenCorners(*box->rectTransform());
+  EXPECT_NEAR(c[2].x - c[0].x, 200 * 2048.0f / 1920, 1e-2f);
+}
+
 class RectPlacementOnObjectsTest : public UiTest {};
 
 TEST_F(RectPlacementOnObjectsTest, MovingTheTransformIsTakenIntoTheAnchoredPosition) {
