@@ -14,6 +14,8 @@
 #include "app/base/json_helper.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
 
 class ILevelLoader {
  public:
@@ -63,8 +65,8 @@ class GameLevelLoader : public ILevelLoader {
   }
 
   bool IsInGameScene() const {
-    const auto& active = LevelManager::Hooks().activeSceneName;
-    return active && active() == GetSceneName();
+    if (const auto& active = LevelManager::Hooks().activeSceneName) return active() == GetSceneName();
+    return engine::Runtime::Current() && engine::Scenes::ActiveSceneName() == GetSceneName();
   }
 
   std::string GetSectionText(int section) const {

@@ -8,6 +8,9 @@
 #include "app/base/ui_event_center.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_loader.h"
+#include "engine/core/game_time.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
 
 namespace {
 
@@ -56,8 +59,8 @@ void LevelManager::RegisterLoader(GameType type, LoaderFactory factory) {
 }
 
 float LevelManager::Now() {
-  const auto& clock = Hooks().realtimeSinceStartup;
-  return clock ? clock() : 0.0f;
+  if (const auto& clock = Hooks().realtimeSinceStartup) return clock();
+  return engine::Runtime::Current() ? engine::Time::realtimeSinceStartup() : 0.0f;
 }
 
 void LevelManager::Reset() {
@@ -248,7 +251,11 @@ void LevelManager::LevelComplete() {
 void LevelManager::NextLevel(const std::function<void()>& callback) {
   if (IsLastLevelInSection()) {
     if (IsLastLevelInGame()) {
-      if (const auto& home = Hooks().loadHomeScene) home();
+      if (const auto& home = Hooks().loadHomeScene) {
+        home();
+      } else if (engine::Runtime::Current()) {
+        engine::Scenes::Load("Home");
+      }
       return;
     }
     currentLevel = 0;

@@ -49,16 +49,17 @@ class LevelProgress {
 
 // The calls into scenes, views, analytics and missions.
 struct LevelManagerHooks {
-  // Seconds of real time since the app started.
+  // Seconds of real time since the app started (default: the engine's real clock).
   std::function<float()> realtimeSinceStartup;
   // The context stack: pop every view but the scene-loading view, then open the game view.
   std::function<void()> popAllButLoadingView;
   std::function<void(const std::string& sectionName, int levelId)> pushGameView;
-  // The engine's active scene, and a game scene load through the scene flow with the loading
-  // view (SceneManager.LoadSceneAsync(name, true, no callback)).
+  // The active scene (default: the engine's), and a game scene load through the scene flow
+  // with the loading view (SceneManager.LoadSceneAsync(name, true, no callback)).
   std::function<std::string()> activeSceneName;
   std::function<void(const std::string& sceneName)> loadSceneAsync;
-  // Loads the scene "Home" directly, replacing the game scene (no loading view).
+  // Loads the scene "Home" directly, replacing the game scene, without the loading view
+  // (default: the engine's scene load).
   std::function<void()> loadHomeScene;
   // Analytics: an event with its parameters, and an attribution event by name.
   std::function<void(std::string_view event, const AnalyticsParams& params)> sendEvent;

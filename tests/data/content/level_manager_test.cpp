@@ -8,6 +8,7 @@
 
 #include "app/base/ui_event_center.h"
 #include "data/content/level_loader.h"
+#include "engine/core/scenes.h"
 #include "tests/data/content/content_fixture.h"
 
 namespace {
@@ -247,6 +248,14 @@ TEST_F(LevelFlow, AnswersPositionQueries) {
   LevelManager::currentSection = 99;
   EXPECT_EQ(LevelManager::GetCurrentSection(), nullptr);
   EXPECT_EQ(LevelManager::GetCurrentSectionIndex(), -1);
+}
+
+TEST_F(LevelFlow, WithoutAHookTheEngineLoadsHomeAfterTheGamesLastLevel) {
+  engine::Scenes::Register("Home", {});
+  LevelManager::Hooks().loadHomeScene = nullptr;
+  LevelManager::StartLevel(GameType::SUDOKU, 8, 1);
+  LevelManager::NextLevel(nullptr);
+  EXPECT_EQ(engine::Scenes::ActiveSceneName(), "Home");
 }
 
 TEST_F(LevelFlow, PlayNewGameStartsTheFirstSectionAndMarksTheGameShown) {
