@@ -73,9 +73,13 @@ void TouchGestures::Fire(GestureKind kind, const Gesture& g) {
 void TouchGestures::Process() {
   const Input& input = Input::Instance();
   const float dt = Time::unscaledDeltaTime();
+  const EventSystem* events = EventSystem::current();
   for (const Touch& t : input.Touches()) {
-    std::vector<RaycastResult> hits = EventSystem::RaycastAll(t.position);
-    const bool overUI = !hits.empty() && hits.front().isUI;
+    // The event system has just hit-tested this finger; ask it rather than casting again.
+    const PointerEvent* pointer = events ? events->PointerData(t.fingerId) : nullptr;
+    std::vector<RaycastResult> hits;
+    if (pointer == nullptr) hits = EventSystem::RaycastAll(t.position);
+    const bool overUI = pointer ? events->IsPointerOverUI(t.fingerId) : !hits.empty() && hits.front().isUI;
     auto it = touches_.find(t.fingerId);
     if (t.phase == TouchPhase::Began || it == touches_.end()) {
       Gesture g;
@@ -86,10 +90,14 @@ void TouchGestures::Process() {
       if (picker_) {
         if (Object* picked = picker_->Pick(t.position)) g.pickedObject = picked->handle();
       }
-      for (const RaycastResult& h : hits) {
-        if (h.isUI) {
-          g.pickedUIElement = h.object;
-          break;
+      if (pointer != nullptr) {
+        if (overUI) g.pickedUIElement = pointer->pointerCurrentRaycast;
+      } else {
+        for (const RaycastResult& h : hits) {
+          if (h.isUI) {
+            g.pickedUIElement = h.object;
+            break;
+          }
         }
       }
       touches_[t.fingerId] = g;
