@@ -174,6 +174,11 @@ std::string GameContentManager::ReadFromCache(const std::string& path) {
   }
   auto& folder = engine::DataFolder::Default();
   if (!folder.Exists(path)) return {};
+  if (!blowFish->IsValid()) {
+    // Without a usable cipher nothing can be told about the file; it is left alone.
+    engine::Log::Error("ex:the cached pack " + path + " cannot be read: " + blowFish->ConfigError());
+    return {};
+  }
   auto raw = folder.ReadText(path);
   LevelPackDecodeResult decoded =
       raw ? blowFish->Decode(*raw) : LevelPackDecodeResult{false, {}, "the file cannot be read"};

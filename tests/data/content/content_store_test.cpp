@@ -154,6 +154,15 @@ TEST_F(ContentStore, FallsBackToTheBuiltInPackAndDeletesADamagedCachedOne) {
   EXPECT_TRUE(log_.Contains("Data/leveldata/HUELANE_1.data is unusable", engine::LogLevel::Error));
 }
 
+TEST_F(ContentStore, AMisconfiguredCipherLeavesTheCachedPacksAlone) {
+  GameContentManager::Instance().Init(Catalogue({Game("HUELANE", {1})}), nullptr, "bad", kTestKey, false);
+  WriteData("Data/leveldata/HUELANE_1.data", Encode("cached"));
+  EXPECT_EQ(Store().GetSectionStr(GameType::HUELANE, 1), "");
+  EXPECT_TRUE(DataExists("Data/leveldata/HUELANE_1.data"));
+  EXPECT_TRUE(log_.Contains("the level-pack IV must be 8 bytes long", engine::LogLevel::Error));
+  for (const auto& line : log_.Lines()) EXPECT_EQ(line.text.find(kTestKey), std::string::npos) << line.text;
+}
+
 TEST_F(ContentStore, ParsesASectionObjectOnceAndKeepsIt) {
   InitStore(Catalogue({Game("TANGRAM", {1, 2})}));
   WriteAsset("leveldata/TANGRAM_1.bytes", Encode("chapter one"));
