@@ -1,6 +1,7 @@
 #include "engine/ui/rect_layout.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -98,12 +99,11 @@ UiRect GetRect(RectTransform& rt) { return LocalRect(rt.data(), ParentRect(rt));
 
 void SyncPlacement(RectTransform& rt) {
   // Top-down: every parent's rectangle and place is settled before its child's.
-  RectTransform* chain[64];
-  int n = 0;
-  for (RectTransform* t = &rt; t != nullptr && n < 64; t = ParentRectTransform(*t)) chain[n++] = t;
+  std::vector<RectTransform*> chain;
+  for (RectTransform* t = &rt; t != nullptr; t = ParentRectTransform(*t)) chain.push_back(t);
   UiRect parentRect{};
-  for (int i = n - 1; i >= 0; --i) {
-    RectTransform& t = *chain[i];
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    RectTransform& t = **it;
     if (IsPlacedByCanvas(t)) {
       if (UiSystem* ui = UiSystem::Current()) ui->PlaceRootCanvas(*t.object().GetComponent<Canvas>());
     } else {
