@@ -220,6 +220,15 @@ TEST_F(Settings, InitializeAlwaysCompletesOnTheMainThreadQueue) {
     EXPECT_EQ(ServerConfig::Instance().GetServerData(), received) << c.name;
   }
   EXPECT_TRUE(log_.Contains("no usable remote settings", engine::LogLevel::Error));
+
+  // A cached file of 0 bytes is ignored in favour of the built-in record.
+  WriteAsset("pb_data.bytes", builtInRecord.SerializeAsString());
+  WriteData("Data/pb_data.data", "");
+  std::shared_ptr<ServerData> received;
+  ServerConfig::Instance().Initialize(true, [&](std::shared_ptr<ServerData> data) { received = data; }, false);
+  runtime_.Step();
+  ASSERT_NE(received, nullptr);
+  EXPECT_EQ(received->global->initialCoin, 111);
 }
 
 }  // namespace
