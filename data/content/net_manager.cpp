@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <optional>
 
 #include "app/base/debug_log.h"
 #include "engine/base/log.h"

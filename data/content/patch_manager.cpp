@@ -12,6 +12,7 @@
 #include "data/proto/level_pack_codec.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/resources.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ const std::string& ServerConfigPathTemplate() {
 }
 
 std::string DeviceId() {
-  const auto& hook = PatchManager::Hooks().deviceId;
-  return hook ? hook() : std::string();
+  if (const auto& hook = PatchManager::Hooks().deviceId) return hook();
+  return engine::Platform::Device().Facts().deviceId;
 }
 
 std::string Lower(std::string text) {

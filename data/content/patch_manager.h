@@ -56,7 +56,7 @@ struct PatchHooks {
   std::function<void(std::string_view event, const AnalyticsParams& params)> sendEvent;
   // The start-up progress bar (LauncherView.SetProgress): stage text, percent, seconds.
   std::function<void(const std::string& stage, int percent, float duration)> setProgress;
-  // The device's unique identifier.
+  // The device's unique identifier (default: the platform's).
   std::function<std::string()> deviceId;
 };
 
