@@ -6,6 +6,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
 #include "data/content/config_files.h"
 #include "data/content/game_content_manager.h"
@@ -14,7 +15,6 @@
 #include "engine/base/log.h"
 #include "app/base/main_thread_dispatcher.h"
 
-using setting_lists::SplitList;
 
 // ---- Section base ------------------------------------------------------------------------
 
@@ -45,8 +45,8 @@ std::optional<int> OrderedNumbers::Find(const std::string& name) const {
 
 void GameExpConfig::Init() {
   isInit = true;
-  auto names = SplitList(sectionName);
-  auto amounts = SplitList(experience);
+  auto names = CommonUtils::SplitList(sectionName);
+  auto amounts = CommonUtils::SplitList(experience);
   if (names.empty() || names.size() != amounts.size()) return;
   for (std::size_t i = 0; i < names.size(); ++i) {
     int amount = setting_lists::ToIntStrict(amounts[i]);
@@ -60,9 +60,9 @@ int GameExpConfig::GetExp(const std::string& difficulty) const {
 }
 
 void PlayerLevelConfig::Init() {
-  auto levels = SplitList(level);
-  auto exps = SplitList(experience);
-  auto coins = SplitList(coin);
+  auto levels = CommonUtils::SplitList(level);
+  auto exps = CommonUtils::SplitList(experience);
+  auto coins = CommonUtils::SplitList(coin);
   if (levels.empty() || levels.size() != exps.size() || levels.size() != coins.size()) return;
   int last = maxLevel;
   for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -89,9 +89,9 @@ int PlayerLevelConfig::GetLevelCoin(int lvl) const {
 }
 
 void GameUnlockConfig::Init() {
-  auto names = SplitList(gameName);
-  auto levels = SplitList(unlockLevel);
-  auto coins = SplitList(unlockCoin);
+  auto names = CommonUtils::SplitList(gameName);
+  auto levels = CommonUtils::SplitList(unlockLevel);
+  auto coins = CommonUtils::SplitList(unlockCoin);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i >= levels.size() || i >= coins.size()) {
       throw std::out_of_range(fmt::format("gameUnlock lists end before the game {}", names[i]));
@@ -127,7 +127,7 @@ std::vector<std::string> GameUnlockConfig::GetGamesUnlockedAt(int lvl) const {
 
 void NewPlayerRewardConfig::Init() {
   playerRewards.clear();
-  auto entries = SplitList(value);
+  auto entries = CommonUtils::SplitList(value);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     playerRewards.emplace(static_cast<int>(i), entries[i]);
     const std::string& entry = entries[i];
@@ -166,8 +166,8 @@ void TimedRewardConfig::Init() {
   probability = std::string(kProbability);
   time = kTimeMinutes;
   value = std::string(kValue);
-  auto weights = SplitList(probability);
-  auto texts = SplitList(value);
+  auto weights = CommonUtils::SplitList(probability);
+  auto texts = CommonUtils::SplitList(value);
   if (weights.empty() || weights.size() != texts.size()) {
     throw std::invalid_argument(" server data timedReward error");
   }
@@ -201,11 +201,11 @@ int TimedRewardConfig::IndexOfCoin(int amount) const {
   return it == coinRewards.end() ? -1 : static_cast<int>(it - coinRewards.begin());
 }
 
-void AdConfig::Init() { m_insertDisplayScenes = SplitList(insertDisplayScene); }
+void AdConfig::Init() { m_insertDisplayScenes = CommonUtils::SplitList(insertDisplayScene); }
 
 void MilestoneMissionConfig::Init() {
-  auto targetTexts = SplitList(Target);
-  auto rewardTexts = SplitList(Reward);
+  auto targetTexts = CommonUtils::SplitList(Target);
+  auto rewardTexts = CommonUtils::SplitList(Reward);
   if (targetTexts.empty() || targetTexts.size() != rewardTexts.size()) return;
   for (std::size_t i = 0; i < targetTexts.size(); ++i) {
     int target = setting_lists::ToIntOrMinusOne(targetTexts[i]);
@@ -216,8 +216,8 @@ void MilestoneMissionConfig::Init() {
 }
 
 void UnlockMissionConfig::Init() {
-  auto names = SplitList(GameName);
-  auto rewardTexts = SplitList(Reward);
+  auto names = CommonUtils::SplitList(GameName);
+  auto rewardTexts = CommonUtils::SplitList(Reward);
   if (names.empty() || names.size() != rewardTexts.size()) return;
   for (std::size_t i = 0; i < names.size(); ++i) {
     int coins = setting_lists::ToIntOrMinusOne(rewardTexts[i]);

@@ -7,28 +7,6 @@
 
 namespace setting_lists {
 
-std::vector<std::string> SplitList(std::string_view text) {
-  static constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";
-  std::vector<std::string> out;
-  std::string current;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == ',') {
-      if (!current.empty()) out.push_back(std::move(current));
-      current.clear();
-      ++i;
-    } else if (text.substr(i, kFullWidthComma.size()) == kFullWidthComma) {
-      if (!current.empty()) out.push_back(std::move(current));
-      current.clear();
-      i += kFullWidthComma.size();
-    } else {
-      current.push_back(text[i]);
-      ++i;
-    }
-  }
-  if (!current.empty()) out.push_back(std::move(current));
-  return out;
-}
-
 std::optional<int> ParseInt(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;

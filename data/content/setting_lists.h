@@ -1,4 +1,6 @@
-// Reading the comma lists of the remote settings' text fields.
+// Reading the numbers of the remote settings' comma lists (the lists themselves are split by
+// CommonUtils::SplitList). A section tells a bad entry apart: some take it as -1 with a log,
+// others stop building their tables at it.
 #pragma once
 
 #include <optional>
@@ -7,10 +9,6 @@
 #include <vector>
 
 namespace setting_lists {
-
-// Splits at "," and at the full-width comma U+FF0C, dropping empty entries; an empty text
-// gives an empty list. Entries are not trimmed.
-std::vector<std::string> SplitList(std::string_view text);
 
 // A decimal 32-bit integer with an optional sign and nothing else around it.
 std::optional<int> ParseInt(std::string_view text);
