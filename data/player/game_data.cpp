@@ -71,6 +71,10 @@ int LocalDayNumber() {
 GameData::GameData() {
   // Assigned here so that it stays attached when the stored text fills the record.
   mPlayerData.OnLevelUp = [](int preLevel, int level) { GameData::HandlePlayerLevelUp(preLevel, level); };
+  // Only the record of the run stores itself; a record still being read is not it yet.
+  mGameUnlockData.SetOwnerSave([this] {
+    if (Slot().get() == this) Save();
+  });
 }
 
 void GameData::OnDeserialized() {

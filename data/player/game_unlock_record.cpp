@@ -41,7 +41,11 @@ bool GameUnlockRecord::Remove(std::string_view name) {
 }
 
 void GameUnlockRecord::Save() const {
-  if (!pref_key.empty()) PrefsStore::Set(pref_key, unlockGames);
+  if (!pref_key.empty()) {
+    PrefsStore::Set(pref_key, unlockGames);
+  } else if (saveOwner) {
+    saveOwner();
+  }
 }
 
 void GameUnlockRecord::Load() {

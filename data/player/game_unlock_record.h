@@ -42,9 +42,10 @@ class GameUnlockRecord {
   // AddEntry with the event for each new name in order, then one Save.
   void UnlockAll(const std::vector<std::string>& names, UnlockGameType reason);
   bool Remove(std::string_view name);
-  // Stores the list under the record's own key; a record without one is stored by the save
-  // record instead.
+  // Stores the list under the record's own key; a record without one asks its owner to store
+  // the text it is part of, so that no unlock waits for an unrelated later save.
   void Save() const;
+  void SetOwnerSave(std::function<void()> ownerSave) { saveOwner = std::move(ownerSave); }
   // Appends the names stored under the record's own key (no duplicate check). An unreadable
   // stored list is kept under a backup key and ignored.
   void Load();
@@ -57,6 +58,7 @@ class GameUnlockRecord {
   }
 
  private:
+  std::function<void()> saveOwner;
   std::string pref_key;
   bool IsGame = true;
 };

@@ -135,6 +135,8 @@ void PlayerInfo::AddExp(int exp, XpChangeType type) {
   int next = _level + 1;
   if (next >= mMaxLevel) {
     DebugLog::LogError("maxlevel");
+    // No level to gain and no bar to fill, but the experience is kept: the owner stores it.
+    RaiseValueChanged();
     return;
   }
   while (true) {

@@ -129,7 +129,9 @@ class PlayerInfo {
   }
 
   // Adds experience and takes every level step it pays for. The level stops one below the
-  // cap; experience left after the last step stays in the current level.
+  // cap; experience left after the last step stays in the current level. Once the level is
+  // at the cap the experience is still added and handed to the owner, without the bus events
+  // of a change the views would show.
   void AddExp(int exp, XpChangeType type);
 
   static constexpr auto JsonFields() {
