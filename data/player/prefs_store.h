@@ -127,7 +127,7 @@ class PrefsStore {
   template <class T>
   static bool Set(std::string_view key, const T& value) {
     engine::Preferences& prefs = engine::Preferences::Default();
-    if constexpr (prefs_detail::IsText<T>) {
+    if constexpr (prefs_detail::IsText<std::decay_t<const T&>>) {
       return prefs.SetText(key, std::string_view(value));
     } else if constexpr (std::is_same_v<T, float>) {
       return prefs.SetFloat(key, value);

@@ -30,6 +30,8 @@ class PrefsStoreTest : public ::testing::Test {
 };
 
 TEST_F(PrefsStoreTest, EachTypeIsStoredWithItsEncodingAndReadBack) {
+  PrefsStore::Set("literal", "plain");
+  EXPECT_EQ(prefs_->GetText("literal"), "plain");
   PrefsStore::Set("text", std::string("héllo"));
   PrefsStore::Set("float", 2.5f);
   PrefsStore::Set("int", 42);
