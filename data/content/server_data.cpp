@@ -98,9 +98,16 @@ void GameUnlockConfig::Init() {
     }
     int lvl = setting_lists::ToIntOrMinusOne(levels[i]);
     int price = setting_lists::ToIntOrMinusOne(coins[i]);
+    // A level or price that does not parse reads as -1, which would open the game at every
+    // player level or sell it for nothing: such an entry is skipped, not taken.
+    if (lvl < 0 || price < 0) {
+      DebugLog::LogError(fmt::format("gameUnlock init: skipped {}, whose level '{}' or price '{}' is not a number",
+                                     names[i], levels[i], coins[i]));
+      continue;
+    }
     if (!GameContentManager::Instance().IsReady()) continue;
     auto type = EnumFromName<GameType>(names[i]);
-    if (type && GameContentManager::Instance().GetGameInfo(*type) != nullptr) {
+    if (type && *type != GameType::UNKNOW && GameContentManager::Instance().GetGameInfo(*type) != nullptr) {
       unlockGameLevel.Add(names[i], lvl);
       unlockGameCoin.Add(names[i], price);
     } else {

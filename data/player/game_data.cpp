@@ -371,24 +371,10 @@ void GameData::SwapGameProgress(GameType g1, GameType g2) {
 // ---- Unlocks ----------------------------------------------------------------------------
 
 std::vector<std::string> GameData::GamesUnlockedAt(const ServerData* settings, int level) {
-  std::vector<std::string> names;
-  if (!settings || !settings->gameUnlock) return names;
-  const GameUnlockConfig& unlock = *settings->gameUnlock;
-  for (const auto& name : unlock.GetGamesUnlockedAt(level)) {
-    // A level or price that did not parse reads as -1, which would open the game at every
-    // level; a name that is no game type would act on whatever it parses to.
-    int unlockLevel = unlock.GetUnlockLevel(name);
-    int unlockCoin = unlock.GetUnlockCoin(name);
-    if (!EnumFromName<GameType>(name) || EnumFromName<GameType>(name) == GameType::UNKNOW) {
-      DebugLog::LogError("gameUnlock: skipped '" + name + "', which is no game type");
-    } else if (unlockLevel < 0 || unlockCoin < 0) {
-      DebugLog::LogError(fmt::format("gameUnlock: skipped {}, whose level {} or price {} did not parse", name,
-                                     unlockLevel, unlockCoin));
-    } else {
-      names.push_back(name);
-    }
-  }
-  return names;
+  // The settings section has already left out entries that are no game of the catalogue or
+  // whose level or price is not a number.
+  if (!settings || !settings->gameUnlock) return {};
+  return settings->gameUnlock->GetGamesUnlockedAt(level);
 }
 
 void GameData::HandlePlayerLevelUp(int, int level) {

@@ -74,10 +74,12 @@ TEST_F(Settings, BuildsEachSectionsTablesWhenRead) {
   EXPECT_EQ(data->userLevel->GetLevelCoin(1), 37);  // 25 x 1.5, truncated
   EXPECT_EQ(data->userLevel->GetLevelCoin(9), 0);
 
-  // Only games of the catalogue; a price that is not a number is -1.
+  // Only games of the catalogue; an entry whose price is not a number is skipped, so it
+  // neither opens the game at every level nor sells it for nothing.
   auto& unlock = *data->gameUnlock;
   EXPECT_EQ(unlock.GetUnlockLevel("SUDOKU"), 2);
-  EXPECT_EQ(unlock.GetUnlockCoin("TANGRAM"), -1);
+  EXPECT_EQ(unlock.GetUnlockCoin("TANGRAM"), 0);
+  EXPECT_TRUE(log_.Contains("gameUnlock init: skipped TANGRAM", engine::LogLevel::Error));
   EXPECT_EQ(unlock.GetUnlockLevel("NOGAME"), 0);
   EXPECT_EQ(unlock.GetGamesUnlockedAt(2), (std::vector<std::string>{"FLOW", "SUDOKU"}));
   EXPECT_TRUE(log_.Contains("gameUnclock init:NOGAME's game config is not found."));

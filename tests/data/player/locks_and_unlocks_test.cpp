@@ -161,8 +161,8 @@ TEST_F(UnlockTest, TheSettingsNameTheGamesOfEachLevelAndBadEntriesAreSkipped) {
   auto bad = Settings("FLOW,TANGRAM,PLUMBER", "0,x,5", "0,300,lots");
   EXPECT_EQ(GameData::GamesUnlockedAt(bad.get(), 1), std::vector<std::string>{"FLOW"});
   EXPECT_EQ(GameData::GamesUnlockedAt(bad.get(), 9), std::vector<std::string>{"FLOW"});
-  EXPECT_TRUE(log_.Contains("gameUnlock: skipped TANGRAM", engine::LogLevel::Error));
-  EXPECT_TRUE(log_.Contains("gameUnlock: skipped PLUMBER", engine::LogLevel::Error));
+  EXPECT_TRUE(log_.Contains("gameUnlock init: skipped TANGRAM", engine::LogLevel::Error));
+  EXPECT_TRUE(log_.Contains("gameUnlock init: skipped PLUMBER", engine::LogLevel::Error));
 }
 
 TEST_F(UnlockTest, ALevelUpUnlocksTheDueGamesAndAnnouncesThemAtOnceOnTheHomeView) {
