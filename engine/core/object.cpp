@@ -69,6 +69,7 @@ Object* Object::Create(std::string name, Object* parent, bool ui) {
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(std::move(owned));
+    o->transform_->ParentChanged(false);
   } else {
     rt->AddRoot(std::move(owned));
   }
@@ -348,6 +349,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
     transform_->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
+  transform_->ParentChanged(keepWorld);
   rt->Refresh(*this);
 }
 

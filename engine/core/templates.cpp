@@ -112,10 +112,10 @@ RectTransform& TemplateBuilder::EnsureRect() {
   Object& o = *object_;
   auto rect = std::make_unique<RectTransform>();
   Transform& old = o.transform();
-  rect->SetLocalPosition(old.localPosition());
+  rect->object_ = &o;
+  rect->PlaceLocal(old.localPosition());
   rect->SetLocalRotation(old.localRotation());
   rect->SetLocalScale(old.localScale());
-  rect->object_ = &o;
   rect->order_ = old.order_;
   rect->woken_ = old.woken_;
   old.token_->alive = false;
@@ -125,6 +125,8 @@ RectTransform& TemplateBuilder::EnsureRect() {
   o.components_.front() = std::move(rect);
   o.transform_ = raw;
   if (rt) rt->deadComponents.push_back(std::move(previous));
+  // The place it had is kept; rects below now lie inside this one.
+  static_cast<Transform*>(raw)->ParentChanged(true);
   return *raw;
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
   Touch();
+  LocalPositionChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
@@ -89,56 +90,100 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   object().SetParent(parent ? &parent->object() : nullptr, keepWorld);
 }
 
-// --- rect data ---
+// --- rect transforms ---
 
-void RectData::SetOffsetMin(Vector2 v) {
-  Vector2 max = offsetMax();
-  sizeDelta = max - v;
-  anchoredPosition = v + Vector2::Scale(sizeDelta, pivot);
+UiRect RectTransform::ParentRect() const {
+  Object* p = object().parent();
+  RectTransform* parentRect = p ? p->rectTransform() : nullptr;
+  return parentRect ? parentRect->rect() : UiRect{};
 }
 
-void RectData::SetOffsetMax(Vector2 v) {
-  Vector2 min = offsetMin();
-  sizeDelta = v - min;
-  anchoredPosition = min + Vector2::Scale(sizeDelta, pivot);
+void RectTransform::LocalPositionChanged() {
+  const Vector3 at = localPosition();
+  data_.anchoredPosition = AnchoredPositionFor(data_, ParentRect(), {at.x, at.y});
 }
 
-void RectTransform::SetData(const RectData& data) {
+void RectTransform::PlaceIn(const UiRect& parentRect) {
+  const Vector2 at = PivotPosition(data_, parentRect);
+  const Vector3 local = localPosition();
+  if (at.x == local.x && at.y == local.y) return;
+  // Past SetLocalPosition: the data decides here, so the anchored position stays as it is.
+  PlaceLocal({at.x, at.y, local.z});
+}
+
+void RectTransform::PlaceChildren(const UiRect& before, const UiRect& after, bool force) {
+  if (!force && before == after) return;
+  const int n = object().childCount();
+  for (int i = 0; i < n; ++i) {
+    Object* child = object().GetChild(i);
+    RectTransform* c = child ? child->rectTransform() : nullptr;
+    if (c == nullptr) continue;
+    c->PlaceIn(after);
+    c->PlaceChildren(LocalRect(c->data_, before), LocalRect(c->data_, after), force);
+  }
+}
+
+void RectTransform::Apply(const RectData& data) {
+  const UiRect parentRect = ParentRect();
+  const UiRect before = LocalRect(data_, parentRect);
   data_ = data;
   Touch();
+  PlaceIn(parentRect);
+  PlaceChildren(before, LocalRect(data_, parentRect), false);
 }
+
+void RectTransform::ParentChanged(bool keepWorld) {
+  const UiRect parentRect = ParentRect();
+  if (keepWorld) {
+    LocalPositionChanged();
+  } else {
+    PlaceIn(parentRect);
+  }
+  const UiRect own = LocalRect(data_, parentRect);
+  PlaceChildren(own, own, true);
+}
+
+void RectTransform::SetData(const RectData& data) { Apply(data); }
 void RectTransform::SetAnchorMin(Vector2 v) {
-  data_.anchorMin = v;
-  Touch();
+  RectData d = data_;
+  d.anchorMin = v;
+  Apply(d);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-  data_.anchorMax = v;
-  Touch();
+  RectData d = data_;
+  d.anchorMax = v;
+  Apply(d);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-  data_.anchorMin = min;
-  data_.anchorMax = max;
-  Touch();
+  RectData d = data_;
+  d.anchorMin = min;
+  d.anchorMax = max;
+  Apply(d);
 }
 void RectTransform::SetPivot(Vector2 v) {
-  data_.pivot = v;
-  Touch();
+  RectData d = data_;
+  d.pivot = v;
+  Apply(d);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-  data_.anchoredPosition = v;
-  Touch();
+  RectData d = data_;
+  d.anchoredPosition = v;
+  Apply(d);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-  data_.sizeDelta = v;
-  Touch();
+  RectData d = data_;
+  d.sizeDelta = v;
+  Apply(d);
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
-  data_.SetOffsetMin(v);
-  Touch();
+  RectData d = data_;
+  d.SetOffsetMin(v);
+  Apply(d);
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
-  data_.SetOffsetMax(v);
-  Touch();
+  RectData d = data_;
+  d.SetOffsetMax(v);
+  Apply(d);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
@@ -55,6 +56,19 @@ class Transform : public Component {
 
  protected:
   void Touch() { ++version_; }
+  // Sets the local position without the hook below (for a rect transform placed by its data).
+  void PlaceLocal(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
+  // Called after the local position was set through the transform.
+  virtual void LocalPositionChanged() {}
+  // Called when the object came under another parent (or was just made under one).
+  // `keepWorld`: the world placement was kept, so the local position is already the new one.
+  virtual void ParentChanged(bool keepWorld) { (void)keepWorld; }
+
+  friend class Object;
+  friend class TemplateBuilder;
 
  private:
   Vector3 localPosition_{};
@@ -65,32 +79,20 @@ class Transform : public Component {
   std::uint64_t version_ = 0;
 };
 
-// The layout data of a UI rectangle, as a plain value so that layout code (engine/ui) can
-// compute with it freely. Offsets are the rectangle's corners relative to its anchors:
-//   offsetMin = anchoredPosition - sizeDelta * pivot
-//   offsetMax = anchoredPosition + sizeDelta * (1 - pivot)
-struct RectData {
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 anchoredPosition{};
-  Vector2 sizeDelta{100, 100};
-
-  Vector2 offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
-  Vector2 offsetMax() const {
-    return anchoredPosition + Vector2::Scale(sizeDelta, Vector2{1, 1} - pivot);
-  }
-  // Set one corner, keeping the other corner where it is.
-  void SetOffsetMin(Vector2 v);
-  void SetOffsetMax(Vector2 v);
-  bool operator==(const RectData&) const = default;
-};
-
-// A transform with rect layout data. The rect maths (the rect in local space, world corners,
-// screen points into the rect's plane) belongs to the UI module, which computes it from
-// `data()` and the parent's rect.
+// A transform with rect layout data. Its local position and its rect data are kept in step at
+// every change, so any placement read is current: a change of the rect data (or of the
+// parent's rectangle) moves the pivot where the data puts it, and a move through the
+// transform (a tween of the position) is taken into the anchored position at once. The z of
+// the local position is the transform's own. Corners, screen points and hits are in
+// engine/ui/rect_layout.h.
 class RectTransform : public Transform {
  public:
+  // The rectangle in own local space (relative to the pivot), inside the parent's.
+  UiRect rect() const { return LocalRect(data_, ParentRect()); }
+  // The parent's rectangle in the parent's local space: an empty rect at the origin when the
+  // parent is no rect transform (or there is none).
+  UiRect ParentRect() const;
+
   const RectData& data() const { return data_; }
   void SetData(const RectData& data);
 
@@ -110,7 +112,20 @@ class RectTransform : public Transform {
   void SetOffsetMin(Vector2 v);
   void SetOffsetMax(Vector2 v);
 
+ protected:
+  void LocalPositionChanged() override;
+  void ParentChanged(bool keepWorld) override;
+
  private:
+  // Sets the rect data and moves this transform and every rect below it whose rectangle
+  // depends on this one.
+  void Apply(const RectData& data);
+  // Puts the pivot where the rect data says inside `parentRect`.
+  void PlaceIn(const UiRect& parentRect);
+  // Re-places the rect children after this rectangle went from `before` to `after`; with
+  // `force` all of them and their own children, whatever changed.
+  void PlaceChildren(const UiRect& before, const UiRect& after, bool force);
+
   RectData data_;
 };
 

@@ -124,12 +124,11 @@ GridShape GridLayoutGroup::Shape() const {
 
 void RebuildLayoutNow(Object& root) {
   RectTransform* rt = root.rectTransform();
-  if (rt != nullptr) SyncPlacement(*rt);
+  if (rt != nullptr) PlaceRootCanvasAbove(*rt);
   std::function<void(Object&, const UiRect&)> settle = [&](Object& o, const UiRect& parentRect) {
     RectTransform* t = o.rectTransform();
     UiRect rect{};
     if (t != nullptr) {
-      SyncPlacementIn(*t, parentRect);
       rect = LocalRect(t->data(), parentRect);
       for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
         if (g->enabled()) g->SetLayout();

@@ -1,8 +1,5 @@
 #include "engine/ui/rect_layout.h"
 
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -10,110 +7,19 @@
 
 namespace engine {
 
-namespace {
-
-// What the placement code last wrote into a transform, to tell a move made through the
-// transform (taken over into the anchored position) from a change of the rect data (which
-// moves the transform).
-struct SyncState {
-  std::shared_ptr<const LifeToken> token;
-  Vector2 written;
-  RectData data;
-};
-
-class SyncTable {
- public:
-  SyncState* Find(const RectTransform& rt) {
-    auto it = states_.find(&rt);
-    if (it == states_.end()) return nullptr;
-    // A transform freed and another one made at the same address is a fresh one.
-    if (it->second.token != rt.lifeToken()) {
-      states_.erase(it);
-      return nullptr;
-    }
-    return &it->second;
+void PlaceRootCanvasAbove(const RectTransform& rt) {
+  UiSystem* ui = UiSystem::Current();
+  if (ui == nullptr) return;
+  Canvas* root = nullptr;
+  for (Object* o = &rt.object(); o != nullptr && o->rectTransform() != nullptr; o = o->parent()) {
+    if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->enabled()) root = c;
   }
-  SyncState& Insert(const RectTransform& rt) {
-    if (++insertions_ % 1024 == 0) Prune();
-    SyncState& s = states_[&rt];
-    s.token = rt.lifeToken();
-    return s;
-  }
-
- private:
-  void Prune() {
-    std::erase_if(states_, [](const auto& entry) { return !entry.second.token->alive; });
-  }
-  std::unordered_map<const RectTransform*, SyncState> states_;
-  std::uint64_t insertions_ = 0;
-};
-
-SyncTable& Table() {
-  static SyncTable table;
-  return table;
+  if (root != nullptr) ui->PlaceRootCanvas(*root);
 }
 
-RectTransform* ParentRectTransform(const RectTransform& rt) {
-  Object* parent = rt.object().parent();
-  return parent ? parent->rectTransform() : nullptr;
-}
+UiRect ParentRect(const RectTransform& rt) { return rt.ParentRect(); }
 
-// A root canvas is placed by the UI system, not by its rect data.
-bool IsPlacedByCanvas(const RectTransform& rt) {
-  const Canvas* canvas = rt.object().GetComponent<Canvas>();
-  return canvas != nullptr && canvas->enabled() && const_cast<Canvas*>(canvas)->isRootCanvas();
-}
-
-void SyncOne(RectTransform& rt, const UiRect& parentRect) {
-  const Vector3 local = rt.localPosition();
-  const Vector2 at{local.x, local.y};
-  const RectData& data = rt.data();
-  const Vector2 expected = PivotPosition(data, parentRect);
-  SyncState* state = Table().Find(rt);
-  bool movedByTransform = false;
-  if (state == nullptr) {
-    // A fresh object placed through its transform (a builder's Position) keeps that place.
-    movedByTransform = !(at == Vector2{0, 0}) && !(at == expected);
-  } else {
-    movedByTransform = !(at == state->written) && data == state->data;
-  }
-  if (movedByTransform) {
-    rt.SetAnchoredPosition(AnchoredPositionFor(data, parentRect, at));
-  } else if (!(at == expected)) {
-    rt.SetLocalPosition({expected.x, expected.y, local.z});
-  }
-  SyncState& s = state ? *state : Table().Insert(rt);
-  const Vector3 now = rt.localPosition();
-  s.written = {now.x, now.y};
-  s.data = rt.data();
-}
-
-}  // namespace
-
-UiRect ParentRect(RectTransform& rt) {
-  RectTransform* parent = ParentRectTransform(rt);
-  return parent ? GetRect(*parent) : UiRect{};
-}
-
-UiRect GetRect(RectTransform& rt) { return LocalRect(rt.data(), ParentRect(rt)); }
-
-void SyncPlacement(RectTransform& rt) {
-  // Top-down: every parent's rectangle and place is settled before its child's.
-  std::vector<RectTransform*> chain;
-  for (RectTransform* t = &rt; t != nullptr; t = ParentRectTransform(*t)) chain.push_back(t);
-  UiRect parentRect{};
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    RectTransform& t = **it;
-    if (IsPlacedByCanvas(t)) {
-      if (UiSystem* ui = UiSystem::Current()) ui->PlaceRootCanvas(*t.object().GetComponent<Canvas>());
-    } else {
-      SyncOne(t, parentRect);
-    }
-    parentRect = LocalRect(t.data(), parentRect);
-  }
-}
-
-void SyncPlacementIn(RectTransform& rt, const UiRect& parentRect) { SyncOne(rt, parentRect); }
+UiRect GetRect(const RectTransform& rt) { return rt.rect(); }
 
 void SetSizeWithCurrentAnchors(RectTransform& rt, RectAxis axis, float size) {
   RectData data = rt.data();
@@ -130,7 +36,7 @@ void SetHeight(RectTransform& rt, float height) {
 }
 
 std::array<Vector3, 4> GetWorldCorners(RectTransform& rt) {
-  SyncPlacement(rt);
+  PlaceRootCanvasAbove(rt);
   const UiRect r = GetRect(rt);
   const Matrix4x4 m = rt.localToWorldMatrix();
   return {m.MultiplyPoint({r.xMin(), r.yMin(), 0}), m.MultiplyPoint({r.xMin(), r.yMax(), 0}),
@@ -138,7 +44,7 @@ std::array<Vector3, 4> GetWorldCorners(RectTransform& rt) {
 }
 
 Affine2 LocalToScreen(RectTransform& rt) {
-  SyncPlacement(rt);
+  PlaceRootCanvasAbove(rt);
   const Matrix4x4 m = rt.localToWorldMatrix();
   Canvas* canvas = CanvasOf(rt.object());
   CanvasCamera* camera = canvas ? canvas->cameraInUse() : nullptr;

@@ -1,11 +1,9 @@
 // Rect layout on objects: the rectangle of a UI object inside its parent's, its corners in
 // world space and on the screen, and screen points brought into its plane.
 //
-// A UI object's local position follows its rect data: the pivot sits where the anchors and
-// the anchored position put it inside the parent's rectangle. Code may also move the object
-// through its transform (a tween of the local or world position); the next time its
-// placement is read, the move is taken over into the anchored position. Both ways are brought
-// into step whenever a rect is read here and for every object in the layout phase.
+// The rect transform keeps its local position and rect data in step at every change (see
+// engine/core/transform.h), so everything here reads the current placement. A root canvas is
+// placed from the screen by the UI system; reading a rect under it here places it first.
 //
 // World space is the canvas's: screen pixels (y up, origin at the lower-left corner) for an
 // overlay canvas, and the camera's world for a screen-space-camera canvas.
@@ -24,14 +22,15 @@ class RectTransform;
 class Canvas;
 
 // The rectangle in the object's own local space (relative to its pivot).
-UiRect GetRect(RectTransform& rt);
+UiRect GetRect(const RectTransform& rt);
 // The parent's rectangle in the parent's local space (an empty rect at the origin without a
 // UI parent).
-UiRect ParentRect(RectTransform& rt);
-// Brings the local position and the rect data of `rt` and its ancestors into step.
-void SyncPlacement(RectTransform& rt);
-// The same for `rt` alone, its parent's rectangle given (the layout phase walks down trees).
-void SyncPlacementIn(RectTransform& rt, const UiRect& parentRect);
+UiRect ParentRect(const RectTransform& rt);
+
+// A root canvas is placed by the UI system from the screen, not by its rect data: in every
+// layout phase and, so that a canvas made in this frame reads right at once, by this call,
+// which every read below makes first. Places the root canvas above `rt`, if any.
+void PlaceRootCanvasAbove(const RectTransform& rt);
 
 // Width or height set with the current anchors, keeping the pivot in place.
 void SetSizeWithCurrentAnchors(RectTransform& rt, RectAxis axis, float size);

@@ -1,59 +1,12 @@
-// The arithmetic of rectangle layout: where a rectangle lies inside its parent's rectangle
-// given its anchors, pivot, anchored position and size delta, and the conversions between
-// those values and the edge offsets. Pure functions on values, so every rule of the layout
-// can be tested and benchmarked without objects.
-//
-// Conventions: x grows to the right and y grows upwards; anchors and pivot are fractions of
-// the parent's and the own rectangle (0,0 is the lower-left corner, 1,1 the upper-right). The
-// placement values themselves are the core's RectData.
-// A rectangle in "local" space is given relative to its own pivot, so a rect of 100 x 50 with
-// the pivot at its centre spans (-50,-25) to (50,25).
+// The rest of the rect arithmetic the UI module needs on top of the core's placement maths
+// (engine/core/rect.h): 2D affine maps for corners and the screen scaling of canvases. Pure
+// functions on values, so every rule can be tested and benchmarked without objects.
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/core/transform.h"
+#include "engine/core/rect.h"
 
 namespace engine {
-
-// An axis-aligned rectangle: its lower-left corner and its size.
-struct UiRect {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
-
-  float xMin() const { return x; }
-  float yMin() const { return y; }
-  float xMax() const { return x + width; }
-  float yMax() const { return y + height; }
-  Vector2 min() const { return {x, y}; }
-  Vector2 max() const { return {x + width, y + height}; }
-  Vector2 size() const { return {width, height}; }
-  Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  // Closed on the lower and left edges, open on the upper and right ones, so that two
-  // rectangles sharing an edge never both contain a point on it.
-  bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-  UiRect Intersection(const UiRect& other) const;
-  friend bool operator==(const UiRect&, const UiRect&) = default;
-};
-
-enum class RectAxis { Horizontal = 0, Vertical = 1 };
-
-// The rectangle spanned by the anchors inside `parent` (in the parent's local space).
-UiRect AnchorRect(const RectData& p, const UiRect& parent);
-// The own size inside `parent`.
-Vector2 SizeIn(const RectData& p, const UiRect& parent);
-// The own rectangle in own local space (relative to the own pivot).
-UiRect LocalRect(const RectData& p, const UiRect& parent);
-// Where the own pivot lies in the parent's local space.
-Vector2 PivotPosition(const RectData& p, const UiRect& parent);
-// The own rectangle in the parent's local space.
-UiRect RectInParent(const RectData& p, const UiRect& parent);
-// The anchored position that puts the own pivot at `pivotPosition` in the parent's space.
-Vector2 AnchoredPositionFor(const RectData& p, const UiRect& parent, Vector2 pivotPosition);
-
-// Gives the rectangle this size along one axis inside `parent` without moving its pivot.
-void SetSizeWithCurrentAnchors(RectData& p, RectAxis axis, float size, const UiRect& parent);
 
 // A 2D affine map (rotation, scale, translation) from a rectangle's local space into its
 // parent's space: p' = (a*x + c*y + tx, b*x + d*y + ty).

@@ -71,7 +71,6 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
 void ScrollRect::MoveContent(Vector2 delta) {
   RectTransform* c = content.Get();
   if (c == nullptr || (delta.x == 0 && delta.y == 0)) return;
-  SyncPlacement(*c);
   c->SetAnchoredPosition(c->anchoredPosition() + delta);
 }
 
@@ -127,7 +126,6 @@ void ScrollRect::OnBeginDrag(PointerEvent& e) {
   PointerEvent start = e;
   start.position = e.pressPosition;
   if (!PointerInViewport(start, pointerStart_)) return;
-  SyncPlacement(*content);
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
   velocity_ = {0, 0};
@@ -168,7 +166,6 @@ void ScrollRect::OnEndDrag(PointerEvent& e) {
 void ScrollRect::OnLateUpdate() {
   RectTransform* c = content.Get();
   if (c == nullptr) return;
-  SyncPlacement(*c);
   const float dt = Time::unscaledDeltaTime();
   const Vector2 position = c->anchoredPosition();
   if (!dragging_ && dt > 0) {

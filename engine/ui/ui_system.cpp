@@ -158,11 +158,10 @@ void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& l
   w.Visit(start, Matrix4x4::Identity(), parentRect, group, 0);
 }
 
-void SettleTree(Object& o, const UiRect& parentRect, bool isRootCanvas, UiParts& parts) {
+void SettleTree(Object& o, const UiRect& parentRect, UiParts& parts) {
   RectTransform* rt = o.rectTransform();
   UiRect rect = parentRect;
   if (rt != nullptr) {
-    if (!isRootCanvas) SyncPlacementIn(*rt, parentRect);
     rect = LocalRect(rt->data(), parentRect);
     parts.Scan(o);
     for (LayoutGroup* g : parts.layoutGroups) {
@@ -173,7 +172,7 @@ void SettleTree(Object& o, const UiRect& parentRect, bool isRootCanvas, UiParts&
   for (int i = 0; i < n; ++i) {
     Object* child = o.GetChild(i);
     if (child != nullptr && child->IsActiveSelf() && !child->IsDestroyPending()) {
-      SettleTree(*child, rt ? rect : UiRect{}, false, parts);
+      SettleTree(*child, rt ? rect : UiRect{}, parts);
     }
   }
 }
@@ -220,7 +219,8 @@ void UiSystem::PlaceRootCanvas(Canvas& canvas) {
   const float s = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screen_) : 1.0f;
   canvas.scaleFactor_ = s > 0 ? s : 1.0f;
   const Vector2 size = screen_ / canvas.scaleFactor_;
-  const RectData data{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size};
+  // The anchored position is whatever the position set below makes of it.
+  const RectData data{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, rt->anchoredPosition(), size};
   if (!(rt->data() == data)) rt->SetData(data);
 
   const CanvasCamera* camera = canvas.cameraInUse();
@@ -240,7 +240,7 @@ void UiSystem::SettleLayout() {
     if (!canvas->isRootCanvas()) continue;
     PlaceRootCanvas(*canvas);
     static thread_local UiParts parts;
-    SettleTree(canvas->object(), {}, true, parts);
+    SettleTree(canvas->object(), {}, parts);
   }
 }
 

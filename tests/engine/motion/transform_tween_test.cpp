@@ -40,6 +40,28 @@ TEST_F(TransformTweenTest, MovesOnTheRuntimesFramesAndEndsOnTime) {
   EXPECT_TRUE(ApproximatelyEqual(o->transform().position(), {10, 0, 0}));
 }
 
+TEST_F(TransformTweenTest, MovesAUiObjectWhoseAnchoredPositionFollows) {
+  // A 400 x 200 panel at the origin with a coin anchored to its lower-left corner.
+  Object* panel = Object::CreateUI("panel");
+  panel->rectTransform()->SetSizeDelta({400, 200});
+  Object* coin = Object::CreateUI("coin", panel);
+  RectTransform& rt = *coin->rectTransform();
+  rt.SetAnchors({0, 0}, {0, 0});
+  rt.SetAnchoredPosition({10, 10});
+  EXPECT_TRUE(ApproximatelyEqual(rt.position(), {-190, -90, 0}));
+  MoveTo(rt, {10, 10, 0}, 0.4f).WithEase(Ease::Linear);
+  runtime.StepFrames(2);
+  EXPECT_TRUE(ApproximatelyEqual(rt.position(), {-90, -40, 0}));
+  EXPECT_NEAR(rt.anchoredPosition().x, 110, 1e-3f);
+  EXPECT_NEAR(rt.anchoredPosition().y, 60, 1e-3f);
+  runtime.StepFrames(2);
+  EXPECT_NEAR(rt.anchoredPosition().x, 210, 1e-3f);
+  EXPECT_NEAR(rt.anchoredPosition().y, 110, 1e-3f);
+  // After the tween the rect data moves it again, the parent's size included.
+  panel->rectTransform()->SetSizeDelta({200, 200});
+  EXPECT_TRUE(ApproximatelyEqual(rt.position(), {110, 10, 0}));
+}
+
 // Makes a tween from its first update, as game code does.
 class StartsTweenInUpdate : public Component {
  public:

@@ -108,6 +108,36 @@ TEST_F(RectPlacementOnObjectsTest, MovingTheTransformIsTakenIntoTheAnchoredPosit
   EXPECT_NEAR(rt.localPosition().y, -100, 1e-3f);
 }
 
+TEST_F(RectPlacementOnObjectsTest, EveryReaderSeesARectChangeAtOnce) {
+  Canvas* canvas = MakeCanvas("Canvas", 0, RenderMode::ScreenSpaceOverlay);
+  Settle();  // the canvas covers the screen at scale 1: its local point p is (540, 960) + p
+  Object* panel = MakeBox("panel", &canvas->object(), {0, 0}, {400, 200});
+  Object* hint = MakeBox("hint", panel, {0, 0}, {20, 20});
+  RectTransform& h = *hint->rectTransform();
+  auto expectAt = [&](Vector2 pivot, Vector2 lowerLeft, Vector2 upperRight) {
+    ExpectNear(Vector2{h.position().x, h.position().y}, pivot);
+    const std::array<Vector3, 4> c = GetWorldCorners(h);
+    ExpectNear(Vector2{c[0].x, c[0].y}, lowerLeft);
+    ExpectNear(Vector2{c[2].x, c[2].y}, upperRight);
+  };
+  h.SetAnchoredPosition({100, -50});
+  expectAt({640, 910}, {630, 900}, {650, 920});
+  h.SetSizeDelta({40, 60});
+  expectAt({640, 910}, {620, 880}, {660, 940});
+  h.SetPivot({0, 0});
+  expectAt({640, 910}, {640, 910}, {680, 970});
+  h.SetAnchors({0, 0}, {0, 0});  // the panel's lower-left corner is (340, 860)
+  expectAt({440, 810}, {440, 810}, {480, 870});
+  // Stretched over the panel: a resize of the panel moves and sizes it at once.
+  h.SetAnchors({0, 0}, {1, 1});
+  h.SetSizeDelta({0, 0});
+  h.SetAnchoredPosition({0, 0});
+  expectAt({340, 860}, {340, 860}, {740, 1060});
+  panel->rectTransform()->SetSizeDelta({600, 100});
+  expectAt({240, 910}, {240, 910}, {840, 1010});
+  ExpectNear(ScreenCenter(h), {540, 960});
+}
+
 TEST_F(RectPlacementOnObjectsTest, ScreenPointsComeIntoTheRectsPlane) {
   Canvas* canvas = MakeCanvas("Canvas");
   ui.SetScreenSize({540, 960});  // canvas scale 0.5
