@@ -118,4 +118,10 @@ struct Matrix4x4 {
   float Determinant3x3() const;
 };
 
+// One step of the even-odd point-in-polygon test: whether the edge from (ax, ay) to (bx, by)
+// crosses the ray from (px, py) to the right. A point is inside when an odd number of edges do.
+inline bool EdgeCrossesRayRight(float ax, float ay, float bx, float by, float px, float py) {
+  return (ay > py) != (by > py) && px < (bx - ax) * (py - ay) / (by - ay) + ax;
+}
+
 }  // namespace engine

@@ -25,22 +25,6 @@ Vector3 Turn(Vector3 from, Vector3 to, RotateMode mode) {
   return {TurnDelta(from.x, to.x, mode), TurnDelta(from.y, to.y, mode), TurnDelta(from.z, to.z, mode)};
 }
 
-// A tween on one component: it reads and writes through a handle and dies with it.
-template <class C, class T, class Get, class Set>
-Tween ComponentTween(C& component, T to, float duration, Get get, Set set) {
-  Handle<C> handle(&component);
-  auto from = std::make_shared<T>();
-  Tween tween = MakeTween(
-      duration,
-      [handle, from, get] {
-        if (C* c = handle.Get()) *from = get(*c);
-      },
-      [handle, from, to, set](float f) {
-        if (C* c = handle.Get()) set(*c, detail::Interpolate(*from, to, f));
-      });
-  return BindTarget(tween, handle);
-}
-
 }  // namespace
 
 Tween CountUp(int from, int to, float duration, std::function<void(int)> show) {

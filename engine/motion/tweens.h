@@ -64,6 +64,23 @@ Tween& BindTarget(Tween& tween, const Handle<T>& target) {
   return tween.Target([target] { return target.IsAlive(); });
 }
 
+// A tween of one value of a component: read when it starts, written through a handle, and
+// dying with the component.
+template <class C, class T, class Get, class Set>
+Tween ComponentTween(C& component, T to, float duration, Get get, Set set) {
+  Handle<C> handle(&component);
+  auto from = std::make_shared<T>();
+  Tween tween = MakeTween(
+      duration,
+      [handle, from, get] {
+        if (C* c = handle.Get()) *from = get(*c);
+      },
+      [handle, from, to, set](float f) {
+        if (C* c = handle.Get()) set(*c, detail::Interpolate(*from, to, f));
+      });
+  return BindTarget(tween, handle);
+}
+
 enum class Axis { X, Y, Z };
 
 // ---- Transforms ----

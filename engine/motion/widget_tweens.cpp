@@ -12,22 +12,6 @@
 namespace engine {
 namespace {
 
-// A tween of one value of a component, read when it starts and written through a handle.
-template <class C, class T, class Get, class Set>
-Tween Field(C& component, T to, float duration, Get get, Set set) {
-  Handle<C> handle(&component);
-  auto from = std::make_shared<T>();
-  Tween tween = MakeTween(
-      duration,
-      [handle, from, get] {
-        if (C* c = handle.Get()) *from = get(*c);
-      },
-      [handle, from, to, set](float f) {
-        if (C* c = handle.Get()) set(*c, detail::Interpolate(*from, to, f));
-      });
-  return BindTarget(tween, handle);
-}
-
 Material* MaterialAt(WorldMesh& mesh, int index) {
   if (index < 0 || index >= static_cast<int>(mesh.materials.size())) return nullptr;
   return &mesh.materials[static_cast<size_t>(index)];
@@ -36,17 +20,17 @@ Material* MaterialAt(WorldMesh& mesh, int index) {
 }  // namespace
 
 Tween ColorTo(Graphic& graphic, Color to, float duration) {
-  return Field(graphic, to, duration, [](Graphic& g) { return g.color; },
+  return ComponentTween(graphic, to, duration, [](Graphic& g) { return g.color; },
                [](Graphic& g, Color c) { g.color = c; });
 }
 
 Tween FadeTo(Graphic& graphic, float alpha, float duration) {
-  return Field(graphic, alpha, duration, [](Graphic& g) { return g.color.a; },
+  return ComponentTween(graphic, alpha, duration, [](Graphic& g) { return g.color.a; },
                [](Graphic& g, float a) { g.color.a = a; });
 }
 
 Tween MaterialColorTo(Graphic& graphic, Color to, float duration) {
-  return Field(
+  return ComponentTween(
       graphic, to, duration,
       [](Graphic& g) {
         // Materials are shared between graphics; the tween works on a copy of its own.
@@ -59,32 +43,32 @@ Tween MaterialColorTo(Graphic& graphic, Color to, float duration) {
 }
 
 Tween FillAmountTo(UIImage& image, float amount, float duration) {
-  return Field(image, amount, duration, [](UIImage& i) { return i.fillAmount; },
+  return ComponentTween(image, amount, duration, [](UIImage& i) { return i.fillAmount; },
                [](UIImage& i, float v) { i.fillAmount = v; });
 }
 
 Tween FadeTo(CanvasGroup& group, float alpha, float duration) {
-  return Field(group, alpha, duration, [](CanvasGroup& g) { return g.alpha; },
+  return ComponentTween(group, alpha, duration, [](CanvasGroup& g) { return g.alpha; },
                [](CanvasGroup& g, float a) { g.alpha = a; });
 }
 
 Tween ColorTo(WorldSprite& sprite, Color to, float duration) {
-  return Field(sprite, to, duration, [](WorldSprite& s) { return s.color; },
+  return ComponentTween(sprite, to, duration, [](WorldSprite& s) { return s.color; },
                [](WorldSprite& s, Color c) { s.color = c; });
 }
 
 Tween FadeTo(WorldSprite& sprite, float alpha, float duration) {
-  return Field(sprite, alpha, duration, [](WorldSprite& s) { return s.color.a; },
+  return ComponentTween(sprite, alpha, duration, [](WorldSprite& s) { return s.color.a; },
                [](WorldSprite& s, float a) { s.color.a = a; });
 }
 
 Tween MaterialColorTo(WorldLine& line, Color to, float duration) {
-  return Field(line, to, duration, [](WorldLine& l) { return l.material.color; },
+  return ComponentTween(line, to, duration, [](WorldLine& l) { return l.material.color; },
                [](WorldLine& l, Color c) { l.material.color = c; });
 }
 
 Tween MaterialColorTo(WorldMesh& mesh, Color to, float duration, int materialIndex) {
-  return Field(
+  return ComponentTween(
       mesh, to, duration,
       [materialIndex](WorldMesh& m) {
         const Material* mat = MaterialAt(m, materialIndex);
@@ -96,7 +80,7 @@ Tween MaterialColorTo(WorldMesh& mesh, Color to, float duration, int materialInd
 }
 
 Tween MaterialFadeTo(WorldMesh& mesh, float alpha, float duration, int materialIndex) {
-  return Field(
+  return ComponentTween(
       mesh, alpha, duration,
       [materialIndex](WorldMesh& m) {
         const Material* mat = MaterialAt(m, materialIndex);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/base/log.h"
+#include "engine/core/math.h"
 #include "engine/render/font_cache.h"
 
 namespace engine {
@@ -122,9 +123,9 @@ void PictureCanvas::Stroke(Point2 a, Point2 b, float width, Color color) {
   Shade(box, color, [&](float x, float y) { return SegmentDistance(x, y, a, b) - h; });
 }
 
-void PictureCanvas::StrokePolyline(const std::vector<Point2>& points, float width, Color color) {
-  if (points.size() < 2) return;
-  const float h = width * 0.5f;
+namespace {
+// The smallest rectangle holding every point (at least one).
+RectF BoundsOf(const std::vector<Point2>& points) {
   float minX = points[0].x, minY = points[0].y, maxX = minX, maxY = minY;
   for (Point2 p : points) {
     minX = std::min(minX, p.x);
@@ -132,8 +133,16 @@ void PictureCanvas::StrokePolyline(const std::vector<Point2>& points, float widt
     maxX = std::max(maxX, p.x);
     maxY = std::max(maxY, p.y);
   }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+}  // namespace
+
+void PictureCanvas::StrokePolyline(const std::vector<Point2>& points, float width, Color color) {
+  if (points.size() < 2) return;
+  const float h = width * 0.5f;
+  const RectF b = BoundsOf(points);
   // One pass over the union, so overlapping segments do not darken their joints.
-  Shade({minX - h, minY - h, maxX - minX + width, maxY - minY + width}, color,
+  Shade({b.x - h, b.y - h, b.w + width, b.h + width}, color,
         [&](float x, float y) {
           float d = SegmentDistance(x, y, points[0], points[1]);
           for (size_t i = 2; i < points.size(); ++i) {
@@ -163,23 +172,14 @@ void PictureCanvas::Arc(Point2 c, float radius, float thickness, float startDegr
 
 void PictureCanvas::FillPolygon(const std::vector<Point2>& points, Color color) {
   if (points.size() < 3) return;
-  float minX = points[0].x, minY = points[0].y, maxX = minX, maxY = minY;
-  for (Point2 p : points) {
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  Shade({minX, minY, maxX - minX, maxY - minY}, color, [&](float x, float y) {
+  Shade(BoundsOf(points), color, [&](float x, float y) {
     float d = 1e9f;
     bool inside = false;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
       const Point2 a = points[i];
       const Point2 b = points[j];
       d = std::min(d, SegmentDistance(x, y, a, b));
-      if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) {
-        inside = !inside;
-      }
+      if (EdgeCrossesRayRight(a.x, a.y, b.x, b.y, x, y)) inside = !inside;
     }
     return inside ? -d : d;
   });

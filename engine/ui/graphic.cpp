@@ -11,16 +11,8 @@
 namespace engine {
 
 RectF UiDrawContext::ToScreenRect(const UiRect& local) const {
-  Vector2 c[4];
-  Corners(local, toScreen, c);
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vector2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, screenHeight - y1, x1 - x0, y1 - y0};
+  const UiRect b = Bounds(local, toScreen);
+  return {b.x, screenHeight - b.yMax(), b.width, b.height};
 }
 
 Point2 UiDrawContext::ToScreenPoint(Vector2 local) const {

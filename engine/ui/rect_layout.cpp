@@ -54,17 +54,7 @@ Affine2 LocalToScreen(RectTransform& rt) {
   };
   // Every map on the way is affine in x and y (orthographic cameras), so three points
   // determine it.
-  const Vector2 o = toScreen({0, 0, 0});
-  const Vector2 ex = toScreen({1, 0, 0});
-  const Vector2 ey = toScreen({0, 1, 0});
-  Affine2 a;
-  a.a = ex.x - o.x;
-  a.b = ex.y - o.y;
-  a.c = ey.x - o.x;
-  a.d = ey.y - o.y;
-  a.tx = o.x;
-  a.ty = o.y;
-  return a;
+  return Affine2::FromPoints(toScreen({0, 0, 0}), toScreen({1, 0, 0}), toScreen({0, 1, 0}));
 }
 
 std::array<Vector2, 4> GetScreenCorners(RectTransform& rt) {

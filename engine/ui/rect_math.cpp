@@ -72,4 +72,17 @@ float CanvasScaleFactor(Vector2 screen, Vector2 reference, ScreenMatchMode mode,
   return std::exp2(logScale);
 }
 
+UiRect Bounds(const UiRect& local, const Affine2& toWorld) {
+  Vector2 c[4];
+  Corners(local, toWorld, c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace engine

@@ -13,6 +13,10 @@ namespace engine {
 struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   static Affine2 Identity() { return {}; }
+  // The map that takes (0, 0), (1, 0) and (0, 1) to these three points.
+  static Affine2 FromPoints(Vector2 origin, Vector2 xUnit, Vector2 yUnit) {
+    return {xUnit.x - origin.x, xUnit.y - origin.y, yUnit.x - origin.x, yUnit.y - origin.y, origin.x, origin.y};
+  }
   // Scale, then rotate by `degrees` counter-clockwise about z, then translate.
   static Affine2 Compose(Vector2 translation, float degrees, Vector2 scale);
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -26,6 +30,8 @@ struct Affine2 {
 // The four corners of `local` mapped by `toWorld`, in the order bottom-left, top-left,
 // top-right, bottom-right.
 void Corners(const UiRect& local, const Affine2& toWorld, Vector2 out[4]);
+// The axis-aligned bounds of `local` mapped by `toWorld`.
+UiRect Bounds(const UiRect& local, const Affine2& toWorld);
 
 // The screen-size scaling of a canvas: how many screen pixels one canvas unit covers.
 enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };

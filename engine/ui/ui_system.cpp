@@ -44,17 +44,8 @@ Affine2 Project(const Matrix4x4& m) {
 
 Affine2 CameraAffine(const CanvasCamera* camera) {
   if (camera == nullptr) return Affine2::Identity();
-  const Vector2 o = camera->WorldToScreen({0, 0, 0});
-  const Vector2 ex = camera->WorldToScreen({1, 0, 0});
-  const Vector2 ey = camera->WorldToScreen({0, 1, 0});
-  Affine2 a;
-  a.a = ex.x - o.x;
-  a.b = ex.y - o.y;
-  a.c = ey.x - o.x;
-  a.d = ey.y - o.y;
-  a.tx = o.x;
-  a.ty = o.y;
-  return a;
+  return Affine2::FromPoints(camera->WorldToScreen({0, 0, 0}), camera->WorldToScreen({1, 0, 0}),
+                             camera->WorldToScreen({0, 1, 0}));
 }
 
 bool HasRaycaster(const Canvas& canvas) {
@@ -81,20 +72,6 @@ SortKey KeyFor(Canvas& canvas) {
   const CanvasCamera* camera = root->worldCamera().get();
   const int depth = camera ? static_cast<int>(std::lround(camera->Depth())) : 0;
   return {UiSystem::kCameraLayerBase + depth * 100 + rank, canvas.sortingOrder};
-}
-
-// The screen bounds (y up) of a rectangle seen through a map.
-UiRect ScreenBounds(const UiRect& local, const Affine2& m) {
-  Vector2 c[4];
-  Corners(local, m, c);
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vector2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // One step of the walk down a canvas tree.
@@ -277,7 +254,7 @@ void UiSystem::Draw(DrawList& list) {
           if (n.parts->rect == nullptr) return true;
           const Mask* mask = n.parts->mask;
           if (mask != nullptr) {
-            const UiRect b = ScreenBounds(n.rect, n.toScreen);
+            const UiRect b = Bounds(n.rect, n.toScreen);
             list.PushClip({b.x, screen_.y - b.yMax(), b.width, b.height});
             if (!mask->showMaskGraphic) return true;
           }

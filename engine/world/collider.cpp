@@ -49,9 +49,7 @@ bool InsidePath(const std::vector<Vector2>& path, Vector2 p) {
         Vector2::Dot(ap, ab) >= 0 && Vector2::Dot(ap, ab) <= Vector2::Dot(ab, ab)) {
       return true;
     }
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
-      inside = !inside;
-    }
+    if (EdgeCrossesRayRight(a.x, a.y, b.x, b.y, p.x, p.y)) inside = !inside;
   }
   return inside;
 }
