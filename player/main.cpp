@@ -1,11 +1,13 @@
 // The desktop program: runs the game in a window, or headless for tests and scripts.
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "engine/io/data_folder.h"
+#include "app/views/views_demo.h"
 #include "player/desktop.h"
 #include "player/options.h"
 
@@ -42,6 +44,15 @@ int main(int argc, char** argv) {
   // The first scene. It is empty until the app's start-up registers its own.
   engine::Scenes::Register("Empty", {});
   engine::Scenes::Load("Empty");
+
+  bool viewsDemoStarted = !options.demoViews;
+  if (options.demoViews) {
+    // Replaces the engine's demonstration scene on the first frame.
+    ViewsDemo::Register();
+    runtime.AddHook(engine::FramePhase::BeginFrame, "views demo", [&viewsDemoStarted] {
+      if (!std::exchange(viewsDemoStarted, true)) engine::Scenes::Load(ViewsDemo::kScene);
+    });
+  }
 
   const int code = player::RunDesktop(runtime, options.display);
   runtime.Quit();

@@ -36,6 +36,11 @@ const std::vector<OptionRow>& Table() {
          o.sdkMode = v;
          return std::string();
        }},
+      {"--demo-views", nullptr, "open a full-screen view, then a dialog over it, then close it",
+       [](PlayerOptions& o, const std::string&) {
+         o.demoViews = true;
+         return std::string();
+       }},
   };
   return rows;
 }

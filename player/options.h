@@ -17,6 +17,8 @@ struct PlayerOptions {
   std::optional<std::string> dataDir;
   // Answers of the local SDK stand-in, read by the services.
   std::optional<std::string> sdkMode;
+  // Start in the view framework's demonstration instead of the engine's.
+  bool demoViews = false;
   DisplayOptions display;
 };
 
