@@ -26,18 +26,19 @@ constexpr engine::Vector2 kPadding{48, 30};
 void Toast::RegisterTemplate() {
   engine::Templates::Register(kTemplatePath, [](engine::TemplateBuilder& b) {
     b.Layer("UI")
+        .Stretch()
         .With<engine::Canvas>([](engine::Canvas& c) {
           c.renderMode = engine::RenderMode::ScreenSpaceOverlay;
           c.sortingOrder = 30000;  // above every view
         })
         .With<engine::CanvasScaler>()
         .Child("bg", [](engine::TemplateBuilder& bg) {
-          bg.Anchors({0.5f, 0.22f}, {0.5f, 0.22f})
+          bg.Anchors({0.5f, 0.09f}, {0.5f, 0.09f})
               .Size({600, 120})
               .With<engine::UIImage>([](engine::UIImage& i) {
                 i.sprite = "RoundedRect";
                 i.type = engine::ImageType::Sliced;
-                i.color = engine::Color{0, 0, 0, 0.78f};
+                i.color = engine::Color{0.1f, 0.1f, 0.12f, 0.9f};
                 i.raycastTarget = false;
               })
               .Child("txtMessage", [](engine::TemplateBuilder& t) {
