@@ -18,7 +18,7 @@ ContextManager::ContextManager()
   if (engine::Runtime* runtime = engine::Runtime::Current()) runtimeId_ = runtime->id();
 }
 
-void ContextManager::FollowRuntime() {
+void ContextManager::FollowRuntime() const {
   engine::Runtime* runtime = engine::Runtime::Current();
   if (runtime == nullptr || runtime->id() == runtimeId_) return;
   runtimeId_ = runtime->id();
@@ -127,10 +127,12 @@ void ContextManager::PopAll(const std::vector<const UIType*>& ignores) {
 }
 
 BaseContext* ContextManager::PeekContext() const {
+  FollowRuntime();
   return _contextStack.empty() ? nullptr : _contextStack.back().get();
 }
 
 BaseContext* ContextManager::FindContext(const UIType& uIType) const {
+  FollowRuntime();
   for (const auto& context : _contextStack) {
     if (&context->ViewType() == &uIType) return context.get();
   }

@@ -54,12 +54,16 @@ class ContextManager : public Singleton<ContextManager> {
     const BaseContext* top = PeekContext();
     return top != nullptr && dynamic_cast<const T*>(top) != nullptr;
   }
-  BaseContext* GetPopPreContext() const { return popPreContext.get(); }
+  BaseContext* GetPopPreContext() const {
+    FollowRuntime();
+    return popPreContext.get();
+  }
   void RefreshLayers();
 
-  int Count() const { return static_cast<int>(_contextStack.size()); }
-  // The stacked contexts, bottom first.
-  const std::vector<std::shared_ptr<BaseContext>>& Contexts() const { return _contextStack; }
+  int Count() const {
+    FollowRuntime();
+    return static_cast<int>(_contextStack.size());
+  }
 
   int FORWARD_UI_LAYER;
   int OUTUI;
@@ -71,10 +75,11 @@ class ContextManager : public Singleton<ContextManager> {
   void CancelCutoutTimer();
   void SendCutout(const UIType& viewType);
   // Starts over when used in a runtime other than the one the stack was filled in.
-  void FollowRuntime();
+  void FollowRuntime() const;
 
-  std::vector<std::shared_ptr<BaseContext>> _contextStack;
-  std::shared_ptr<BaseContext> popPreContext;
-  std::shared_ptr<Timer> _timer;
-  std::uint64_t runtimeId_ = 0;
+  // Mutable only so that the read-only queries can start over in a new runtime too.
+  mutable std::vector<std::shared_ptr<BaseContext>> _contextStack;
+  mutable std::shared_ptr<BaseContext> popPreContext;
+  mutable std::shared_ptr<Timer> _timer;
+  mutable std::uint64_t runtimeId_ = 0;
 };
