@@ -53,7 +53,7 @@ class TraceView : public BaseView {
 // An animated view that records its calls and its end hooks.
 class TraceAnimateView : public AnimateView {
  public:
-  void OnEnter(BaseContext* c) override { Record("OnEnter"); SetActive(true); AnimateView::OnEnter(c); }
+  void OnEnter(BaseContext* c) override { SetActive(true); Record("OnEnter"); AnimateView::OnEnter(c); }
   void OnExit(BaseContext* c) override { Record("OnExit"); AnimateView::OnExit(c); }
   void OnPause(BaseContext* c) override { Record("OnPause"); AnimateView::OnPause(c); }
   void OnResume(BaseContext* c) override { Record("OnResume"); AnimateView::OnResume(c); }
