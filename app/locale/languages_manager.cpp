@@ -51,7 +51,12 @@ void LanguagesManager::RegisterEvent(const void* owner, Handler action) {
 
 void LanguagesManager::UnRegisterEvent(const void* owner) {
   if (IsQuit()) return;
-  if (LanguagesManager* manager = Instance()) manager->RemoveHandler(owner);
+  if (LanguagesManager* manager = Existing().Get()) manager->RemoveHandler(owner);
+}
+
+engine::Handle<LanguagesManager>& LanguagesManager::Existing() {
+  static engine::Handle<LanguagesManager> existing;
+  return existing;
 }
 
 void LanguagesManager::AddHandler(const void* owner, Handler action) {
@@ -82,5 +87,7 @@ void LanguagesManager::NotifyLanguageChanged(EnLanguage from, EnLanguage to) {
 void LanguagesManager::OnWake() {
   ComponentSingleton<LanguagesManager>::OnWake();
   // A duplicate destroys itself in the base wake; only the registered instance loads tables.
-  if (Instance() == this) Initialize();
+  if (Instance() != this) return;
+  Existing() = engine::Handle<LanguagesManager>(this, lifeToken());
+  Initialize();
 }

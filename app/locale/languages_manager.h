@@ -49,7 +49,8 @@ class LanguagesManager : public ComponentSingleton<LanguagesManager> {
   const LanguageString* GetLanguage(std::string_view key);
 
   // Subscribers that may outlive the manager during shutdown use these: both do nothing while
-  // the app quits, so no manager is made then.
+  // the app quits, so no manager is made then. Removing never makes a manager either: without
+  // one there is nothing to remove from.
   static void RegisterEvent(const void* owner, Handler action);
   static void UnRegisterEvent(const void* owner);
 
@@ -65,6 +66,9 @@ class LanguagesManager : public ComponentSingleton<LanguagesManager> {
   const LocalizationTable* languagesData() const { return languagesData_.get(); }
 
  private:
+  // The registered instance while it lives, without finding or making one.
+  static engine::Handle<LanguagesManager>& Existing();
+
   std::unique_ptr<LocalizationTable> languagesData_;
   std::vector<Subscription> OnLanguageChangedEvent;
 };

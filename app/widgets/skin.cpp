@@ -49,13 +49,23 @@ void SkinManager::RegisterEvent(const void* owner, std::function<void()> action)
   if (IsQuit()) return;
   SkinManager* manager = Instance();
   if (!manager) return;
-  UnRegisterEvent(owner);
+  std::erase_if(manager->OnSkinChangedEvent, [owner](const Listener& l) { return l.owner == owner; });
   manager->OnSkinChangedEvent.push_back({owner, std::move(action)});
+}
+
+void SkinManager::OnWake() {
+  ComponentSingleton<SkinManager>::OnWake();
+  if (Instance() == this) Existing() = engine::Handle<SkinManager>(this, lifeToken());
+}
+
+engine::Handle<SkinManager>& SkinManager::Existing() {
+  static engine::Handle<SkinManager> existing;
+  return existing;
 }
 
 void SkinManager::UnRegisterEvent(const void* owner) {
   if (IsQuit()) return;
-  SkinManager* manager = Instance();
+  SkinManager* manager = Existing().Get();
   if (!manager) return;
   std::erase_if(manager->OnSkinChangedEvent, [owner](const Listener& l) { return l.owner == owner; });
 }

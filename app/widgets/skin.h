@@ -35,7 +35,13 @@ class SkinManager : public ComponentSingleton<SkinManager> {
 
   int ListenerCount() const { return static_cast<int>(OnSkinChangedEvent.size()); }
 
+  void OnWake() override;
+
  private:
+  // The registered instance while it lives, without finding or making one: removing a
+  // listener never makes a manager.
+  static engine::Handle<SkinManager>& Existing();
+
   struct Listener {
     const void* owner;
     std::function<void()> action;

@@ -171,6 +171,15 @@ TEST_F(MultiTextTest, DestroyedLabelsLeaveTheManager) {
   Change(EnLanguage::de);  // nobody left to call
 }
 
+TEST_F(MultiTextTest, ALabelOutlivingTheManagerMakesNoNewOne) {
+  MakeLabel("str_coins");
+  engine::Object::DestroyNow(&LanguagesManager::Instance()->object());
+  engine::LogCapture log;
+  engine::Object::DestroyNow(&label->object());
+  EXPECT_EQ(engine::Object::Find("LanguagesManager"), nullptr);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
 TEST_F(MultiTextTest, ADestroyDuringShutdownDoesNotReachTheManager) {
   MakeLabel<MultiFixedFontText>();
   MakeLabel("str_coins");
