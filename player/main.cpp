@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/views/views_demo.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "engine/io/data_folder.h"
-#include "app/views/views_demo.h"
 #include "player/desktop.h"
 #include "player/options.h"
 

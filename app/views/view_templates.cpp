@@ -41,7 +41,7 @@ void FullScreenImage(TemplateBuilder& b, const char* sprite, Color color) {
 }
 
 void Spinner(TemplateBuilder& b, Color color) {
-  b.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size({160, 160})
+  b.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size({240, 240})
       .With<engine::UIImage>([&](engine::UIImage& image) {
         image.sprite = "Refresh";
         image.color = color;
