@@ -310,37 +310,36 @@ void RuntimeState::RunFrame() {
 HookToken Runtime::AddHook(FramePhase phase, std::string name, std::function<void()> hook, int order) {
   RuntimeState& s = *state_;
   HookToken token = ++s.lastHook;
-  s.hooks.push_back({token, phase, order, std::move(name), std::move(hook)});
+  auto entry = std::make_shared<RuntimeState::Hook>();
+  *entry = {token, phase, order, "frame hook " + name, std::move(hook)};
+  s.hooks.push_back(std::move(entry));
   std::stable_sort(s.hooks.begin(), s.hooks.end(), [](const auto& a, const auto& b) {
-    if (a.phase != b.phase) return a.phase < b.phase;
-    if (a.order != b.order) return a.order < b.order;
-    return a.token < b.token;
+    if (a->phase != b->phase) return a->phase < b->phase;
+    if (a->order != b->order) return a->order < b->order;
+    return a->token < b->token;
   });
   return token;
 }
 
 bool Runtime::RemoveHook(HookToken token) {
   auto& hooks = state_->hooks;
-  auto it = std::find_if(hooks.begin(), hooks.end(), [token](const auto& h) { return h.token == token; });
+  auto it = std::find_if(hooks.begin(), hooks.end(), [token](const auto& h) { return h->token == token; });
   if (it == hooks.end()) return false;
+  (*it)->removed = true;
   hooks.erase(it);
   return true;
 }
 
 void RuntimeState::RunHooks(FramePhase p) {
-  // Hooks may add or remove hooks; walk a snapshot and skip the ones removed meanwhile.
-  std::vector<std::pair<HookToken, std::function<void()>>> run;
-  std::vector<std::string> names;
-  for (const Hook& h : hooks) {
-    if (h.phase != p) continue;
-    run.emplace_back(h.token, h.fn);
-    names.push_back(h.name);
+  // Hooks may add or remove hooks; walk a snapshot and skip the ones removed meanwhile. The
+  // snapshot shares the entries, so each hook's own function object runs, not a copy of it.
+  std::vector<std::shared_ptr<Hook>> run;
+  for (const auto& h : hooks) {
+    if (h->phase == p) run.push_back(h);
   }
-  for (std::size_t i = 0; i < run.size(); ++i) {
-    HookToken token = run[i].first;
-    bool still = std::any_of(hooks.begin(), hooks.end(), [token](const Hook& h) { return h.token == token; });
-    if (!still || !run[i].second) continue;
-    Guarded("frame hook " + names[i], run[i].second);
+  for (const auto& h : run) {
+    if (h->removed || !h->fn) continue;
+    Guarded(h->where, h->fn);
   }
 }
 
@@ -414,6 +413,7 @@ void RuntimeState::TearDown() {
   pendingUpdate.clear();
   deadComponents.clear();
   deadObjects.clear();
+  for (const auto& h : hooks) h->removed = true;
   hooks.clear();
   pools.clear();
 }

@@ -126,10 +126,13 @@ struct RuntimeState {
     HookToken token;
     FramePhase phase;
     int order;
-    std::string name;
+    std::string where;  // "frame hook <name>", for the exception boundary
     std::function<void()> fn;
+    bool removed = false;
   };
-  std::vector<Hook> hooks;
+  // Shared so that a phase can walk a snapshot while hooks add or remove hooks, and so that
+  // the hook's own function object (and any state it keeps) is the one that runs.
+  std::vector<std::shared_ptr<Hook>> hooks;
   HookToken lastHook = 0;
 
   // --- operations shared by the sources ---

@@ -82,6 +82,18 @@ TEST_F(FrameTest, PhasesRunInOrderAndHooksByOrderThenRegistration) {
                                 "Layout early", "Layout", "Draw", "EndOfFrame", "Cleanup"));
 }
 
+TEST_F(FrameTest, AHookKeepsItsOwnStateAndAHookRemovedByAnEarlierOneDoesNotRun) {
+  std::vector<int> counts;
+  runtime.AddHook(FramePhase::Update, "counter", [&counts, calls = 0]() mutable { counts.push_back(++calls); });
+  HookToken later = 0;
+  int laterRan = 0;
+  runtime.AddHook(FramePhase::Update, "remover", [&] { runtime.RemoveHook(later); }, -1);
+  later = runtime.AddHook(FramePhase::Update, "later", [&] { ++laterRan; });
+  runtime.StepFrames(3);
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3)) << "the registered function object runs, not a copy";
+  EXPECT_EQ(laterRan, 0);
+}
+
 TEST_F(FrameTest, MainThreadQueueIsDrainedOncePerFrame) {
   MainThreadQueue queue;
   ScopedDefault<MainThreadQueue> installed(queue);
