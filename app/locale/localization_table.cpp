@@ -6,34 +6,10 @@
 #include <fmt/format.h>
 
 #include "app/base/debug_log.h"
+#include "engine/base/utf8.h"
 #include "engine/io/resources.h"
 
 namespace {
-
-// The length of the valid UTF-8 sequence at the start of `s`, or 0.
-size_t Utf8SequenceLength(std::string_view s) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  unsigned char c = b(0);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (n == 0 || n > s.size()) return 0;
-  for (size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-  }
-  if (n == 2 && c < 0xC2) return 0;                       // overlong
-  if (n == 3 && c == 0xE0 && b(1) < 0xA0) return 0;       // overlong
-  if (n == 3 && c == 0xED && b(1) >= 0xA0) return 0;      // surrogate
-  if (n == 4 && (c > 0xF4 || (c == 0xF0 && b(1) < 0x90) || (c == 0xF4 && b(1) >= 0x90))) return 0;
-  return n;
-}
-
-bool IsValidUtf8(std::string_view s) {
-  while (!s.empty()) {
-    size_t n = Utf8SequenceLength(s);
-    if (n == 0) return false;
-    s.remove_prefix(n);
-  }
-  return true;
-}
 
 // The byte length of a white-space character (ASCII or Unicode) at the start or the end of
 // `s`, or 0.
@@ -167,7 +143,7 @@ LanguageFontList LocalizationTable::Parse(std::string_view str) {
     try {
       std::string_view trimmed = Trim(line);
       if (trimmed.empty()) continue;
-      if (!IsValidUtf8(trimmed)) {
+      if (!engine::utf8::IsValid(trimmed)) {
         throw std::runtime_error(fmt::format("line {} is not valid UTF-8", lineNumber));
       }
       Fields fields = SplitTabs(trimmed);

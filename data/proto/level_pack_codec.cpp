@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+#include "engine/base/utf8.h"
+
 struct LevelPackCodec::Cipher {
   blowfish_ctx ctx;
   std::array<std::uint8_t, kBlockSize> iv;
@@ -73,7 +75,7 @@ LevelPackDecodeResult LevelPackCodec::Decode(std::string_view base64Text) const 
   }
   std::vector<std::uint8_t> plain = DecryptBlocks(cipherBytes);
   std::string_view plainView(reinterpret_cast<const char*>(plain.data()), plain.size());
-  if (!IsValidUtf8(plainView)) {
+  if (!engine::utf8::IsValid(plainView)) {
     result.error = "the deciphered pack is not UTF-8 text (wrong key or damaged pack)";
     return result;
   }
@@ -116,39 +118,4 @@ std::string Base64Encode(const std::uint8_t* data, std::size_t length) {
   std::string out(BASE64_ENCODE_RAW_LENGTH(length), '\0');
   base64_encode_raw(out.data(), length, data);
   return out;
-}
-
-bool IsValidUtf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
-  while (p < end) {
-    unsigned char c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int extra;
-    std::uint32_t cp;
-    if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (end - p <= extra) return false;
-    for (int i = 1; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    static constexpr std::uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    p += extra + 1;
-  }
-  return true;
 }

@@ -61,7 +61,3 @@ class LevelPackCodec {
 // outside the alphabet or on bad padding.
 bool Base64Decode(std::string_view text, std::vector<std::uint8_t>& out);
 std::string Base64Encode(const std::uint8_t* data, std::size_t length);
-
-// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
-// U+10FFFF).
-bool IsValidUtf8(std::string_view bytes);

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/base/utf8.h"
 #include "engine/render/text.h"
 
 namespace engine::render_detail {
@@ -37,72 +38,6 @@ bool EnsureTtf() {
 }
 
 }  // namespace
-
-std::vector<char32_t> DecodeUtf8(std::string_view text) {
-  std::vector<char32_t> out;
-  out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= text.size()) {
-        ok = false;
-        break;
-      }
-      const auto cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += 1 + extra;
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool IsCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
@@ -165,7 +100,7 @@ TTF_Font* FontCache::Fallback(int size, bool bold, bool italic) {
 std::vector<FontCache::Run> FontCache::SplitByFont(std::string_view text, TTF_Font* primary,
                                                    TTF_Font* fallback) {
   std::vector<Run> runs;
-  for (char32_t cp : DecodeUtf8(text)) {
+  for (char32_t cp : utf8::Decode(text)) {
     TTF_Font* font = primary;
     if (fallback != nullptr && fallback != primary && cp > 0x7F &&
         (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp)) &&
@@ -174,7 +109,7 @@ std::vector<FontCache::Run> FontCache::SplitByFont(std::string_view text, TTF_Fo
     }
     if (font == nullptr) font = fallback;
     if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
-    AppendUtf8(runs.back().text, cp);
+    utf8::Append(runs.back().text, cp);
   }
   return runs;
 }

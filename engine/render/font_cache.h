@@ -13,10 +13,6 @@
 
 namespace engine::render_detail {
 
-// Decodes UTF-8; a malformed byte reads as U+FFFD and is skipped, so any input terminates.
-std::vector<char32_t> DecodeUtf8(std::string_view text);
-void AppendUtf8(std::string& out, char32_t codePoint);
-
 // Code points after which a line may break without a space (CJK scripts).
 bool IsCjk(char32_t codePoint);
 

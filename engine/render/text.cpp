@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/base/utf8.h"
 #include "engine/render/font_cache.h"
 
 namespace engine {
@@ -105,7 +106,7 @@ float SpanWidth(std::string_view text, const std::string& font, const Look& look
       width += static_cast<float>(w);
     } else {
       // No font at all: an estimate keeps layouts sane.
-      width += 0.55f * look.size * static_cast<float>(render_detail::DecodeUtf8(run.text).size());
+      width += 0.55f * look.size * static_cast<float>(utf8::Decode(run.text).size());
     }
   }
   return width;
@@ -132,7 +133,7 @@ std::vector<Token> Tokenize(const std::vector<TextSpan>& spans, const std::strin
       tokens.back().space = space;
     };
     bool open = false;  // whether the last token may be extended by this span
-    for (char32_t cp : render_detail::DecodeUtf8(span.text)) {
+    for (char32_t cp : utf8::Decode(span.text)) {
       if (cp == '\r') continue;
       if (cp == '\n') {
         start(false);
@@ -143,7 +144,7 @@ std::vector<Token> Tokenize(const std::vector<TextSpan>& spans, const std::strin
       const bool space = cp == ' ' || cp == '\t';
       const bool cjk = render_detail::IsCjk(cp);
       if (!open || cjk || tokens.back().space != space) start(space);
-      render_detail::AppendUtf8(tokens.back().text, cp == '\t' ? U' ' : cp);
+      utf8::Append(tokens.back().text, cp == '\t' ? U' ' : cp);
       open = !cjk;
     }
   }
@@ -173,14 +174,14 @@ void AddToLine(TextLine& line, const Token& token) {
 std::vector<Token> BreakWord(const Token& word, const std::string& font, float maxWidth) {
   std::vector<Token> pieces;
   Token piece{{}, word.look};
-  for (char32_t cp : render_detail::DecodeUtf8(word.text)) {
+  for (char32_t cp : utf8::Decode(word.text)) {
     std::string candidate = piece.text;
-    render_detail::AppendUtf8(candidate, cp);
+    utf8::Append(candidate, cp);
     const float w = SpanWidth(candidate, font, word.look);
     if (w > maxWidth && !piece.text.empty()) {
       pieces.push_back(piece);
       piece = Token{{}, word.look};
-      render_detail::AppendUtf8(piece.text, cp);
+      utf8::Append(piece.text, cp);
       piece.width = SpanWidth(piece.text, font, word.look);
     } else {
       piece.text = std::move(candidate);

@@ -1,7 +1,9 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "engine/base/utf8.h"
 #include "engine/core/object.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
@@ -9,23 +11,13 @@
 
 namespace engine {
 
-namespace {
-// The byte length of the UTF-8 sequence that starts with `lead`.
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-}  // namespace
-
 std::string InputField::Filter(const std::string& value) const {
   std::string out;
   int count = 0;
   bool dot = false;
   for (size_t i = 0; i < value.size();) {
-    const size_t n = std::min(SequenceLength(static_cast<unsigned char>(value[i])), value.size() - i);
+    // A byte that starts no well-formed sequence counts as a character of its own.
+    const size_t n = std::max<size_t>(1, utf8::SequenceLength(std::string_view(value).substr(i)));
     const std::string ch = value.substr(i, n);
     i += n;
     if (characterLimit > 0 && count >= characterLimit) break;
@@ -112,9 +104,7 @@ void InputField::OnUpdate() {
   std::string value = text_;
   if (!input.typedText().empty()) value += input.typedText();
   if (input.WasKeyPressed(Key::Backspace) && !value.empty()) {
-    size_t cut = value.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    value.erase(cut);
+    value.erase(utf8::PreviousBoundary(value, value.size()));
   }
   if (value != text_) SetText(value);
   if (input.WasKeyPressed(Key::Return)) DeactivateInputField();

@@ -28,7 +28,4 @@ void SendNativeMessage(std::string objectName, std::string method, std::string a
 bool DeliverNativeMessage(std::string_view objectName, std::string_view method,
                           const std::string& argument);
 
-// True when `text` is well-formed UTF-8.
-bool IsValidUtf8(std::string_view text);
-
 }  // namespace Osk::Native

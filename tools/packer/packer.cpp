@@ -15,6 +15,7 @@
 
 #include "data/proto/content.pb.h"
 #include "data/proto/level_pack_codec.h"
+#include "engine/base/utf8.h"
 
 namespace packer {
 namespace {
@@ -294,7 +295,7 @@ Result Pack(const Options& options) {
         int levels = 0;
         if (text) {
           usedSources.insert(source.filename().string());
-          if (!IsValidUtf8(*text) || text->find('\0') != std::string::npos) {
+          if (!engine::utf8::IsValid(*text) || text->find('\0') != std::string::npos) {
             result.errors.push_back(
                 fmt::format("{}: {} is not UTF-8 text without NULs", where, source.string()));
             continue;

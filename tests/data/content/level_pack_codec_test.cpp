@@ -133,22 +133,4 @@ TEST(LevelPackCodec, RefusesAKeyOrIvTheCipherCannotTake) {
   EXPECT_NE(decoded.error.find("IV"), std::string::npos);
 }
 
-TEST(Utf8, TellsWellFormedTextFromBadBytes) {
-  struct Case {
-    std::string bytes;
-    bool valid;
-  };
-  const Case cases[] = {
-      {"plain", true},
-      {"\xE6\x95\xB0\xE7\x8B\xAC", true},         // two CJK characters
-      {"\xF0\x9F\x98\x80", true},                 // U+1F600
-      {"\xC3", false},                            // cut short
-      {"\xC0\xAF", false},                        // overlong "/"
-      {"\xED\xA0\x80", false},                    // a surrogate
-      {"\xF4\x90\x80\x80", false},                // above U+10FFFF
-      {"\x80", false},                            // a lone continuation byte
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
-}
-
 }  // namespace

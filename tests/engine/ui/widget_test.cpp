@@ -237,5 +237,25 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextFilteredAndEndsOnReturn) {
   EXPECT_THAT(ended, ElementsAre("123", "123"));
 }
 
+TEST_F(WidgetTest, InputFieldCountsAndErasesWholeCharacters) {
+  Object* o = MakeBox("field", &canvas->object(), {0, 0}, {400, 80});
+  InputField* field = o->AddComponent<InputField>();
+  field->characterLimit = 3;
+  Settle();
+
+  driver.TapAt({540, 960});
+  ASSERT_TRUE(field->isFocused());
+  // Two, three and four bytes: the limit counts characters, not bytes.
+  Input::Instance().TypeText("\xC3\xA9\xE6\x95\xB0\xF0\x9F\x98\x80x");
+  runtime.Step();
+  EXPECT_EQ(field->text(), "\xC3\xA9\xE6\x95\xB0\xF0\x9F\x98\x80");
+  driver.PressKey(Key::Backspace);
+  EXPECT_EQ(field->text(), "\xC3\xA9\xE6\x95\xB0");
+  driver.PressKey(Key::Backspace);
+  EXPECT_EQ(field->text(), "\xC3\xA9");
+  driver.PressKey(Key::Backspace);
+  EXPECT_EQ(field->text(), "");
+}
+
 }  // namespace
 }  // namespace engine::ui_test
