@@ -1,48 +1,28 @@
 #include "app/base/common_utils.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 
 #include "app/base/debug_log.h"
+#include "engine/base/strings.h"
 
 namespace {
 
 // U+FF0C FULLWIDTH COMMA in UTF-8.
 constexpr std::string_view kFullWidthComma = "\xEF\xBC\x8C";
 
-std::string_view TrimWhiteSpace(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::vector<std::string> CommonUtils::SplitList(std::string_view str) {
   std::vector<std::string> pieces;
-  size_t start = 0;
-  size_t i = 0;
-  auto flush = [&](size_t end) {
-    if (end > start) pieces.emplace_back(str.substr(start, end - start));
-  };
-  while (i < str.size()) {
-    if (str[i] == ',') {
-      flush(i);
-      start = i = i + 1;
-    } else if (str.substr(i, kFullWidthComma.size()) == kFullWidthComma) {
-      flush(i);
-      start = i = i + kFullWidthComma.size();
-    } else {
-      ++i;
-    }
+  for (std::string_view piece : engine::SplitNonEmpty(str, {",", kFullWidthComma})) {
+    pieces.emplace_back(piece);
   }
-  flush(str.size());
   return pieces;
 }
 
 int CommonUtils::ToInt(std::string_view str) {
-  std::string_view text = TrimWhiteSpace(str);
+  std::string_view text = engine::TrimAsciiSpace(str);
   // A sign of its own after the plus ("+-5") is no number.
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   int value = 0;
@@ -54,7 +34,7 @@ int CommonUtils::ToInt(std::string_view str) {
 
 GameType CommonUtils::ParseGameType(std::string_view gameType) {
   // Blanks around the name are allowed: the comma lists of the settings are not trimmed.
-  if (auto value = EnumParse<GameType>(TrimWhiteSpace(gameType), /*ignoreCase=*/false, /*definedOnly=*/true)) {
+  if (auto value = EnumParse<GameType>(engine::TrimAsciiSpace(gameType), /*ignoreCase=*/false, /*definedOnly=*/true)) {
     return *value;
   }
   DebugLog::LogError(fmt::format("UnKnown game type:{}   '{}' is not a value of GameType", gameType,

@@ -9,7 +9,6 @@
 // of its own specialises JsonCodec for it next to the type.
 #pragma once
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -31,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/base/enum_names.h"
+#include "engine/base/strings.h"
 #include "engine/time/date_time.h"
 
 // Written text keeps the members in the order the record lists them; read text is looked up
@@ -101,12 +101,6 @@ namespace json_detail {
   throw JsonError(std::string("expected ") + expected + ", found " + in.type_name());
 }
 
-inline std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 // The member named `name`: an exact match first, then one that ignores case.
 inline const JsonIn* FindMember(const JsonIn& object, std::string_view name) {
   auto exact = object.find(name);
@@ -174,7 +168,7 @@ struct JsonCodec<bool> {
     } else if (in.is_number()) {
       value = in.get<double>() != 0;
     } else if (in.is_string()) {
-      std::string_view text = json_detail::TrimBlanks(in.get_ref<const std::string&>());
+      std::string_view text = engine::TrimAsciiSpace(in.get_ref<const std::string&>());
       if (enum_names_detail::EqualsIgnoreCase(text, "true")) {
         value = true;
       } else if (enum_names_detail::EqualsIgnoreCase(text, "false")) {
@@ -210,7 +204,7 @@ struct JsonCodec<T> {
       }
       Store(static_cast<std::int64_t>(number), value);
     } else if (in.is_string()) {
-      std::string_view text = json_detail::TrimBlanks(in.get_ref<const std::string&>());
+      std::string_view text = engine::TrimAsciiSpace(in.get_ref<const std::string&>());
       if (!text.empty() && text.front() == '+') text.remove_prefix(1);
       std::int64_t number = 0;
       auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -254,7 +248,7 @@ struct JsonCodec<T> {
     if (in.is_number()) {
       value = static_cast<T>(in.get<double>());
     } else if (in.is_string()) {
-      std::string_view text = json_detail::TrimBlanks(in.get_ref<const std::string&>());
+      std::string_view text = engine::TrimAsciiSpace(in.get_ref<const std::string&>());
       if (text == "NaN") {
         value = std::numeric_limits<T>::quiet_NaN();
       } else if (text == "Infinity") {
@@ -300,7 +294,7 @@ struct JsonCodec<E> {
   static void Read(const JsonIn& in, E& value) {
     if (in.is_string()) {
       const std::string& text = in.get_ref<const std::string&>();
-      auto parsed = EnumParse<E>(json_detail::TrimBlanks(text), /*ignoreCase=*/true,
+      auto parsed = EnumParse<E>(engine::TrimAsciiSpace(text), /*ignoreCase=*/true,
                                  /*definedOnly=*/false);
       if (!parsed) throw JsonError("'" + text + "' is not a value name of " + TypeName());
       value = *parsed;

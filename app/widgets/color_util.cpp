@@ -2,32 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
 #include "app/base/debug_log.h"
-
-namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+#include "engine/base/strings.h"
 
 engine::Color ColorUtil::HexToColor(std::string_view hex) {
-  float channels[4];
-  for (int i = 0; i < 4; ++i) {
-    size_t at = static_cast<size_t>(i) * 2;
-    int high = at + 1 < hex.size() ? HexDigit(hex[at]) : -1;
-    int low = at + 1 < hex.size() ? HexDigit(hex[at + 1]) : -1;
-    if (high < 0 || low < 0) {
+  std::uint8_t bytes[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::size_t at = i * 2;
+    std::optional<std::uint8_t> byte;
+    if (at + 1 < hex.size()) byte = engine::ParseHexByte(hex[at], hex[at + 1]);
+    if (!byte) {
       DebugLog::LogError(fmt::format("ColorUtil.HexToColor: '{}' is not an RRGGBBAA colour", hex));
       return engine::Color{};
     }
-    channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
+    bytes[i] = *byte;
   }
-  return {channels[0], channels[1], channels[2], channels[3]};
+  return engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 const engine::Color ColorTable::Color1 = ColorUtil::HexToColor("287edfff");

@@ -6,15 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/strings.h"
+
 namespace engine {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 struct NamedColor {
   std::string_view name;
@@ -51,12 +46,12 @@ std::optional<Color> Color::Parse(std::string_view text) {
     }
   }
   for (char c : text) {
-    if (HexDigit(c) < 0) return std::nullopt;
+    if (HexDigitValue(c) < 0) return std::nullopt;
   }
   auto pair = [&](size_t i) {
-    return static_cast<uint8_t>(HexDigit(text[i]) * 16 + HexDigit(text[i + 1]));
+    return static_cast<uint8_t>(HexDigitValue(text[i]) * 16 + HexDigitValue(text[i + 1]));
   };
-  auto single = [&](size_t i) { return static_cast<uint8_t>(HexDigit(text[i]) * 17); };
+  auto single = [&](size_t i) { return static_cast<uint8_t>(HexDigitValue(text[i]) * 17); };
   switch (text.size()) {
     case 3: return FromBytes(single(0), single(1), single(2));
     case 6: return FromBytes(pair(0), pair(2), pair(4));
