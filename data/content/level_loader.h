@@ -12,6 +12,7 @@
 #include "app/base/debug_log.h"
 #include "app/base/game_type.h"
 #include "app/base/json_helper.h"
+#include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "engine/core/runtime.h"
@@ -42,15 +43,15 @@ class GameLevelLoader : public ILevelLoader {
 
   // Parses the section on first use, prepares the level at the level manager's current
   // position (the `level` argument agrees with it), then refreshes the running game scene or
-  // loads it.
+  // loads it through the scene flow, behind the loading view.
   void LoadLevel(int section, int level) override {
     (void)level;
     LoadSectionLevels(section);
     levelData() = FindCurrentLevel();
     if (IsInGameScene()) {
       ReloadLevel();
-    } else if (auto& load = LevelManager::Hooks().loadSceneAsync) {
-      load(GetSceneName());
+    } else {
+      SceneManager::LoadSceneAsync(GetSceneName(), true);
     }
   }
 
@@ -65,7 +66,6 @@ class GameLevelLoader : public ILevelLoader {
   }
 
   bool IsInGameScene() const {
-    if (const auto& active = LevelManager::Hooks().activeSceneName) return active() == GetSceneName();
     return engine::Runtime::Current() && engine::Scenes::ActiveSceneName() == GetSceneName();
   }
 

@@ -5,12 +5,16 @@
 #include <stdexcept>
 
 #include "app/base/debug_log.h"
+#include "app/base/game_const.h"
 #include "app/base/ui_event_center.h"
+#include "app/views/context_manager.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_loader.h"
 #include "engine/core/game_time.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/attribution_tracker.h"
 
 namespace {
 
@@ -22,10 +26,6 @@ LevelProgress*& ProgressSlot() {
 std::string SectionEnglishName() {
   const ResponseSection* section = LevelManager::GetCurrentSection();
   return section ? section->GetEnglishName() : "UNKNOWN";
-}
-
-void Send(std::string_view event, const AnalyticsParams& params) {
-  if (const auto& send = LevelManager::Hooks().sendEvent) send(event, params);
 }
 
 }  // namespace
@@ -59,7 +59,6 @@ void LevelManager::RegisterLoader(GameType type, LoaderFactory factory) {
 }
 
 float LevelManager::Now() {
-  if (const auto& clock = Hooks().realtimeSinceStartup) return clock();
   return engine::Runtime::Current() ? engine::Time::realtimeSinceStartup() : 0.0f;
 }
 
@@ -171,23 +170,22 @@ void LevelManager::StartLevel(GameType _gameType, int _sectionId, int _levelInde
     trial = store->IsTrialGame(gameType);
   }
   std::string typeName(EnumName(gameType));
-  Send("gameplay_EnterLevel", {{"level", std::to_string(currentLevel + 1)},
-                               {"section", SectionEnglishName()},
-                               {"newlevel", newLevel ? "True" : "False"},
-                               {"from", typeName},
-                               {"state", trial ? "preview" : "unlocked"}});
+  AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_EnterLevel,
+                              AnalyticsParams{{"level", currentLevel + 1},
+                                              {"section", SectionEnglishName()},
+                                              {"newlevel", newLevel ? "True" : "False"},
+                                              {"from", typeName},
+                                              {"state", trial ? "preview" : "unlocked"}});
 
   GetLoader().LoadLevel(currentSection, currentLevel);
 
-  if (const auto& pop = Hooks().popAllButLoadingView) pop();
+  ContextManager::Instance().PopAll({&UIType::SceneLoadingView});
   if (const auto& push = Hooks().pushGameView) {
     const ResponseSection* section = GetCurrentSection();
     push(section ? section->Name() : std::string(), currentLevel + 1);
   }
   if (IsFirstSection()) {
-    if (const auto& track = Hooks().trackAttribution) {
-      track(fmt::format("{}-{}-{}", typeName, SectionEnglishName(), currentLevel + 1));
-    }
+    AttributionTracker::Track(fmt::format("{}-{}-{}", typeName, SectionEnglishName(), currentLevel + 1));
   }
 }
 
@@ -237,25 +235,25 @@ void LevelManager::LevelComplete() {
   UIEventCenter::Instance().SendEventWithParams(UIEventType::UI_Game_Completed, params);
 
   std::string typeName(EnumName(gameType));
-  if (needsGuide) Send("gamelplay_GuideComplete", {{"from", typeName}});
-  // The invariant form of the elapsed time: a dot and no grouping, whatever the locale.
-  Send("gameplay_LevelComplete", {{"level", std::to_string(currentLevel + 1)},
-                                  {"section", SectionEnglishName()},
-                                  {"from", typeName},
-                                  {"newlevel", newFlag ? "True" : "False"},
-                                  {"state", trial ? "privew" : "unlocked "},
-                                  {"time", fmt::format("{}", elapsed)}});
+  if (needsGuide) {
+    AnalyticsManager::SendEvent(AnalyticsEvent::gamelplay_GuideComplete, AnalyticsParams{{"from", typeName}});
+  }
+  // The elapsed time goes out in the invariant form: a dot and no grouping, whatever the locale.
+  AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_LevelComplete,
+                              AnalyticsParams{{"level", currentLevel + 1},
+                                              {"section", SectionEnglishName()},
+                                              {"from", typeName},
+                                              {"newlevel", newFlag ? "True" : "False"},
+                                              {"state", trial ? "privew" : "unlocked "},
+                                              {"time", elapsed}});
   if (reportError) std::rethrow_exception(reportError);
 }
 
 void LevelManager::NextLevel(const std::function<void()>& callback) {
   if (IsLastLevelInSection()) {
     if (IsLastLevelInGame()) {
-      if (const auto& home = Hooks().loadHomeScene) {
-        home();
-      } else if (engine::Runtime::Current()) {
-        engine::Scenes::Load("Home");
-      }
+      // Straight to the home scene, not through the scene flow: no loading view.
+      if (engine::Runtime::Current()) engine::Scenes::Load(GameConst::SCENE_HOME);
       return;
     }
     currentLevel = 0;

@@ -6,22 +6,21 @@
 // game, made on first use by the factory each game registers (RegisterLoader), and a copy of
 // each game's section list as the content store gave it.
 //
-// What it needs of other subsystems reaches it through two seams that the app fills at
-// start-up: the player's save data (LevelProgress) and the scene, view, analytics and mission
-// calls (LevelManagerHooks). A seam left empty is skipped, so the manager runs headless in
-// tests and before those subsystems exist. Everything is static and main-thread only.
+// It calls the engine's real clock, the context stack, the scene flow and analytics itself.
+// What it needs of the layers above it reaches it through two seams that the app fills at
+// start-up: the player's save data (LevelProgress) and the game view, mission, error-report and
+// guide-level calls (LevelManagerHooks). A seam left empty is skipped, so the manager runs
+// headless in tests. Everything is static and main-thread only.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/base/game_type.h"
-#include "data/content/analytics_params.h"
 #include "data/content/game_records.h"
 
 class ILevelLoader;
@@ -47,23 +46,12 @@ class LevelProgress {
   virtual void SetNewGameShown(GameType gameType) = 0;
 };
 
-// The calls into scenes, views, analytics and missions.
+// The calls into the layers above the data: the game view, missions, the error report and the
+// guide-level tests of two games.
 struct LevelManagerHooks {
-  // Seconds of real time since the app started (default: the engine's real clock).
-  std::function<float()> realtimeSinceStartup;
-  // The context stack: pop every view but the scene-loading view, then open the game view.
-  std::function<void()> popAllButLoadingView;
+  // Opens the game view over the level just entered, once every view but the scene-loading
+  // view has been closed.
   std::function<void(const std::string& sectionName, int levelId)> pushGameView;
-  // The active scene (default: the engine's), and a game scene load through the scene flow
-  // with the loading view (SceneManager.LoadSceneAsync(name, true, no callback)).
-  std::function<std::string()> activeSceneName;
-  std::function<void(const std::string& sceneName)> loadSceneAsync;
-  // Loads the scene "Home" directly, replacing the game scene, without the loading view
-  // (default: the engine's scene load).
-  std::function<void()> loadHomeScene;
-  // Analytics: an event with its parameters, and an attribution event by name.
-  std::function<void(std::string_view event, const AnalyticsParams& params)> sendEvent;
-  std::function<void(const std::string& name)> trackAttribution;
   // The level-completion mission, then the daily level-completion counter.
   std::function<void()> onNewLevelCompleted;
   // The error-report hook of the application info.

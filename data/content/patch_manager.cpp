@@ -13,6 +13,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/resources.h"
 #include "engine/platform/platform.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ void PatchManager::CallPatchFinished(PatchState state, std::optional<std::string
     onPatchFinished = nullptr;
     finished(games, games);
   }
-  AnalyticsParams params{{"State", std::string(EnumName(state))}};
-  if (state == PatchState::Failed) params.emplace_back("Reason", reason.value_or(""));
-  if (const auto& send = Hooks().sendEvent) send("LoadingSucceed", params);
+  AnalyticsParams params{{"State", state}};
+  if (state == PatchState::Failed) params["Reason"] = reason.value_or("");
+  AnalyticsManager::SendEvent(AnalyticsEvent::LoadingSucceed, params);
 }
 
 std::string PatchManager::GetServerConfigUrl(int /*version*/) const {

@@ -18,7 +18,6 @@
 
 #include "app/base/component_singleton.h"
 #include "app/base/timer.h"
-#include "data/content/analytics_params.h"
 #include "data/content/config_files.h"
 #include "data/content/game_records.h"
 #include "data/content/http_client.h"
@@ -50,10 +49,8 @@ class BuiltInSectionList {
   bool Contains(const std::string& url) const;
 };
 
-// What the step needs of the launcher and the services.
+// What the step needs of the launcher and the platform.
 struct PatchHooks {
-  // Analytics events ("LoadingSucceed").
-  std::function<void(std::string_view event, const AnalyticsParams& params)> sendEvent;
   // The start-up progress bar (LauncherView.SetProgress): stage text, percent, seconds.
   std::function<void(const std::string& stage, int percent, float duration)> setProgress;
   // The device's unique identifier (default: the platform's).

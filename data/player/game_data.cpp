@@ -9,11 +9,14 @@
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
 #include "app/base/ui_event_center.h"
+#include "app/views/context_manager.h"
+#include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
 #include "engine/time/wall_clock.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace {
 
@@ -409,10 +412,12 @@ void GameData::HandleGameUnlocked(UnlockGameType reason, const std::string& name
     data.mTempUnlockData.Remove(name);
     DebugLog::LogError("删除临时解锁游戏:" + name);
   }
-  const PlayerHooks& hooks = PlayerHooks::Get();
-  bool gameScene = hooks.isGameScene && hooks.isGameScene();
-  bool announceHere = hooks.isHomeOrUnlockGameViewOnTop && hooks.isHomeOrUnlockGameViewOnTop();
-  if (gameScene || !announceHere) {
+  // The home view turns the event into the new-game view at once; anywhere else the game
+  // waits for the home view to come back.
+  const BaseContext* top = ContextManager::Instance().PeekContext();
+  const UIType* topType = top ? &top->ViewType() : nullptr;
+  const bool announceHere = topType == &UIType::HomeView || topType == &UIType::UnLockGameView;
+  if (SceneManager::IsGame() || !announceHere) {
     QueueUnlockedGame(name);
   } else {
     UIEventParams params;
@@ -420,7 +425,7 @@ void GameData::HandleGameUnlocked(UnlockGameType reason, const std::string& name
     params.gameType = CommonUtils::ParseGameType(name);
     UIEventCenter::Instance().SendEventWithParams(UIEventType::Data_UnLockNewGame, params);
   }
-  player_hooks::SendEvent("unlock_game", 0, {{"from", name}, {"method", EnumText(reason)}});
+  AnalyticsManager::SendEvent(AnalyticsEvent::unlock_game, AnalyticsParams{{"from", name}, {"method", reason}});
 }
 
 // ---- Rewards, hint prices, periods and counters -----------------------------------------

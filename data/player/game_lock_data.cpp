@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audio/audio_manager.h"
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
 #include "data/content/game_content_manager.h"
@@ -9,6 +10,7 @@
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
+#include "services/analytics/analytics_manager.h"
 
 GameType GameLockRecord::GameType() const { return CommonUtils::ParseGameType(_gameType); }
 
@@ -91,15 +93,15 @@ bool GameLockData::IsLock(::GameType gameType, int sectionId, bool unlockByLogic
 
   UnlockSection(gameType, sectionId);
   GameData::GetTempUnlockSections().Remove(std::to_string(sectionId));
-  player_hooks::SendEvent("unlock_section", 0,
-                          {{"from", EnumText(gameType)},
-                           {"section", stop->GetEnglishName()},
-                           {"method", "sectionclear"}});
+  AnalyticsManager::SendEvent(AnalyticsEvent::unlock_section,
+                              AnalyticsParams{{"from", gameType},
+                                              {"section", stop->GetEnglishName()},
+                                              {"method", "sectionclear"}});
   return false;
 }
 
 void GameLockData::UnlockSection(::GameType gameType, int sectionId) {
-  if (const auto& play = PlayerHooks::Get().playUnlockSectionSound) play();
+  AudioManager::PlayOneShot(AudioId::unlock_section);
   if (GameLockRecord* record = Find(gameType)) {
     auto found = std::find(record->lockSections.begin(), record->lockSections.end(), sectionId);
     if (found != record->lockSections.end()) record->lockSections.erase(found);

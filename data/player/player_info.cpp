@@ -10,6 +10,7 @@
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "data/player/player_hooks.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace {
 
@@ -89,16 +90,16 @@ void PlayerInfo::ChangeCoin(int coin, CoinChangeType type, CoinChangeMissionType
 
   if (coin == 0) return;
   AnalyticsParams analytics;
-  if (coin > 0) analytics.emplace_back("number", std::to_string(coin));
-  if (type == CoinChangeType::mission) analytics.emplace_back("missiontype", EnumText(missionType));
+  if (coin > 0) analytics["number"] = coin;
+  if (type == CoinChangeType::mission) analytics["missiontype"] = missionType;
   if (coin > 0) {
-    analytics.emplace_back("from", EnumText(type));
+    analytics["from"] = type;
   } else {
-    analytics.emplace_back("type", EnumText(type));
-    analytics.emplace_back("from", EnumText(LevelManager::gameType));
+    analytics["type"] = type;
+    analytics["from"] = LevelManager::gameType;
     if (type == CoinChangeType::hint || type == CoinChangeType::hint_half) {
-      analytics.emplace_back("section", CurrentSectionName());
-      analytics.emplace_back("level", std::to_string(LevelManager::currentLevel + 1));
+      analytics["section"] = CurrentSectionName();
+      analytics["level"] = LevelManager::currentLevel + 1;
     } else if (type == CoinChangeType::unlock_section) {
       std::string name = "UNKNOWN";
       if (const auto& sectionId = PlayerHooks::Get().unlockSectionViewSectionId) {
@@ -106,22 +107,23 @@ void PlayerInfo::ChangeCoin(int coin, CoinChangeType type, CoinChangeMissionType
           name = section->GetEnglishName();
         }
       }
-      analytics.emplace_back("section", name);
+      analytics["section"] = name;
     }
   }
-  player_hooks::SendEvent(coin > 0 ? "gameplay_AddCoin" : "gameplay_CostCoin", std::abs(coin), analytics);
+  AnalyticsManager::SendEvent(coin > 0 ? AnalyticsEvent::gameplay_AddCoin : AnalyticsEvent::gameplay_CostCoin,
+                              static_cast<float>(std::abs(coin)), analytics);
 }
 
 void PlayerInfo::AddExp(int exp, XpChangeType type) {
-  AnalyticsParams analytics{{"number", std::to_string(exp)}};
+  AnalyticsParams analytics{{"number", exp}};
   if (type == XpChangeType::level_complete) {
-    analytics.emplace_back("from", EnumText(LevelManager::gameType));
-    analytics.emplace_back("section", CurrentSectionName());
-    analytics.emplace_back("level", std::to_string(LevelManager::currentLevel + 1));
+    analytics["from"] = LevelManager::gameType;
+    analytics["section"] = CurrentSectionName();
+    analytics["level"] = LevelManager::currentLevel + 1;
   } else {
-    analytics.emplace_back("from", EnumText(type));
+    analytics["from"] = type;
   }
-  player_hooks::SendEvent("gameplay_AddXp", exp, analytics);
+  AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_AddXp, static_cast<float>(exp), analytics);
 
   std::int64_t old = _exp;
   _exp = old + exp;
@@ -165,7 +167,7 @@ void PlayerInfo::LevelUp() {
   RaiseValueChanged();
   if (OnLevelUp) OnLevelUp(old, _level);
   if (const auto& progress = PlayerHooks::Get().onPlayerLevelUp) progress();
-  player_hooks::SendEvent("gameplay_lvup", 0, {{"lv", std::to_string(_level)}});
+  AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_lvup, 0, AnalyticsParams{{"lv", _level}});
   UIEventParams params;
   params.int_param1 = old;
   params.int_param2 = _level;

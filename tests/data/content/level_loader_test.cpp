@@ -1,8 +1,15 @@
 // The base of the JSON level-list loaders: the section cache per game, the current level at
-// the level manager's position, and reloading the running scene instead of loading it.
+// the level manager's position, and reloading the running scene instead of loading it through
+// the scene flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/views/context_manager.h"
+#include "app/views/scene_manager.h"
+#include "app/views/view_templates.h"
 #include "data/content/level_loader.h"
+#include "engine/core/scenes.h"
 #include "tests/data/content/content_fixture.h"
 
 namespace {
@@ -34,8 +41,27 @@ class LevelLoaders : public ContentFixture {
     InitStore(Catalogue({Game("DOTLINE", {1, 2}), Game("NUMBERLINK", {1})}));
     WriteAsset("leveldata/DOTLINE_1.bytes", Encode(R"({"list": [{"size": 5, "name": "a"}, {"size": 6, "name": "b"}]})"));
     WriteAsset("leveldata/DOTLINE_2.bytes", Encode(R"({"list": [{"size": 9}]})"));
-    LevelManager::Hooks().activeSceneName = [this] { return activeScene_; };
-    LevelManager::Hooks().loadSceneAsync = [this](const std::string& name) { sceneLoads_.push_back(name); };
+    ViewTemplates::Register();
+    ViewTemplates::CreateUIRoot();
+    engine::Scenes::Register("Home", {});
+    engine::Scenes::Register("TestGame", {});
+    engine::Scenes::Load("Home");
+    loadedToken_ = engine::Scenes::sceneLoaded().Add([this](const std::string& name) { sceneLoads_.push_back(name); });
+    ASSERT_NE(SceneManager::Instance(), nullptr);
+    runtime_.Step();
+  }
+  void TearDown() override {
+    engine::Scenes::sceneLoaded().Remove(loadedToken_);
+    ContentFixture::TearDown();
+  }
+
+  // Loads the level and lets the scene flow finish; answers whether the scene-loading view
+  // was up right after the call.
+  bool LoadAndSettle(TestLevelLoader& loader, int section, int level) {
+    loader.LoadLevel(section, level);
+    const bool loadingView = ContextManager::Instance().FindContext(UIType::SceneLoadingView) != nullptr;
+    runtime_.StepFrames(5);
+    return loadingView;
   }
 
   void Position(int section, int level) {
@@ -43,26 +69,27 @@ class LevelLoaders : public ContentFixture {
     LevelManager::currentLevel = level;
   }
 
-  std::string activeScene_ = "Home";
   std::vector<std::string> sceneLoads_;
+  engine::SignalToken loadedToken_ = 0;
 };
 
 TEST_F(LevelLoaders, PreparesTheLevelAtTheCurrentPositionAndShowsIt) {
   TestLevelLoader loader(GameType::DOTLINE);
   EXPECT_EQ(loader.GetSectionKey(3), "DOTLINE_3");
   Position(1, 1);
-  loader.LoadLevel(1, 1);
+  EXPECT_TRUE(LoadAndSettle(loader, 1, 1)) << "the game scene loads behind the loading view";
   ASSERT_NE(TestLevelLoader::GetCurrentLevel(), nullptr);
   EXPECT_EQ(TestLevelLoader::GetCurrentLevel()->name, "b");
   EXPECT_EQ(sceneLoads_, (std::vector<std::string>{"TestGame"}));
+  EXPECT_EQ(engine::Scenes::ActiveSceneName(), "TestGame");
+  EXPECT_EQ(ContextManager::Instance().FindContext(UIType::SceneLoadingView), nullptr);
   EXPECT_EQ(loader.reloads, 0);
 
   // In the running game scene the controller reloads; the section is not parsed again, so a
   // changed pack file is not seen.
-  activeScene_ = "TestGame";
   WriteAsset("leveldata/DOTLINE_1.bytes", Encode(R"({"list": []})"));
   Position(1, 0);
-  loader.LoadLevel(1, 0);
+  EXPECT_FALSE(LoadAndSettle(loader, 1, 0));
   EXPECT_EQ(TestLevelLoader::GetCurrentLevel()->size, 5);
   EXPECT_EQ(loader.reloads, 1);
   EXPECT_EQ(sceneLoads_.size(), 1u);
@@ -71,12 +98,13 @@ TEST_F(LevelLoaders, PreparesTheLevelAtTheCurrentPositionAndShowsIt) {
 TEST_F(LevelLoaders, PreparesNoLevelOutsideTheList) {
   TestLevelLoader loader(GameType::DOTLINE);
   for (int index : {2, 7, -1}) {
+    engine::Scenes::Load("Home");
     Position(1, index);
-    loader.LoadLevel(1, index);
+    LoadAndSettle(loader, 1, index);
     EXPECT_EQ(TestLevelLoader::GetCurrentLevel(), nullptr) << index;
     EXPECT_EQ(loader.FindCurrentLevel(), nullptr) << index;
   }
-  EXPECT_EQ(sceneLoads_.size(), 3u) << "the scene is shown anyway; its controller gets none";
+  EXPECT_EQ(std::count(sceneLoads_.begin(), sceneLoads_.end(), "TestGame"), 3) << "the scene is shown anyway; its controller gets none";
 }
 
 TEST_F(LevelLoaders, KeepsSectionsApartByGameAndId) {

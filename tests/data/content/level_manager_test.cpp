@@ -1,5 +1,6 @@
 // The level manager: a scripted run of StartLevel -> LevelComplete -> NextLevel against a test
-// loader, a save-data stand-in and recording hooks.
+// loader, a save-data stand-in, the real context stack and analytics observed at the native
+// side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +8,12 @@
 #include <set>
 
 #include "app/base/ui_event_center.h"
+#include "app/views/context_manager.h"
+#include "app/views/scene_manager.h"
+#include "app/views/view_templates.h"
 #include "data/content/level_loader.h"
 #include "engine/core/scenes.h"
+#include "tests/data/content/analytics_recorder.h"
 #include "tests/data/content/content_fixture.h"
 
 namespace {
@@ -52,17 +57,25 @@ class MemoryProgress : public LevelProgress {
 
 struct Recorder {
   std::vector<std::string> calls;  // everything the manager asked of the app, in order
-  std::vector<std::pair<std::string, AnalyticsParams>> events;
+  std::vector<std::pair<std::string, SentParams>> events;
   std::vector<std::pair<int, int>> loads;
-  float now = 0;
 };
+
+// The views open on the context stack, bottom first.
+std::string OpenViews() {
+  std::string names;
+  for (const UIType* type : {&UIType::LoadingView, &UIType::SceneLoadingView}) {
+    if (ContextManager::Instance().FindContext(*type)) names += (names.empty() ? "" : ",") + type->Name();
+  }
+  return names;
+}
 
 class TestLoader : public ILevelLoader {
  public:
   explicit TestLoader(Recorder& r) : recorder(r) {}
   void LoadLevel(int section, int level) override {
     recorder.loads.emplace_back(section, level);
-    recorder.calls.push_back("load " + std::to_string(section) + "/" + std::to_string(level));
+    recorder.calls.push_back("load " + std::to_string(section) + "/" + std::to_string(level) + " [" + OpenViews() + "]");
   }
   Recorder& recorder;
 };
@@ -81,18 +94,27 @@ class LevelFlow : public ContentFixture {
       return std::make_unique<TestLoader>(rec_);
     });
     auto& hooks = LevelManager::Hooks();
-    hooks.realtimeSinceStartup = [this] { return rec_.now; };
-    hooks.popAllButLoadingView = [this] { rec_.calls.push_back("popAll"); };
     hooks.pushGameView = [this](const std::string& name, int levelId) {
-      rec_.calls.push_back("push " + name + " " + std::to_string(levelId));
+      rec_.calls.push_back("push " + name + " " + std::to_string(levelId) + " [" + OpenViews() + "]");
     };
-    hooks.loadHomeScene = [this] { rec_.calls.push_back("Home"); };
-    hooks.sendEvent = [this](std::string_view event, const AnalyticsParams& params) {
-      rec_.events.emplace_back(std::string(event), params);
-      rec_.calls.push_back("event " + std::string(event));
-    };
-    hooks.trackAttribution = [this](const std::string& name) { rec_.calls.push_back("track " + name); };
     hooks.onNewLevelCompleted = [this] { rec_.calls.push_back("missions"); };
+    // Frames of a step that floats hold exactly, so that the elapsed times below are exact.
+    runtime_.SetFixedStep(0.5);
+    analytics_.Start(runtime_, [this](const std::string& name, SentParams params, bool attribution) {
+      if (attribution) {
+        rec_.calls.push_back("track " + name);
+        return;
+      }
+      rec_.events.emplace_back(name, std::move(params));
+      rec_.calls.push_back("event " + name);
+    });
+    // The views a level start finds open: a waiting view, and the scene-loading view of a
+    // scene load still under way.
+    ViewTemplates::Register();
+    ViewTemplates::CreateUIRoot();
+    ContextManager::Instance().Push(std::make_shared<LoadingViewContext>());
+    ContextManager::Instance().Push(std::make_shared<SceneLoadingViewContext>());
+    engine::Scenes::Register("Home", {});
     UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent& e) {
       const UIEventParams& p = e.m_eventParams;
       rec_.calls.push_back("UI_Game_Completed " + std::to_string(p.int_param1) + "/" +
@@ -105,36 +127,44 @@ class LevelFlow : public ContentFixture {
     ContentFixture::TearDown();
   }
 
-  const AnalyticsParams& LastEvent(const std::string& name) const {
+  // Lets `seconds` of real time pass on the engine's clock.
+  void Wait(double seconds) { runtime_.manualClock()->Advance(seconds); }
+
+  const SentParams& LastEvent(const std::string& name) const {
     for (auto it = rec_.events.rbegin(); it != rec_.events.rend(); ++it) {
       if (it->first == name) return it->second;
     }
-    static const AnalyticsParams kNone;
+    static const SentParams kNone;
     ADD_FAILURE() << "no event " << name;
     return kNone;
   }
 
   MemoryProgress progress_;
   Recorder rec_;
+  AnalyticsRecorder analytics_;
   int loadersMade_ = 0;
 };
 
 TEST_F(LevelFlow, PlaysASectionThroughToTheNextAndHomeAfterTheLastLevel) {
-  rec_.now = 10;
+  Wait(10);
   LevelManager::StartLevel(GameType::SUDOKU, 4, 0);
   EXPECT_EQ(LevelManager::gameType, GameType::SUDOKU);
   EXPECT_EQ(progress_.lastPlayGame, GameType::SUDOKU);
   EXPECT_EQ(progress_.lastRealPlayGame, GameType::SUDOKU);
   EXPECT_EQ(progress_.lastPlaySection, 4);
   EXPECT_EQ(progress_.lastPlayLevel, 0);
-  EXPECT_EQ(rec_.calls, (std::vector<std::string>{"event gameplay_EnterLevel", "load 4/0", "popAll",
-                                                  "push Easy 1", "track SUDOKU-Easy-1"}));
+  // Every view but the scene-loading view closes after the level is loaded and before the game
+  // view opens.
+  EXPECT_EQ(rec_.calls, (std::vector<std::string>{"event gameplay_EnterLevel",
+                                                  "load 4/0 [LoadingView,SceneLoadingView]",
+                                                  "push Easy 1 [SceneLoadingView]", "track SUDOKU-Easy-1"}));
+  EXPECT_EQ(ContextManager::Instance().Count(), 1);
   EXPECT_EQ(LastEvent("gameplay_EnterLevel"),
-            (AnalyticsParams{{"level", "1"}, {"section", "Easy"}, {"newlevel", "True"}, {"from", "SUDOKU"},
+            (SentParams{{"level", "1"}, {"section", "Easy"}, {"newlevel", "True"}, {"from", "SUDOKU"},
                              {"state", "unlocked"}}));
 
   rec_.calls.clear();
-  rec_.now = 22.5f;
+  Wait(12.5);
   LevelManager::LevelComplete();
   EXPECT_EQ(progress_.completed[4], 1);
   EXPECT_EQ(progress_.lastLevel[4], 1);
@@ -143,9 +173,9 @@ TEST_F(LevelFlow, PlaysASectionThroughToTheNextAndHomeAfterTheLastLevel) {
   // The guide was still due when the level was won, so its completion is reported.
   EXPECT_EQ(rec_.calls, (std::vector<std::string>{"missions", "UI_Game_Completed 4/0 new SUDOKU",
                                                   "event gamelplay_GuideComplete", "event gameplay_LevelComplete"}));
-  EXPECT_EQ(LastEvent("gamelplay_GuideComplete"), (AnalyticsParams{{"from", "SUDOKU"}}));
+  EXPECT_EQ(LastEvent("gamelplay_GuideComplete"), (SentParams{{"from", "SUDOKU"}}));
   EXPECT_EQ(LastEvent("gameplay_LevelComplete"),
-            (AnalyticsParams{{"level", "1"}, {"section", "Easy"}, {"from", "SUDOKU"}, {"newlevel", "True"},
+            (SentParams{{"level", "1"}, {"section", "Easy"}, {"from", "SUDOKU"}, {"newlevel", "True"},
                              {"state", "unlocked "}, {"time", "12.5"}}));
 
   rec_.calls.clear();
@@ -163,7 +193,7 @@ TEST_F(LevelFlow, PlaysASectionThroughToTheNextAndHomeAfterTheLastLevel) {
   LevelManager::NextLevel([&] { ++callbacks; });
   EXPECT_EQ(LevelManager::currentSection, 8);
   EXPECT_EQ(LevelManager::currentLevel, 0);
-  EXPECT_EQ(rec_.calls.back(), "push Hard 1");  // not the first section: no attribution event
+  EXPECT_EQ(rec_.calls.back(), "push Hard 1 [SceneLoadingView]");  // not the first section: no attribution event
   EXPECT_EQ(LastEvent("gameplay_EnterLevel")[1], (std::pair<std::string, std::string>{"section", "Hard"}));
 
   LevelManager::NextLevel(nullptr);
@@ -171,7 +201,9 @@ TEST_F(LevelFlow, PlaysASectionThroughToTheNextAndHomeAfterTheLastLevel) {
   EXPECT_TRUE(LevelManager::IsLastLevelInGame());
   rec_.calls.clear();
   LevelManager::NextLevel([&] { ++callbacks; });
-  EXPECT_EQ(rec_.calls, (std::vector<std::string>{"Home"}));
+  EXPECT_TRUE(rec_.calls.empty());
+  // At once, not through the scene flow's loading view, which takes frames.
+  EXPECT_EQ(engine::Scenes::ActiveSceneName(), "Home");
   EXPECT_EQ(LevelManager::currentSection, 8);
   EXPECT_EQ(LevelManager::currentLevel, 1);
   EXPECT_EQ(callbacks, 2);
@@ -248,14 +280,6 @@ TEST_F(LevelFlow, AnswersPositionQueries) {
   LevelManager::currentSection = 99;
   EXPECT_EQ(LevelManager::GetCurrentSection(), nullptr);
   EXPECT_EQ(LevelManager::GetCurrentSectionIndex(), -1);
-}
-
-TEST_F(LevelFlow, WithoutAHookTheEngineLoadsHomeAfterTheGamesLastLevel) {
-  engine::Scenes::Register("Home", {});
-  LevelManager::Hooks().loadHomeScene = nullptr;
-  LevelManager::StartLevel(GameType::SUDOKU, 8, 1);
-  LevelManager::NextLevel(nullptr);
-  EXPECT_EQ(engine::Scenes::ActiveSceneName(), "Home");
 }
 
 TEST_F(LevelFlow, PlayNewGameStartsTheFirstSectionAndMarksTheGameShown) {

@@ -8,6 +8,7 @@
 #include "data/content/download_manager.h"
 #include "data/content/net_manager.h"
 #include "data/content/patch_manager.h"
+#include "tests/data/content/analytics_recorder.h"
 #include "tests/data/content/content_fixture.h"
 #include "tests/data/content/loopback_server.h"
 
@@ -29,9 +30,9 @@ class Patches : public ContentFixture {
     ContentFixture::SetUp();
     PatchManager::ResetStatics();
     PatchManager::ServerBaseUrl.clear();
-    PatchManager::Hooks().sendEvent = [this](std::string_view event, const AnalyticsParams& params) {
-      events.emplace_back(std::string(event), params);
-    };
+    analytics_.Start(runtime_, [this](const std::string& name, SentParams params, bool) {
+      events.emplace_back(name, std::move(params));
+    });
     PatchManager::Hooks().setProgress = [this](const std::string& stage, int percent, float) {
       progress.emplace_back(stage, percent);
     };
@@ -65,14 +66,15 @@ class Patches : public ContentFixture {
   static std::string Pack(const std::string& text) { return Encode(text); }
 
   PatchManager* patch = nullptr;
-  std::vector<std::pair<std::string, AnalyticsParams>> events;
+  AnalyticsRecorder analytics_;
+  std::vector<std::pair<std::string, SentParams>> events;
   std::vector<std::pair<std::string, int>> progress;
   int launcherCalls = 0;
   std::shared_ptr<ResponseGames> received;
   bool sameRecord = false;
 };
 
-const AnalyticsParams kNoInternet{{"State", "Failed"}, {"Reason", "NoInternet "}};
+const SentParams kNoInternet{{"State", "Failed"}, {"Reason", "NoInternet "}};
 
 TEST_F(Patches, FinishesAtOnceWithoutInternetHandingOverTheCatalogueTwice) {
   struct Case {
@@ -92,9 +94,6 @@ TEST_F(Patches, FinishesAtOnceWithoutInternetHandingOverTheCatalogueTwice) {
     if (c.builtIn) WriteCatalogue(false, 1);
     if (c.cached) WriteCatalogue(true, 9);
     PatchManager::ResetStatics();
-    PatchManager::Hooks().sendEvent = [this](std::string_view event, const AnalyticsParams& params) {
-      events.emplace_back(std::string(event), params);
-    };
     events.clear();
     launcherCalls = 0;
     received.reset();
@@ -125,7 +124,7 @@ TEST_F(Patches, OnlyTheFirstFinishReachesTheLauncher) {
   EXPECT_EQ(launcherCalls, 1);
   EXPECT_EQ(PatchManager::EnPatchState(), PatchState::Failed);
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[1].second, (AnalyticsParams{{"State", "Success"}}));
+  EXPECT_EQ(events[1].second, (SentParams{{"State", "Success"}}));
 }
 
 TEST_F(Patches, BuildsTheRequestAddressesFromTheSetting) {
@@ -192,7 +191,7 @@ TEST_F(OnlinePatches, MovesTheBarPerFileAndStoresTheRecordsWhenAllArrived) {
   for (int i = 3; i < 5; ++i) patch->OnDownLoadSectionFileSuccess(urls[i], StaticRequest(Pack("file")));
   EXPECT_EQ(progress.back(), (std::pair<std::string, int>{"6/5", 50}));
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].second, (AnalyticsParams{{"State", "Success"}}));
+  EXPECT_EQ(events[0].second, (SentParams{{"State", "Success"}}));
   auto stored = LoadPackedRecord<ResponseGames>("pb_game");
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->Version, 5);
@@ -206,7 +205,7 @@ TEST_F(OnlinePatches, RefusesADownloadThatIsNoPackAndFails) {
   patch->OnDownLoadSectionFileSuccess(url, StaticRequest("<html>proxy error</html>"));
   EXPECT_FALSE(DataExists("Data/leveldata/FLOW_3.data"));
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].second, (AnalyticsParams{{"State", "Failed"}, {"Reason", "Server Error"}}));
+  EXPECT_EQ(events[0].second, (SentParams{{"State", "Failed"}, {"Reason", "Server Error"}}));
 }
 
 TEST_F(OnlinePatches, AFailedFileCancelsTheRestAndKeepsTheOldRecords) {
@@ -215,7 +214,7 @@ TEST_F(OnlinePatches, AFailedFileCancelsTheRestAndKeepsTheOldRecords) {
   patch->OnDownLoadSectionFileFailure(url, "refused");
   EXPECT_TRUE(DownLoadManager::Instance()->TaskPool.empty());
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].second, (AnalyticsParams{{"State", "Failed"}, {"Reason", "Server Error"}}));
+  EXPECT_EQ(events[0].second, (SentParams{{"State", "Failed"}, {"Reason", "Server Error"}}));
   EXPECT_FALSE(DataExists("Data/pb_game.data"));
 }
 
@@ -232,7 +231,7 @@ TEST_F(OnlinePatches, GivesUpAfterFourSecondsOfRealTime) {
   EXPECT_TRUE(events.empty());
   runtime_.StepSeconds(1.0);
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].second, (AnalyticsParams{{"State", "Failed"}, {"Reason", "Timeout2"}}));
+  EXPECT_EQ(events[0].second, (SentParams{{"State", "Failed"}, {"Reason", "Timeout2"}}));
 }
 
 TEST_F(OnlinePatches, AFailedReplyFinishesWithServerError) {
@@ -243,7 +242,7 @@ TEST_F(OnlinePatches, AFailedReplyFinishesWithServerError) {
   // Both counts find the failure: each finishes, and only the first could reach the launcher.
   ASSERT_EQ(events.size(), 2u);
   for (const auto& event : events) {
-    EXPECT_EQ(event.second, (AnalyticsParams{{"State", "Failed"}, {"Reason", "Server Error"}}));
+    EXPECT_EQ(event.second, (SentParams{{"State", "Failed"}, {"Reason", "Server Error"}}));
   }
 }
 
@@ -277,7 +276,7 @@ TEST_F(Patches, RunsTheOnlinePathAgainstALoopbackServer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].second, (AnalyticsParams{{"State", "Success"}}));
+  EXPECT_EQ(events[0].second, (SentParams{{"State", "Success"}}));
   EXPECT_TRUE(DataExists("Data/leveldata/flow_new.data"));
   EXPECT_EQ(ConfigVersion::Load(), (ConfigVersion{3, 8}));
   auto settings = LoadPackedRecord<ServerData>("pb_data");

@@ -1,11 +1,54 @@
 #include <gtest/gtest.h>
 
+#include "app/audio/audio_manager.h"
+#include "app/views/base_view.h"
+#include "app/views/context_manager.h"
+#include "app/views/scene_manager.h"
+#include "app/views/view_templates.h"
 #include "data/player/game_lock_data.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
+#include "engine/core/templates.h"
 #include "tests/data/player/player_fixture.h"
 
 namespace {
+
+// A view that only opens on the context stack, and a context of any view type for it.
+class StandInView : public BaseView {};
+class StandInContext : public BaseContext {
+ public:
+  explicit StandInContext(const UIType& type) : BaseContext(type) {}
+};
+
+// The scene flow and the context stack that decide where an unlocked game is announced, with
+// the home view, the unlock-game view and a waiting view that can be opened.
+class AnnounceTest : public PlayerFixture {
+ protected:
+  void SetUp() override {
+    PlayerFixture::SetUp();
+    ViewTemplates::Register();
+    for (const UIType* type : {&UIType::HomeView, &UIType::UnLockGameView}) {
+      engine::Templates::Register(type->Path(), [](engine::TemplateBuilder& b) {
+        b.Layer("UI").Stretch().With<StandInView>().Active(false);
+      });
+    }
+    ViewTemplates::CreateUIRoot();
+    engine::Scenes::Register("Home", {});
+    engine::Scenes::Register("FlowScene", {});
+    ASSERT_NE(SceneManager::Instance(), nullptr);
+    runtime_.Step();
+  }
+
+  // Runs `scene` with only the view of `top` open (none for nullptr).
+  void Show(const char* scene, const UIType* top) {
+    SceneManager::LoadScene(scene);
+    ContextManager::Instance().PopAll();
+    if (top) ContextManager::Instance().Push(std::make_shared<StandInContext>(*top));
+    ASSERT_EQ(SceneManager::activeSceneName, scene);
+    const BaseContext* open = ContextManager::Instance().PeekContext();
+    ASSERT_EQ(open ? &open->ViewType() : nullptr, top);
+  }
+};
 
 class LocksTest : public PlayerFixture {
  protected:
@@ -14,7 +57,12 @@ class LocksTest : public PlayerFixture {
     engine::Scenes::Register("Home", {});
     engine::Scenes::Load("Home");
     runtime_.Step();
-    PlayerHooks::Get().playUnlockSectionSound = [this] { ++sounds_; };
+  }
+
+  // The sounds playing: each has its own object under the sound manager's.
+  int Sounds() {
+    AudioManager* sounds = AudioManager::Instance();
+    return sounds ? sounds->object().childCount() : -1;
   }
 
   // FLOW sections 0-5 with 3 and 5 locked; section 4 is an extension when asked; TANGRAM
@@ -36,7 +84,6 @@ class LocksTest : public PlayerFixture {
   GameLockData& Locks() { return *GameLockData::Instance(); }
 
   engine::Runtime runtime_;
-  int sounds_ = 0;
 };
 
 TEST_F(LocksTest, AFreshPlayerGetsTheMarkedSectionsOfEveryGameStored) {
@@ -68,16 +115,16 @@ TEST_F(LocksTest, ClearingEveryOrdinarySectionBeforeALockedOneOpensIt) {
   LevelManager::gameType = GameType::TANGRAM;
 
   EXPECT_TRUE(Locks().IsLock(GameType::FLOW, 3, false));
-  EXPECT_EQ(sounds_, 0);
+  EXPECT_EQ(Sounds(), 0);
   EXPECT_FALSE(Locks().IsLock(GameType::FLOW, 3, true));
-  EXPECT_EQ(sounds_, 1);
+  EXPECT_EQ(Sounds(), 1);
   EXPECT_FALSE(Locks().IsLock(GameType::FLOW, 3, false));
   EXPECT_EQ(GameLockData::GetLockData()[0].lockSections, std::vector<int>{5});
   EXPECT_EQ(StoredText("KEY_GAME_TEMP_UNLOCK_SECTION_DATA"), "[]");
   ASSERT_FALSE(events_.empty());
   EXPECT_EQ(events_.back().name, "unlock_section");
   EXPECT_EQ(events_.back().params,
-            (AnalyticsParams{{"from", "FLOW"}, {"section", "Section 3"}, {"method", "sectionclear"}}));
+            (SentParams{{"from", "FLOW"}, {"section", "Section 3"}, {"method", "sectionclear"}}));
 }
 
 TEST_F(LocksTest, AnUnfinishedOrExtensionSectionOnTheWayKeepsTheLock) {
@@ -89,7 +136,7 @@ TEST_F(LocksTest, AnUnfinishedOrExtensionSectionOnTheWayKeepsTheLock) {
 
   for (int id : {1, 2, 3}) CompleteSection(GameType::FLOW, id);
   EXPECT_TRUE(Locks().IsLock(GameType::FLOW, 5, true));  // the extension section 4 stops the walk
-  EXPECT_EQ(sounds_, 0);
+  EXPECT_EQ(Sounds(), 0);
   EXPECT_EQ(GameLockData::GetLockData()[0].lockSections, (std::vector<int>{3, 5}));
 }
 
@@ -165,11 +212,10 @@ TEST_F(UnlockTest, TheSettingsNameTheGamesOfEachLevelAndBadEntriesAreSkipped) {
   EXPECT_TRUE(log_.Contains("gameUnlock init: skipped PLUMBER", engine::LogLevel::Error));
 }
 
-TEST_F(UnlockTest, ALevelUpUnlocksTheDueGamesAndAnnouncesThemAtOnceOnTheHomeView) {
+TEST_F(AnnounceTest, ALevelUpUnlocksTheDueGamesAndAnnouncesThemAtOnceOnTheHomeView) {
   InitCatalogue();
   StartUp(Settings("FLOW,TANGRAM,PLUMBER", "0,3,2"));
-  PlayerHooks::Get().isGameScene = [] { return false; };
-  PlayerHooks::Get().isHomeOrUnlockGameViewOnTop = [] { return true; };
+  Show("Home", &UIType::HomeView);
   GameData::GetTempUnlockGames().Unlock("PLUMBER", UnlockGameType::trial, false);
   BusRecorder bus({UIEventType::Data_UnLockNewGame});
 
@@ -188,20 +234,26 @@ TEST_F(UnlockTest, ALevelUpUnlocksTheDueGamesAndAnnouncesThemAtOnceOnTheHomeView
     if (event.name == "unlock_game") unlock = &event;
   }
   ASSERT_NE(unlock, nullptr);
-  EXPECT_EQ(unlock->params, (AnalyticsParams{{"from", "PLUMBER"}, {"method", "levelup"}}));
+  EXPECT_EQ(unlock->params, (SentParams{{"from", "PLUMBER"}, {"method", "levelup"}}));
 }
 
-TEST_F(UnlockTest, AnUnlockElsewhereWaitsInTheStoredQueueAcrossARestart) {
+TEST_F(AnnounceTest, AnUnlockElsewhereWaitsInTheStoredQueueAcrossARestart) {
   struct Case {
-    bool gameScene;
-    bool homeOnTop;
+    const char* scene;
+    const UIType* top;
     bool queued;
   };
-  for (Case c : {Case{true, true, true}, Case{false, false, true}, Case{false, true, false}}) {
+  const Case cases[] = {
+      {"FlowScene", &UIType::HomeView, true},   // a game scene runs
+      {"Home", nullptr, true},                  // no view open
+      {"Home", &UIType::LoadingView, true},     // another view on top
+      {"Home", &UIType::HomeView, false},
+      {"Home", &UIType::UnLockGameView, false},
+  };
+  for (const Case& c : cases) {
     prefs_->DeleteAll();
     Restart();
-    PlayerHooks::Get().isGameScene = [c] { return c.gameScene; };
-    PlayerHooks::Get().isHomeOrUnlockGameViewOnTop = [c] { return c.homeOnTop; };
+    Show(c.scene, c.top);
     BusRecorder bus({UIEventType::Data_UnLockNewGame});
     GameData::GetGameUnlockRecord().Unlock("TANGRAM", UnlockGameType::buy, true);
     GameData::GetGameUnlockRecord().Unlock("PLUMBER", UnlockGameType::buy, true);

@@ -1,6 +1,6 @@
 // A clean player world for a test: the content fixture's folders and catalogue helpers, an
 // in-memory preference store, a fixed time zone and a test clock, the save record forgotten,
-// the hooks empty and every analytics event recorded.
+// the hooks empty and every analytics event recorded as the native side receives it.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/base/ui_event_center.h"
+#include "app/views/scene_manager.h"
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
 #include "data/player/player_info.h"
@@ -17,12 +18,12 @@
 #include "engine/io/preferences.h"
 #include "engine/time/local_zone.h"
 #include "engine/time/wall_clock.h"
+#include "tests/data/content/analytics_recorder.h"
 #include "tests/data/content/content_fixture.h"
 
 struct SentEvent {
   std::string name;
-  double value = 0;
-  AnalyticsParams params;
+  SentParams params;
 };
 
 class PlayerFixture : public ContentFixture {
@@ -37,9 +38,17 @@ class PlayerFixture : public ContentFixture {
     GameData::Unload();
     PlayerSettings::Use(nullptr);
     PlayerHooks::Reset();
-    PlayerHooks::Get().sendEvent = [this](std::string_view name, double value, const AnalyticsParams& params) {
-      events_.push_back({std::string(name), value, params});
-    };
+    // The scene flow's name of the running scene outlives a test's runtime.
+    SceneManager::activeSceneName.clear();
+    RecordAnalytics(*engine::Runtime::Current());
+  }
+
+  // Starts the bridge in `runtime` with the events recorded into events_ (again for a test
+  // that makes a runtime of its own).
+  void RecordAnalytics(engine::Runtime& runtime) {
+    analytics_.Start(runtime, [this](const std::string& name, SentParams params, bool) {
+      events_.push_back({name, std::move(params)});
+    });
   }
 
   void TearDown() override {
@@ -106,6 +115,7 @@ class PlayerFixture : public ContentFixture {
   std::unique_ptr<engine::Preferences> prefs_;
   engine::ScopedDefault<engine::Preferences> prefsScope_;
   engine::TestWallClock clock_;
+  AnalyticsRecorder analytics_;
   std::vector<SentEvent> events_;
 };
 

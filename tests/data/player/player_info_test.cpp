@@ -37,7 +37,7 @@ TEST_F(PlayerInfoTest, CoinChangesPostTheirEventAndAnalyticsByKind) {
     CoinChangeMissionType mission;
     bool needEvent;
     const char* event;  // nullptr: no analytics
-    AnalyticsParams params;
+    SentParams params;
   };
   const Case cases[] = {
       {0, CoinChangeType::video, CoinChangeMissionType::nothing, true, nullptr, {}},
@@ -76,13 +76,13 @@ TEST_F(PlayerInfoTest, CoinChangesPostTheirEventAndAnalyticsByKind) {
     }
     ASSERT_EQ(events_.size(), 1u) << c.coin;
     EXPECT_EQ(events_[0].name, c.event);
-    EXPECT_EQ(events_[0].value, std::abs(c.coin));
     EXPECT_EQ(events_[0].params, c.params) << c.coin;
   }
 }
 
 TEST_F(PlayerInfoTest, ADelayedCoinChangeStoresTheBalanceAtOnceAndDelaysOnlyTheEvent) {
   engine::Runtime runtime;
+  RecordAnalytics(runtime);
   runtime.SetFixedStep(0.25);
   engine::Scenes::Register("Home", {});
   engine::Scenes::Load("Home");
@@ -122,8 +122,8 @@ TEST_F(PlayerInfoTest, ExperienceTakesEveryAffordableStepBelowTheCap) {
 
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"gameplay_AddXp", "gameplay_lvup", "gameplay_lvup"}));
   EXPECT_EQ(events_[0].params,
-            (AnalyticsParams{{"number", "35"}, {"from", "FLOW"}, {"section", "Section 1"}, {"level", "5"}}));
-  EXPECT_EQ(events_[2].params, (AnalyticsParams{{"lv", "2"}}));
+            (SentParams{{"number", "35"}, {"from", "FLOW"}, {"section", "Section 1"}, {"level", "5"}}));
+  EXPECT_EQ(events_[2].params, (SentParams{{"lv", "2"}}));
 
   // At the cap the experience is added and stored, and no change event follows.
   bus_.seen.clear();
@@ -135,7 +135,7 @@ TEST_F(PlayerInfoTest, ExperienceTakesEveryAffordableStepBelowTheCap) {
   ASSERT_EQ(bus_.seen.size(), 1u);
   EXPECT_EQ(bus_.seen[0].first, UIEventType::Data_PlayerExp_ChangeLog);
   EXPECT_TRUE(log_.Contains("maxlevel", engine::LogLevel::Error));
-  EXPECT_EQ(events_.back().params, (AnalyticsParams{{"number", "100"}, {"from", "chest"}}));
+  EXPECT_EQ(events_.back().params, (SentParams{{"number", "100"}, {"from", "chest"}}));
 }
 
 TEST_F(PlayerInfoTest, TheStoreSeesTheLevelTogetherWithTheExperienceItLeftAtEachStep) {
