@@ -12,6 +12,7 @@
 #include "app/locale/font_loader.h"
 #include "app/locale/localization_table.h"
 #include "app/locale/localize_util.h"
+#include "engine/base/utf8.h"
 #include "engine/render/text.h"
 #include "locale_fixture.h"
 
@@ -66,19 +67,6 @@ std::set<std::string> Placeholders(const std::string& text) {
   return out;
 }
 
-std::vector<char32_t> CodePoints(const std::string& s) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<size_t>(n);
-  }
-  return out;
-}
-
 class ShippedTablesTest : public LocaleTest {
  protected:
   ShippedTablesTest() {
@@ -129,7 +117,7 @@ TEST_F(ShippedTablesTest, EveryFontNamedExistsAndDrawsEveryCharacterOfItsTexts) 
     EXPECT_EQ(fonts[0], chinese ? "WenQuanYiMicroHei" : "DejaVuSans");
     ASSERT_NE(loader.LoadFont(fonts[0]), nullptr);
     for (const LanguageString& entry : list.languages) {
-      for (char32_t cp : CodePoints(entry.Str)) {
+      for (char32_t cp : engine::utf8::Decode(entry.Str)) {
         EXPECT_TRUE(engine::HasGlyph(entry.FontName, cp))
             << entry.Key << ": U+" << std::hex << static_cast<unsigned>(cp);
       }

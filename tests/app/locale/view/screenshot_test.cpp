@@ -10,6 +10,7 @@
 #include "app/locale/localize_util.h"
 #include "app/widgets/skin.h"
 #include "app/widgets/toast.h"
+#include "engine/base/utf8.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
 #include "engine/ui/rect_layout.h"
@@ -18,19 +19,6 @@
 
 namespace language_view_test {
 namespace {
-
-std::vector<char32_t> CodePoints(const std::string& s) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<size_t>(n);
-  }
-  return out;
-}
 
 // Every visible text under `root` fits its rectangle and can be drawn glyph by glyph.
 void ExpectTextsFitAndDraw(engine::Object& root) {
@@ -42,7 +30,7 @@ void ExpectTextsFitAndDraw(engine::Object& root) {
       EXPECT_LE(text->preferredWidth(), rect.width + 0.5f);
     }
     EXPECT_LE(text->preferredHeight(), rect.height + 0.5f);
-    for (char32_t cp : CodePoints(text->text)) {
+    for (char32_t cp : engine::utf8::Decode(text->text)) {
       if (cp == '\n') continue;
       EXPECT_TRUE(engine::HasGlyph(text->font, cp)) << "U+" << std::hex << static_cast<unsigned>(cp);
     }
