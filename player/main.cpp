@@ -10,6 +10,7 @@
 #include "engine/io/data_folder.h"
 #include "player/desktop.h"
 #include "player/options.h"
+#include "player/sdk_bridge.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   engine::Log::Info("cogmere: starting");
   engine::DataFolder::Default().SetRoot(engine::DataFolder::ChooseRoot(options.dataDir));
   engine::Runtime runtime;
+  player::StartSdkBridge(options.sdkMode);
   // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
