@@ -1,6 +1,9 @@
 // The desktop program: runs the game in a window, or headless for tests and scripts.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include "app/views/views_demo.h"
@@ -8,6 +11,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "player/desktop.h"
 #include "player/options.h"
 #include "player/sdk_bridge.h"
@@ -17,6 +22,16 @@ namespace {
 volatile std::sig_atomic_t quitSignal = 0;
 
 void OnQuitSignal(int) { quitSignal = 1; }
+
+// The built-in resources: the folder given, else "assets" beside the program's own folder,
+// which is where the build assembles them (build/player/cogmere reads build/assets).
+std::filesystem::path AssetRoot(const std::optional<std::string>& given) {
+  if (given) return *given;
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "assets";
+  return self.parent_path().parent_path() / "assets";
+}
 
 }  // namespace
 
@@ -34,6 +49,15 @@ int main(int argc, char** argv) {
 
   engine::Log::Info("cogmere: starting");
   engine::DataFolder::Default().SetRoot(engine::DataFolder::ChooseRoot(options.dataDir));
+  engine::Resources::Default().SetRoot(AssetRoot(options.assetDir));
+  if (!std::filesystem::is_directory(engine::Resources::Default().Root())) {
+    engine::Log::Errorf("cogmere: no built-in resources at '{}' (see --assets)",
+                        engine::Resources::Default().Root().string());
+  }
+  // The stored preferences live for the whole run; every value set is on disk at once.
+  std::unique_ptr<engine::Preferences> preferences =
+      engine::Preferences::OpenInDataFolder(engine::DataFolder::Default());
+  engine::Preferences::SetDefault(preferences.get());
   engine::Runtime runtime;
   player::StartSdkBridge(options.sdkMode);
   // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
@@ -58,5 +82,6 @@ int main(int argc, char** argv) {
 
   const int code = player::RunDesktop(runtime, options.display);
   runtime.Quit();
+  engine::Preferences::SetDefault(nullptr);
   return code;
 }

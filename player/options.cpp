@@ -29,6 +29,12 @@ const std::vector<OptionRow>& Table() {
          o.dataDir = v;
          return std::string();
        }},
+      {"--assets", "DIR", "read the built-in resources from DIR (default: the build's assets folder)",
+       [](PlayerOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--assets needs a folder");
+         o.assetDir = v;
+         return std::string();
+       }},
       {"--sdk-mode", "TEXT",
        "answers of the local SDK stand-in (also $COGMERE_SDK_MODE), e.g. "
        "video=reward|abandon|fail|silent,interstitial=show|fail|silent,delay=1.5,threaded=on",

@@ -15,6 +15,8 @@ struct PlayerOptions {
   bool help = false;
   // The app's data folder; nothing means $XDG_DATA_HOME/<app>.
   std::optional<std::string> dataDir;
+  // The built-in resources; nothing means the "assets" folder beside the program's folder.
+  std::optional<std::string> assetDir;
   // Answers of the local SDK stand-in, read by the services.
   std::optional<std::string> sdkMode;
   // Start in the view framework's demonstration instead of the engine's.
