@@ -147,6 +147,35 @@ TEST_F(TimerTest, GameClockTimersStandStillAtTimeScaleZero) {
   EXPECT_EQ(game, 1);
 }
 
+// Pause, resume and cancel behave alike on both clocks; at time scale 0 only the real clock
+// moves, so a paused real-clock timer must still hold back while a game-clock one stands still
+// anyway.
+TEST_F(TimerTest, PauseResumeAndCancelOnBothClocksAtTimeScaleZero) {
+  for (bool realTime : {false, true}) {
+    SCOPED_TRACE(realTime ? "real clock" : "game clock");
+    engine::Time::SetTimeScale(realTime ? 0.0f : 1.0f);
+    int fired = 0;
+    auto timer = Timer::Register(1.0f, [&] { ++fired; }, {}, false, realTime);
+    auto cancelled = Timer::Register(2.0f, [&] { fired += 100; }, {}, false, realTime);
+    runtime.StepFrames(2);  // 0.5 s on the timer's clock
+    timer->Pause();
+    cancelled->Cancel();
+    EXPECT_EQ(cancelled->GetTimeElapsed(), 0.5f);
+    runtime.StepFrames(12);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(timer->GetTimeElapsed(), 0.5f);
+    timer->Resume();
+    runtime.StepFrames(1);
+    EXPECT_EQ(fired, 0);
+    runtime.StepFrames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(timer->isCompleted());
+    timer->Resume();  // a completed timer stays completed
+    EXPECT_TRUE(timer->IsDone());
+  }
+  engine::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(TimerTest, CancelAllDropsTimersRegisteredInTheSameFrame) {
   int fired = 0;
   auto active = Timer::Register(0.25f, [&] { ++fired; });

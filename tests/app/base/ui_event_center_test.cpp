@@ -8,6 +8,10 @@
 
 #include "app/base/client_version.h"
 #include "engine/base/log.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
 
 namespace {
 
@@ -143,6 +147,35 @@ TEST_F(UIEventCenterTest, IdsOutsideTheTableAreRefusedWithALog) {
   bus.SendEvent(static_cast<UIEventType>(-4));
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 3);
+}
+
+// A view that forgot to remove its handler before it was destroyed must not be called: its
+// memory is gone. The others of the list still run.
+struct CoinLabel : engine::Component {
+  std::vector<std::string>* calls = nullptr;
+  std::string name;
+  void OnCoin(UIEvent&) { calls->push_back(name); }
+};
+
+TEST_F(UIEventCenterTest, HandlersOfADestroyedComponentAreSkipped) {
+  engine::Runtime runtime;
+  engine::Scenes::Register("Home", {});
+  engine::Scenes::Load("Home");
+  auto make = [&](const char* name) {
+    CoinLabel* label = engine::Object::Create(name)->AddComponent<CoinLabel>();
+    label->calls = &calls;
+    label->name = name;
+    bus.AddListener(UIEventType::Data_PlayerCoin_Changed, label, &CoinLabel::OnCoin);
+    return label;
+  };
+  make("first");
+  CoinLabel* gone = make("gone");
+  make("last");
+  engine::Object::DestroyNow(&gone->object());
+  engine::LogCapture capture;
+  bus.SendEvent(UIEventType::Data_PlayerCoin_Changed);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(UIEventCenterTest, TheSingletonIsOneBusForTheRun) {
