@@ -120,6 +120,43 @@ TEST_F(ComponentSingletonTest, NothingIsHandedOutOrCreatedAfterQuit) {
   EXPECT_TRUE(engine::Object::FindAllComponents<Mixer>(true).empty());
 }
 
+// The quit notification reaches the registered singletons first (they were made first). A
+// later listener that still asks for them while the objects can be created must get nothing:
+// neither a new object nor a copy that wakes into registration. The hooks still run.
+TEST_F(ComponentSingletonTest, OnceQuitIsNotifiedNoRequestOrWakeRegistersAnInstance) {
+  struct Seen {
+    Mixer* mixer = nullptr;
+    Launcher* launcher = nullptr;
+    size_t mixers = 0;
+    std::vector<std::string> hooks;
+  };
+  struct LateQuitter : engine::Component {
+    Seen* seen = nullptr;
+    void OnAppQuit() override {
+      engine::Object::DestroyNow(&Mixer::Instance()->object());
+      seen->mixer = Mixer::Instance();
+      engine::Object::Create("PlacedLate")->AddComponent<Mixer>();
+      seen->mixers = engine::Object::FindAllComponents<Mixer>(true).size();
+      engine::Object::DestroyNow(&Launcher::Instance()->object());
+      Launcher::hooks.clear();
+      engine::Object::Create("LauncherLate")->AddComponent<Launcher>();
+      seen->launcher = Launcher::Instance();
+      seen->hooks = Launcher::hooks;
+    }
+  };
+  ASSERT_NE(Mixer::Instance(), nullptr);
+  ASSERT_NE(Launcher::Instance(), nullptr);
+  Seen seen;
+  seen.mixer = Mixer::Instance();
+  seen.launcher = Launcher::Instance();
+  engine::Object::Create("LateQuitter")->AddComponent<LateQuitter>()->seen = &seen;
+  runtime.Quit();
+  EXPECT_EQ(seen.mixer, nullptr);
+  EXPECT_EQ(seen.mixers, 1u);  // only the copy placed late, which did not register
+  EXPECT_EQ(seen.launcher, nullptr);
+  EXPECT_EQ(seen.hooks, (std::vector<std::string>{"init:LauncherLate", "post:LauncherLate"}));
+}
+
 TEST_F(ComponentSingletonTest, AfterItsObjectIsDestroyedTheNextRequestMakesANewOne) {
   Mixer* old = Mixer::Instance();
   engine::Handle<Mixer> oldHandle(old, old->lifeToken());
