@@ -76,7 +76,7 @@ void BM_UiRaycast(benchmark::State& state) {
   float y = 0;
   for (auto _ : state) {
     y = y > 1900 ? 0 : y + 37;
-    benchmark::DoNotOptimize(EventSystem::RaycastAll({540, y}));
+    benchmark::DoNotOptimize(EventSystem::HitsAt({540, y}));
   }
 }
 BENCHMARK(BM_UiRaycast)->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,7 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+Quaternion Quaternion::AboutAxis(float degrees, Vector3 axis) {
   Vector3 n = axis.Normalized();
   float half = degrees * kDegToRad * 0.5f;
   float s = std::sin(half);
@@ -27,9 +27,9 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(Vector3 d) {
   // z first, then x, then y: q = qy * qx * qz.
-  Quaternion qx = AngleAxis(d.x, {1, 0, 0});
-  Quaternion qy = AngleAxis(d.y, {0, 1, 0});
-  Quaternion qz = AngleAxis(d.z, {0, 0, 1});
+  Quaternion qx = AboutAxis(d.x, {1, 0, 0});
+  Quaternion qy = AboutAxis(d.y, {0, 1, 0});
+  Quaternion qz = AboutAxis(d.z, {0, 0, 1});
   return qy * qx * qz;
 }
 
@@ -70,7 +70,7 @@ Vector3 Quaternion::operator*(Vector3 v) const {
   return v + t * w + Vector3::Cross(q, t);
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
+Matrix4x4 Matrix4x4::FromPlacement(Vector3 t, Quaternion q, Vector3 s) {
   Matrix4x4 r;
   Vector3 cx = q * Vector3{1, 0, 0} * s.x;
   Vector3 cy = q * Vector3{0, 1, 0} * s.y;
@@ -94,13 +94,13 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
   return r;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+Vector3 Matrix4x4::ApplyToPoint(Vector3 p) const {
   return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
           m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
           m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+Vector3 Matrix4x4::ApplyToVector(Vector3 v) const {
   return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
           m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
           m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
@@ -129,7 +129,7 @@ Matrix4x4 Matrix4x4::InverseAffine() const {
   r(2, 1) = (a(0, 1) * a(2, 0) - a(0, 0) * a(2, 1)) * inv;
   r(2, 2) = (a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0)) * inv;
   Vector3 t{a(0, 3), a(1, 3), a(2, 3)};
-  Vector3 it = r.MultiplyVector(t);
+  Vector3 it = r.ApplyToVector(t);
   r(0, 3) = -it.x;
   r(1, 3) = -it.y;
   r(2, 3) = -it.z;

@@ -90,7 +90,7 @@ struct Quaternion {
   static constexpr Quaternion Identity() { return {}; }
   static Quaternion Euler(Vector3 degrees);
   static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
-  static Quaternion AngleAxis(float degrees, Vector3 axis);
+  static Quaternion AboutAxis(float degrees, Vector3 axis);
 
   // Euler angles in [0, 360) that give this rotation.
   Vector3 EulerAngles() const;
@@ -105,13 +105,14 @@ struct Matrix4x4 {
   float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
   static Matrix4x4 Identity() { return {}; }
-  static Matrix4x4 TRS(Vector3 translation, Quaternion rotation, Vector3 scale);
+  // Scales, then rotates, then translates a point.
+  static Matrix4x4 FromPlacement(Vector3 translation, Quaternion rotation, Vector3 scale);
 
   float operator()(int row, int column) const { return m[column][row]; }
   float& operator()(int row, int column) { return m[column][row]; }
   Matrix4x4 operator*(const Matrix4x4& o) const;
-  Vector3 MultiplyPoint(Vector3 p) const;
-  Vector3 MultiplyVector(Vector3 v) const;
+  Vector3 ApplyToPoint(Vector3 p) const;
+  Vector3 ApplyToVector(Vector3 v) const;
   // Inverse of an affine matrix (last row 0 0 0 1); a singular matrix gives the identity.
   Matrix4x4 InverseAffine() const;
   // Negative when the matrix mirrors (an odd number of flipped axes).

@@ -332,7 +332,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (!rt) return;
   Vector3 worldPos = transform_->position();
   Quaternion worldRot = transform_->rotation();
-  Vector3 worldScale = transform_->lossyScale();
+  const Vector3 kept = transform_->worldScale();
   Scene* oldScene = scene();
   std::unique_ptr<Object> self = rt->Unlink(*this);
   if (!self) return;
@@ -345,9 +345,9 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (keepWorld) {
     transform_->SetPosition(worldPos);
     transform_->SetRotation(worldRot);
-    Vector3 ps = parent ? parent->transform_->lossyScale() : Vector3::One();
+    Vector3 ps = parent ? parent->transform_->worldScale() : Vector3::One();
     auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-    transform_->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    transform_->SetLocalScale({div(kept.x, ps.x), div(kept.y, ps.y), div(kept.z, ps.z)});
   }
   transform_->ParentChanged(keepWorld);
   rt->Refresh(*this);

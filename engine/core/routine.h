@@ -141,9 +141,6 @@ inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
   w.condition = std::move(condition);
   return {std::move(w)};
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([c = std::move(condition)] { return !c(); });
-}
 inline WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> operation) {
   RoutineWait w = MakeWait(RoutineWait::Kind::Operation);
   w.operation = std::move(operation);

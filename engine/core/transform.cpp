@@ -38,7 +38,7 @@ Transform* Transform::parent() const {
 }
 
 Matrix4x4 Transform::localMatrix() const {
-  return Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return Matrix4x4::FromPlacement(localPosition_, localRotation_, localScale_);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -51,12 +51,12 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().In
 
 Vector3 Transform::position() const {
   const Transform* p = parent();
-  return p ? p->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+  return p ? p->localToWorldMatrix().ApplyToPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  SetLocalPosition(p ? p->worldToLocalMatrix().MultiplyPoint(world) : world);
+  SetLocalPosition(p ? p->worldToLocalMatrix().ApplyToPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -70,21 +70,19 @@ void Transform::SetRotation(Quaternion world) {
   SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::worldScale() const {
   Vector3 s = localScale_;
   for (const Transform* p = parent(); p; p = p->parent()) s = Vector3::Scale(p->localScale_, s);
   return s;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  return localToWorldMatrix().MultiplyPoint(local);
+Vector3 Transform::LocalToWorld(Vector3 local) const {
+  return localToWorldMatrix().ApplyToPoint(local);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return worldToLocalMatrix().MultiplyPoint(world);
+Vector3 Transform::WorldToLocal(Vector3 world) const {
+  return worldToLocalMatrix().ApplyToPoint(world);
 }
-
-Vector3 Transform::TransformDirection(Vector3 local) const { return rotation() * local; }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
   object().SetParent(parent ? &parent->object() : nullptr, keepWorld);

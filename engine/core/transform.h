@@ -36,14 +36,14 @@ class Transform : public Component {
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // The world scale as far as it can be told apart from rotation (exact without shear).
-  Vector3 lossyScale() const;
+  Vector3 worldScale() const;
 
   Matrix4x4 localMatrix() const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const;
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
-  Vector3 TransformDirection(Vector3 local) const;
+  // A point in this transform's local space taken into world space, and back.
+  Vector3 LocalToWorld(Vector3 local) const;
+  Vector3 WorldToLocal(Vector3 world) const;
 
   // Moves the owning object under `parent` (nullptr: to the root of its scene). With
   // `keepWorld` the world placement is kept and the local one recomputed; without it the local

@@ -11,9 +11,9 @@ namespace engine {
 
 namespace {
 
-std::vector<PointerRaycaster*>& Raycasters() {
-  static std::vector<PointerRaycaster*> raycasters;
-  return raycasters;
+std::vector<PointerHitSource*>& HitSources() {
+  static std::vector<PointerHitSource*> sources;
+  return sources;
 }
 
 std::vector<Handle<EventSystem>>& EnabledSystems() {
@@ -111,21 +111,21 @@ bool ExecutePointerEvent(Object* target, PointerEventKind kind, PointerEvent& ev
   return handled;
 }
 
-void EventSystem::AddRaycaster(PointerRaycaster* raycaster) {
-  auto& all = Raycasters();
-  if (std::find(all.begin(), all.end(), raycaster) == all.end()) all.push_back(raycaster);
+void EventSystem::AddHitSource(PointerHitSource* source) {
+  auto& all = HitSources();
+  if (std::find(all.begin(), all.end(), source) == all.end()) all.push_back(source);
 }
 
-void EventSystem::RemoveRaycaster(PointerRaycaster* raycaster) { std::erase(Raycasters(), raycaster); }
+void EventSystem::RemoveHitSource(PointerHitSource* source) { std::erase(HitSources(), source); }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
-  std::vector<RaycastResult> hits;
-  for (PointerRaycaster* r : Raycasters()) {
-    Guarded("PointerRaycaster.Raycast", [&] { r->Raycast(screen, hits); });
+std::vector<PointerHit> EventSystem::HitsAt(Vector2 screen) {
+  std::vector<PointerHit> hits;
+  for (PointerHitSource* r : HitSources()) {
+    Guarded("PointerHitSource.CollectHits", [&] { r->CollectHits(screen, hits); });
   }
-  std::erase_if(hits, [](const RaycastResult& h) { return !h.object; });
+  std::erase_if(hits, [](const PointerHit& h) { return !h.object; });
   std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastResult& a, const RaycastResult& b) { return a.sortKey > b.sortKey; });
+                   [](const PointerHit& a, const PointerHit& b) { return a.sortKey > b.sortKey; });
   return hits;
 }
 
@@ -156,7 +156,7 @@ void EventSystem::SetSelectedObject(Object* object) {
 }
 
 Object* EventSystem::TopHit(Vector2 screen, bool* isUI) const {
-  const std::vector<RaycastResult> hits = RaycastAll(screen);
+  const std::vector<PointerHit> hits = HitsAt(screen);
   if (isUI) *isUI = !hits.empty() && hits.front().isUI;
   return hits.empty() ? nullptr : hits.front().object.Get();
 }
@@ -220,7 +220,7 @@ void EventSystem::ProcessMove(Pointer& p) {
   UpdateHover(p, hit);
   Object* drag = e.pointerDrag.Get();
   if (drag == nullptr) return;
-  if (!e.dragging && Vector2::Distance(e.position, e.pressPosition) >= pixelDragThreshold) {
+  if (!e.dragging && Vector2::Distance(e.position, e.pressPosition) >= dragThreshold) {
     ExecutePointerEvent(drag, PointerEventKind::BeginDrag, e);
     e.dragging = true;
     // A drag of another object (a list scrolled from one of its buttons) takes the press over.

@@ -2,7 +2,7 @@
 // (see pointer_event.h for the semantics), tells whether the pointer is over the UI, and
 // which object is under it.
 //
-// Objects are found through raycasters: the UI module registers one that hits the widgets of
+// Objects are found through hit sources: the UI module registers one that hits the widgets of
 // all canvases, top first; other modules may add theirs. Only one event system is active at a
 // time: the first enabled one; others wait until it is disabled (a scene that brings its own
 // event system while the persistent one lives changes nothing).
@@ -23,7 +23,7 @@ namespace engine {
 
 class Object;
 
-struct RaycastResult {
+struct PointerHit {
   Handle<Object> object;
   // True for widgets of a UI canvas: what "the pointer is over the UI" means.
   bool isUI = false;
@@ -32,26 +32,26 @@ struct RaycastResult {
   Vector3 worldPosition;
 };
 
-class PointerRaycaster {
+class PointerHitSource {
  public:
-  virtual ~PointerRaycaster() = default;
+  virtual ~PointerHitSource() = default;
   // Appends the hits at a screen point (in any order; the event system sorts them).
-  virtual void Raycast(Vector2 screen, std::vector<RaycastResult>& hits) = 0;
+  virtual void CollectHits(Vector2 screen, std::vector<PointerHit>& hits) = 0;
 };
 
 class EventSystem : public Component {
  public:
   // Pixels a finger must move from where it went down before a drag begins.
-  float pixelDragThreshold = 10;
+  float dragThreshold = 10;
 
   // The active event system, or nullptr.
   static EventSystem* current();
 
-  // Raycasters are shared by all event systems; the registering module keeps ownership.
-  static void AddRaycaster(PointerRaycaster* raycaster);
-  static void RemoveRaycaster(PointerRaycaster* raycaster);
+  // Hit sources are shared by all event systems; the registering module keeps ownership.
+  static void AddHitSource(PointerHitSource* source);
+  static void RemoveHitSource(PointerHitSource* source);
   // Every hit at the point, top first.
-  static std::vector<RaycastResult> RaycastAll(Vector2 screen);
+  static std::vector<PointerHit> HitsAt(Vector2 screen);
 
   // Whether a pointer (a finger id, or any when -1) is over a UI widget. With no finger down
   // it answers for the last position of the pointer.

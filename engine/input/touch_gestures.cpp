@@ -11,7 +11,7 @@
 
 namespace engine {
 
-Vector3 Gesture::GetTouchToWorldPoint(Vector3 depthFrom) const {
+Vector3 Gesture::WorldPoint(Vector3 depthFrom) const {
   if (const auto& picker = TouchGestures::Instance().worldPicker()) {
     return picker->ScreenToWorld(position, depthFrom);
   }
@@ -77,8 +77,8 @@ void TouchGestures::Process() {
   for (const Touch& t : input.Touches()) {
     // The event system has just hit-tested this finger; ask it rather than casting again.
     const PointerEvent* pointer = events ? events->PointerData(t.fingerId) : nullptr;
-    std::vector<RaycastResult> hits;
-    if (pointer == nullptr) hits = EventSystem::RaycastAll(t.position);
+    std::vector<PointerHit> hits;
+    if (pointer == nullptr) hits = EventSystem::HitsAt(t.position);
     const bool overUI = pointer ? events->IsPointerOverUI(t.fingerId) : !hits.empty() && hits.front().isUI;
     auto it = touches_.find(t.fingerId);
     if (t.phase == TouchPhase::Began || it == touches_.end()) {
@@ -86,22 +86,22 @@ void TouchGestures::Process() {
       g.fingerIndex = t.fingerId;
       g.position = t.position;
       g.startPosition = t.position;
-      g.isOverGui = overUI;
+      g.overUi = overUI;
       if (picker_) {
-        if (Object* picked = picker_->Pick(t.position)) g.pickedObject = picked->handle();
+        if (Object* picked = picker_->Pick(t.position)) g.pickedWorld = picked->handle();
       }
       if (pointer != nullptr) {
-        if (overUI) g.pickedUIElement = pointer->pointerCurrentRaycast;
+        if (overUI) g.pickedUi = pointer->pointerCurrentRaycast;
       } else {
-        for (const RaycastResult& h : hits) {
+        for (const PointerHit& h : hits) {
           if (h.isUI) {
-            g.pickedUIElement = h.object;
+            g.pickedUi = h.object;
             break;
           }
         }
       }
       touches_[t.fingerId] = g;
-      Fire(GestureKind::TouchStart, g);
+      Fire(GestureKind::Down, g);
       if (t.phase == TouchPhase::Began) continue;
       it = touches_.find(t.fingerId);
     }
@@ -109,13 +109,13 @@ void TouchGestures::Process() {
     g.deltaPosition = t.position - g.position;
     g.position = t.position;
     g.actionTime += dt;
-    g.isOverGui = overUI;
+    g.overUi = overUI;
     const Gesture copy = g;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       touches_.erase(it);
-      Fire(GestureKind::TouchUp, copy);
+      Fire(GestureKind::Up, copy);
     } else {
-      Fire(GestureKind::TouchHeld, copy);
+      Fire(GestureKind::Held, copy);
     }
   }
   // Touches that vanished without ending (input reset) end here.
@@ -123,7 +123,7 @@ void TouchGestures::Process() {
     if (input.FindTouch(it->first) == nullptr) {
       const Gesture g = it->second;
       it = touches_.erase(it);
-      Fire(GestureKind::TouchUp, g);
+      Fire(GestureKind::Up, g);
     } else {
       ++it;
     }

@@ -42,15 +42,15 @@ struct Gesture {
   Vector2 startPosition;  // where the finger went down
   Vector2 deltaPosition;  // since the previous event of this touch
   double actionTime = 0;  // seconds the finger has been down
-  bool isOverGui = false;
-  Handle<Object> pickedObject;
-  Handle<Object> pickedUIElement;
+  bool overUi = false;
+  Handle<Object> pickedWorld;
+  Handle<Object> pickedUi;
 
   // The world point under the finger at the depth of `depthFrom` (a world position).
-  Vector3 GetTouchToWorldPoint(Vector3 depthFrom) const;
+  Vector3 WorldPoint(Vector3 depthFrom) const;
 };
 
-enum class GestureKind { TouchStart, TouchHeld, TouchUp };
+enum class GestureKind { Down, Held, Up };
 
 using GestureToken = std::uint64_t;
 

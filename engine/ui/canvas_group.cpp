@@ -15,7 +15,7 @@ GroupState CanvasGroupStateOf(const Object& object) {
       state.alpha *= g->alpha;
       state.interactable = state.interactable && g->interactable;
       state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-      stop = stop || g->ignoreParentGroups;
+      stop = stop || g->ignoreOuterGroups;
     }
     if (stop) break;
   }

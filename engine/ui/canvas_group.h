@@ -15,7 +15,7 @@ class CanvasGroup : public UiComponent {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
-  bool ignoreParentGroups = false;
+  bool ignoreOuterGroups = false;
 };
 
 // The combined effect of the groups on an object and above it.

@@ -78,7 +78,7 @@ void InputField::DeactivateInputField() {
   if (EventSystem* es = EventSystem::current(); es && es->selectedObject() == &object()) {
     es->SetSelectedObject(nullptr);
   }
-  onEndEdit.Emit(text_);
+  onEditEnded.Emit(text_);
 }
 
 void InputField::OnPointerClick(PointerEvent& e) {

@@ -18,7 +18,7 @@ class InputField : public Selectable, public PointerClickHandler {
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
   Signal<const std::string&> onValueChanged{"InputField.onValueChanged"};
-  Signal<const std::string&> onEndEdit{"InputField.onEndEdit"};
+  Signal<const std::string&> onEditEnded{"InputField.onEditEnded"};
   Handle<UIText> textComponent;
   Handle<Graphic> placeholder;
   ContentType contentType = ContentType::Standard;

@@ -35,12 +35,12 @@ void SetHeight(RectTransform& rt, float height) {
   SetSizeWithCurrentAnchors(rt, RectAxis::Vertical, height);
 }
 
-std::array<Vector3, 4> GetWorldCorners(RectTransform& rt) {
+std::array<Vector3, 4> WorldCorners(RectTransform& rt) {
   PlaceRootCanvasAbove(rt);
   const UiRect r = GetRect(rt);
   const Matrix4x4 m = rt.localToWorldMatrix();
-  return {m.MultiplyPoint({r.xMin(), r.yMin(), 0}), m.MultiplyPoint({r.xMin(), r.yMax(), 0}),
-          m.MultiplyPoint({r.xMax(), r.yMax(), 0}), m.MultiplyPoint({r.xMax(), r.yMin(), 0})};
+  return {m.ApplyToPoint({r.xMin(), r.yMin(), 0}), m.ApplyToPoint({r.xMin(), r.yMax(), 0}),
+          m.ApplyToPoint({r.xMax(), r.yMax(), 0}), m.ApplyToPoint({r.xMax(), r.yMin(), 0})};
 }
 
 Affine2 LocalToScreen(RectTransform& rt) {
@@ -49,7 +49,7 @@ Affine2 LocalToScreen(RectTransform& rt) {
   Canvas* canvas = CanvasOf(rt.object());
   CanvasCamera* camera = canvas ? canvas->cameraInUse() : nullptr;
   auto toScreen = [&](Vector3 local) {
-    const Vector3 world = m.MultiplyPoint(local);
+    const Vector3 world = m.ApplyToPoint(local);
     return camera ? camera->WorldToScreen(world) : Vector2{world.x, world.y};
   };
   // Every map on the way is affine in x and y (orthographic cameras), so three points
@@ -66,14 +66,14 @@ std::array<Vector2, 4> GetScreenCorners(RectTransform& rt) {
 
 Vector2 ScreenCenter(RectTransform& rt) { return LocalToScreen(rt).Apply(GetRect(rt).center()); }
 
-std::optional<Vector2> ScreenPointToLocalPoint(RectTransform& rt, Vector2 screen) {
+std::optional<Vector2> ScreenToLocalPoint(RectTransform& rt, Vector2 screen) {
   Affine2 inverse;
   if (!LocalToScreen(rt).Inverse(inverse)) return std::nullopt;
   return inverse.Apply(screen);
 }
 
-bool RectangleContainsScreenPoint(RectTransform& rt, Vector2 screen) {
-  const std::optional<Vector2> local = ScreenPointToLocalPoint(rt, screen);
+bool ContainsScreenPoint(RectTransform& rt, Vector2 screen) {
+  const std::optional<Vector2> local = ScreenToLocalPoint(rt, screen);
   return local && GetRect(rt).Contains(*local);
 }
 

@@ -38,7 +38,7 @@ void SetWidth(RectTransform& rt, float width);
 void SetHeight(RectTransform& rt, float height);
 
 // Bottom-left, top-left, top-right, bottom-right.
-std::array<Vector3, 4> GetWorldCorners(RectTransform& rt);
+std::array<Vector3, 4> WorldCorners(RectTransform& rt);
 // The same on the screen (pixels, y up).
 std::array<Vector2, 4> GetScreenCorners(RectTransform& rt);
 // The map from the object's local rect space to screen pixels (y up).
@@ -48,8 +48,8 @@ Vector2 ScreenCenter(RectTransform& rt);
 
 // The point of the rectangle's plane under a screen point, in the object's local space;
 // nothing when the rectangle is degenerate (zero scale).
-std::optional<Vector2> ScreenPointToLocalPoint(RectTransform& rt, Vector2 screen);
-bool RectangleContainsScreenPoint(RectTransform& rt, Vector2 screen);
+std::optional<Vector2> ScreenToLocalPoint(RectTransform& rt, Vector2 screen);
+bool ContainsScreenPoint(RectTransform& rt, Vector2 screen);
 
 // The canvas an object draws on (the nearest on it or above), or nullptr.
 Canvas* CanvasOf(const Object& object);

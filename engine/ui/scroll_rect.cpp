@@ -109,7 +109,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalized(1, v
 bool ScrollRect::PointerInViewport(const PointerEvent& e, Vector2& local) const {
   RectTransform* v = viewport.Get() ? viewport.Get() : object().rectTransform();
   if (v == nullptr) return false;
-  const std::optional<Vector2> p = ScreenPointToLocalPoint(*v, e.position);
+  const std::optional<Vector2> p = ScreenToLocalPoint(*v, e.position);
   if (!p) return false;
   local = *p;
   return true;

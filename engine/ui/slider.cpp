@@ -76,7 +76,7 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(const PointerEvent& e) {
   RectTransform* rt = object().rectTransform();
   if (rt == nullptr) return;
-  const std::optional<Vector2> local = ScreenPointToLocalPoint(*rt, e.position);
+  const std::optional<Vector2> local = ScreenToLocalPoint(*rt, e.position);
   if (!local) return;
   const UiRect r = GetRect(*rt);
   const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;

@@ -15,7 +15,7 @@ void Toggle::Set(bool value, bool notify) {
   if (isOn_ == value) return;
   ToggleGroup* g = group();
   // The last toggle on in a group that does not allow switching off stays on.
-  if (!value && g != nullptr && !g->allowSwitchOff && IsActiveAndEnabled() &&
+  if (!value && g != nullptr && !g->allowAllOff && IsActiveAndEnabled() &&
       g->ActiveToggles().size() == 1 && g->ActiveToggles().front() == this) {
     return;
   }
@@ -80,10 +80,10 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
 }
 
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-  const bool allow = allowSwitchOff;
-  allowSwitchOff = true;
+  const bool allow = allowAllOff;
+  allowAllOff = true;
   for (Toggle* t : ActiveToggles()) t->Set(false, sendCallback);
-  allowSwitchOff = allow;
+  allowAllOff = allow;
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {

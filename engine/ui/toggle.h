@@ -44,7 +44,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 class ToggleGroup : public Component {
  public:
   // Whether a click may turn the last toggle on off.
-  bool allowSwitchOff = false;
+  bool allowAllOff = false;
 
   bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;

@@ -106,7 +106,7 @@ void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& l
       if (depth > 0 && p.canvas != nullptr && p.canvas->overrideSorting) return;
       if ((drawnLayers & Layers::Mask(o.layer())) == 0) return;
       for (CanvasGroup* g : p.groups) {
-        if (g->ignoreParentGroups) group = GroupState{};
+        if (g->ignoreOuterGroups) group = GroupState{};
         group.alpha *= g->alpha;
         group.interactable = group.interactable && g->interactable;
         group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
@@ -161,7 +161,7 @@ UiSystem::UiSystem(Runtime& runtime, Vector2 screenSize) : runtime_(&runtime), s
   drawHook_ = runtime.AddHook(FramePhase::Draw, "UiSystem.Draw", [this] {
     if (target_ != nullptr) Draw(*target_);
   });
-  EventSystem::AddRaycaster(this);
+  EventSystem::AddHitSource(this);
   InputDriver::SetLocator("ui", [](Object& o) -> std::optional<Vector2> {
     RectTransform* rt = o.rectTransform();
     if (rt == nullptr || CanvasOf(o) == nullptr) return std::nullopt;
@@ -171,7 +171,7 @@ UiSystem::UiSystem(Runtime& runtime, Vector2 screenSize) : runtime_(&runtime), s
 }
 
 UiSystem::~UiSystem() {
-  EventSystem::RemoveRaycaster(this);
+  EventSystem::RemoveHitSource(this);
   if (Runtime::Current() == runtime_) {
     runtime_->RemoveHook(layoutHook_);
     runtime_->RemoveHook(drawHook_);
@@ -271,7 +271,7 @@ void UiSystem::Draw(DrawList& list) {
   list.SetSortKey(before);
 }
 
-void UiSystem::Raycast(Vector2 screen, std::vector<RaycastResult>& hits) {
+void UiSystem::CollectHits(Vector2 screen, std::vector<PointerHit>& hits) {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
   for (size_t rank = 0; rank < canvases.size(); ++rank) {
     Canvas& canvas = *canvases[rank];
@@ -291,11 +291,11 @@ void UiSystem::Raycast(Vector2 screen, std::vector<RaycastResult>& hits) {
           if (!n.group.blocksRaycasts) return true;
           for (Graphic* g : n.parts->graphics) {
             if (!g->raycastTarget || !g->HitsLocalPoint(local, n.rect)) continue;
-            RaycastResult hit;
+            PointerHit hit;
             hit.object = n.object->handle();
             hit.isUI = true;
             hit.sortKey = (static_cast<long long>(rank) << 32) + order;
-            hit.worldPosition = n.object->transform().TransformPoint({local.x, local.y, 0});
+            hit.worldPosition = n.object->transform().LocalToWorld({local.x, local.y, 0});
             hits.push_back(hit);
             break;
           }

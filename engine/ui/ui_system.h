@@ -2,7 +2,7 @@
 // frame's draw list, and hits widgets for the event system.
 //
 // One UiSystem lives beside the Runtime (the program and every UI test make one). It installs
-// its frame hooks (layout, draw) and registers its raycaster with the event system on
+// its frame hooks (layout, draw) and registers its hit source with the event system on
 // creation and removes them when destroyed.
 #pragma once
 
@@ -20,7 +20,7 @@ class Canvas;
 class Graphic;
 class Object;
 
-class UiSystem : public PointerRaycaster {
+class UiSystem : public PointerHitSource {
  public:
   explicit UiSystem(Runtime& runtime, Vector2 screenSize = {1080, 1920});
   ~UiSystem() override;
@@ -42,8 +42,8 @@ class UiSystem : public PointerRaycaster {
   void SettleLayout();
   // Appends the commands of every visible canvas.
   void Draw(DrawList& list);
-  // PointerRaycaster: the widgets at a screen point that can be hit.
-  void Raycast(Vector2 screen, std::vector<RaycastResult>& hits) override;
+  // PointerHitSource: the widgets at a screen point that can be hit.
+  void CollectHits(Vector2 screen, std::vector<PointerHit>& hits) override;
 
   // The root canvases and overriding canvases in drawing order (bottom first).
   std::vector<Canvas*> CanvasesInDrawOrder();

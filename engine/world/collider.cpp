@@ -72,7 +72,7 @@ void Collider::OnDisable() {
 Collider::~Collider() { OnDisable(); }
 
 bool Collider::ContainsPoint(Vector2 worldPoint) const {
-  const Vector3 local = transform().InverseTransformPoint(Vector3(worldPoint.x, worldPoint.y,
+  const Vector3 local = transform().WorldToLocal(Vector3(worldPoint.x, worldPoint.y,
                                                                   transform().position().z));
   return ContainsLocal(Vector2{local.x, local.y} - offset_);
 }
@@ -82,8 +82,8 @@ std::optional<Collider::Crossing> Collider::CastRay(Vector2 origin, Vector2 dire
   const Transform& t = transform();
   const float z = t.position().z;
   const Matrix4x4 toLocal = t.worldToLocalMatrix();
-  const Vector3 lo = toLocal.MultiplyPoint(Vector3(origin.x, origin.y, z));
-  const Vector3 ld = toLocal.MultiplyVector(Vector3(direction.x, direction.y, 0));
+  const Vector3 lo = toLocal.ApplyToPoint(Vector3(origin.x, origin.y, z));
+  const Vector3 ld = toLocal.ApplyToVector(Vector3(direction.x, direction.y, 0));
   const Vector2 localOrigin = Vector2{lo.x, lo.y} - offset_;
   if (ContainsLocal(localOrigin)) return Crossing{0, -direction};
   // An affine map keeps the ray's parameter, so t found in local space is the world distance
@@ -100,7 +100,7 @@ std::optional<Collider::Crossing> Collider::CastRay(Vector2 origin, Vector2 dire
 Collider::Bounds Collider::WorldBounds() const {
   Bounds b{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
   for (Vector2 p : OutlineLocal()) {
-    const Vector3 w = transform().TransformPoint(Vector3(p.x + offset_.x, p.y + offset_.y, 0));
+    const Vector3 w = transform().LocalToWorld(Vector3(p.x + offset_.x, p.y + offset_.y, 0));
     b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y)};
     b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y)};
   }

@@ -75,8 +75,8 @@ std::pair<Vector2, Vector2> WorldSprite::LocalRect() const {
 WorldBounds WorldSprite::bounds() const {
   const auto [lo, hi] = LocalRect();
   const Transform& t = transform();
-  return BoundsOf({t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}),
-                   t.TransformPoint({hi.x, hi.y, 0}), t.TransformPoint({lo.x, hi.y, 0})},
+  return BoundsOf({t.LocalToWorld({lo.x, lo.y, 0}), t.LocalToWorld({hi.x, lo.y, 0}),
+                   t.LocalToWorld({hi.x, hi.y, 0}), t.LocalToWorld({lo.x, hi.y, 0})},
                   t.position());
 }
 
@@ -86,9 +86,9 @@ void WorldSprite::Emit(DrawList& list, const WorldProjection& projection) const 
   const Transform& t = transform();
   // The picture's corners on screen tell its size, its turn and whether it is mirrored, so
   // any placement (rotations about x or y included) draws as the transform says.
-  const Point2 p0 = projection.ToPixels(t.TransformPoint({lo.x, lo.y, 0}));
-  const Point2 p1 = projection.ToPixels(t.TransformPoint({hi.x, lo.y, 0}));
-  const Point2 p3 = projection.ToPixels(t.TransformPoint({lo.x, hi.y, 0}));
+  const Point2 p0 = projection.ToPixels(t.LocalToWorld({lo.x, lo.y, 0}));
+  const Point2 p1 = projection.ToPixels(t.LocalToWorld({hi.x, lo.y, 0}));
+  const Point2 p3 = projection.ToPixels(t.LocalToWorld({lo.x, hi.y, 0}));
   const Point2 ex{p1.x - p0.x, p1.y - p0.y};
   const Point2 ey{p3.x - p0.x, p3.y - p0.y};
   const float w = std::hypot(ex.x, ex.y);
@@ -132,7 +132,7 @@ std::vector<Vector3> WorldLine::WorldPoints() const {
   if (worldSpace) return points_;
   std::vector<Vector3> points;
   points.reserve(points_.size());
-  for (const Vector3& p : points_) points.push_back(transform().TransformPoint(p));
+  for (const Vector3& p : points_) points.push_back(transform().LocalToWorld(p));
   return points;
 }
 
@@ -212,7 +212,7 @@ Material& WorldMesh::material(int index) {
 WorldBounds WorldMesh::bounds() const {
   std::vector<Vector3> world;
   world.reserve(vertices.size());
-  for (const Vector3& v : vertices) world.push_back(transform().TransformPoint(v));
+  for (const Vector3& v : vertices) world.push_back(transform().LocalToWorld(v));
   return BoundsOf(world, transform().position());
 }
 
@@ -221,7 +221,7 @@ void WorldMesh::Emit(DrawList& list, const WorldProjection& projection) const {
   const int count = static_cast<int>(vertices.size());
   std::vector<Point2> pixels;
   pixels.reserve(vertices.size());
-  for (const Vector3& v : vertices) pixels.push_back(projection.ToPixels(transform().TransformPoint(v)));
+  for (const Vector3& v : vertices) pixels.push_back(projection.ToPixels(transform().LocalToWorld(v)));
   std::vector<int> indices;
   indices.reserve(triangles.size());
   // Triangles that name a missing vertex are dropped rather than read out of range.

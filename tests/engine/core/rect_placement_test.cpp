@@ -62,7 +62,7 @@ TEST_F(RectPlacementTest, RectDataChangesMoveTheTransformAtOnce) {
     RectTransform& rt = *child->rectTransform();
     c.change(rt);
     EXPECT_THAT(rt.position(), Near(c.world));
-    EXPECT_THAT(rt.localToWorldMatrix().MultiplyPoint({0, 0, 0}), Near(c.world));
+    EXPECT_THAT(rt.localToWorldMatrix().ApplyToPoint({0, 0, 0}), Near(c.world));
     Object::DestroyNow(child);
   }
 }
@@ -77,7 +77,7 @@ TEST_F(RectPlacementTest, SizeDeltaChangesTheRectAndAPivotOffTheCentreMovesNothi
   const UiRect r = rt.rect();
   EXPECT_FLOAT_EQ(r.width, 60);
   EXPECT_FLOAT_EQ(r.height, 40);
-  EXPECT_THAT(rt.TransformPoint({r.xMax(), r.yMax(), 0}), Near(World(260, 140)));
+  EXPECT_THAT(rt.LocalToWorld({r.xMax(), r.yMax(), 0}), Near(World(260, 140)));
 }
 
 TEST_F(RectPlacementTest, AParentResizeMovesItsStretchedDescendantsAtOnce) {

@@ -35,8 +35,8 @@ TEST_F(TransformTest, WorldPointsThroughRotationsAndScales) {
     Object* child = Object::Create("c", parent);
     child->transform().SetLocalPosition(c.local);
     EXPECT_THAT(child->transform().position(), Near(c.world));
-    EXPECT_THAT(child->transform().InverseTransformPoint(c.world), Near(Vector3{}));
-    EXPECT_THAT(parent->transform().InverseTransformPoint(c.world), Near(c.local));
+    EXPECT_THAT(child->transform().WorldToLocal(c.world), Near(Vector3{}));
+    EXPECT_THAT(parent->transform().WorldToLocal(c.world), Near(c.local));
     child->transform().SetPosition({0, 0, 0});
     EXPECT_THAT(child->transform().position(), Near(Vector3{}));
     Object::DestroyNow(parent);
@@ -66,7 +66,7 @@ TEST_F(TransformTest, ParentingKeepsWorldPlacementOrLocalPlacement) {
     if (keepWorld) {
       EXPECT_THAT(o->transform().position(), Near(Vector3{1, 2, 0}));
       EXPECT_NEAR(o->transform().eulerAngles().z, 30, 1e-3);
-      EXPECT_THAT(o->transform().lossyScale(), Near(Vector3{1, 1, 1}));
+      EXPECT_THAT(o->transform().worldScale(), Near(Vector3{1, 1, 1}));
     } else {
       EXPECT_THAT(o->transform().localPosition(), Near(Vector3{1, 2, 0}));
       EXPECT_THAT(o->transform().position(), Near(Vector3{1, 7, 0}));  // (1,2)*2 turned 90, +5

@@ -1,4 +1,4 @@
-// The event system on its own, with a raycaster of plain rectangles: press targets, the
+// The event system on its own, with a hit source of plain rectangles: press targets, the
 // active event system, over-UI answers; and the touch-gesture layer with a world picker.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // Hits objects by screen rectangles; later entries are on top.
-class RectRaycaster : public PointerRaycaster {
+class RectRaycaster : public PointerHitSource {
  public:
   struct Entry {
     Object* object;
@@ -26,7 +26,7 @@ class RectRaycaster : public PointerRaycaster {
     bool ui;
   };
   std::vector<Entry> entries;
-  void Raycast(Vector2 p, std::vector<RaycastResult>& hits) override {
+  void CollectHits(Vector2 p, std::vector<PointerHit>& hits) override {
     for (size_t i = 0; i < entries.size(); ++i) {
       const Entry& e = entries[i];
       if (p.x >= e.x0 && p.x < e.x1 && p.y >= e.y0 && p.y < e.y1) {
@@ -41,11 +41,11 @@ class EventSystemTest : public ::testing::Test {
   EventSystemTest() {
     Input::Instance().Reset();
     TouchGestures::Instance().Reset();
-    EventSystem::AddRaycaster(&raycaster);
+    EventSystem::AddHitSource(&raycaster);
     system = Object::Create("EventSystem")->AddComponent<EventSystem>();
   }
   ~EventSystemTest() override {
-    EventSystem::RemoveRaycaster(&raycaster);
+    EventSystem::RemoveHitSource(&raycaster);
     Input::Instance().Reset();
     TouchGestures::Instance().Reset();
   }
@@ -167,16 +167,16 @@ TEST_F(EventSystemTest, GestureKeepsThePickedPieceForTheWholeDrag) {
   std::vector<std::string> seen;
   auto record = [&](const char* kind) {
     return [&seen, kind](const Gesture& g) {
-      seen.push_back(std::string(kind) + ":" + (g.pickedObject ? g.pickedObject->name() : "none") +
-                     (g.isOverGui ? ":ui" : ""));
+      seen.push_back(std::string(kind) + ":" + (g.pickedWorld ? g.pickedWorld->name() : "none") +
+                     (g.overUi ? ":ui" : ""));
     };
   };
   TouchGestures& gestures = TouchGestures::Instance();
-  gestures.On(GestureKind::TouchStart, *owner, record("start"));
-  gestures.On(GestureKind::TouchHeld, *owner, record("held"));
-  gestures.On(GestureKind::TouchUp, *owner, [&](const Gesture& g) {
+  gestures.On(GestureKind::Down, *owner, record("start"));
+  gestures.On(GestureKind::Held, *owner, record("held"));
+  gestures.On(GestureKind::Up, *owner, [&](const Gesture& g) {
     record("up")(g);
-    const Vector3 w = g.GetTouchToWorldPoint({0, 0, 5});
+    const Vector3 w = g.WorldPoint({0, 0, 5});
     EXPECT_EQ(w, Vector3(3.5f, 0.5f, 5));
     EXPECT_EQ(g.startPosition, Vector2(50, 50));
   });

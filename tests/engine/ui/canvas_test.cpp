@@ -102,7 +102,7 @@ TEST_F(RectPlacementOnObjectsTest, MovingTheTransformIsTakenIntoTheAnchoredPosit
 
   // A change of the rect data moves the transform.
   rt.SetAnchoredPosition({0, -100});
-  const std::array<Vector3, 4> corners = GetWorldCorners(rt);
+  const std::array<Vector3, 4> corners = WorldCorners(rt);
   EXPECT_NEAR(corners[0].x, 540 - 100, 1e-3f);
   EXPECT_NEAR(corners[0].y, 960 - 200, 1e-3f);
   EXPECT_NEAR(rt.localPosition().y, -100, 1e-3f);
@@ -116,7 +116,7 @@ TEST_F(RectPlacementOnObjectsTest, EveryReaderSeesARectChangeAtOnce) {
   RectTransform& h = *hint->rectTransform();
   auto expectAt = [&](Vector2 pivot, Vector2 lowerLeft, Vector2 upperRight) {
     ExpectNear(Vector2{h.position().x, h.position().y}, pivot);
-    const std::array<Vector3, 4> c = GetWorldCorners(h);
+    const std::array<Vector3, 4> c = WorldCorners(h);
     ExpectNear(Vector2{c[0].x, c[0].y}, lowerLeft);
     ExpectNear(Vector2{c[2].x, c[2].y}, upperRight);
   };
@@ -146,11 +146,11 @@ TEST_F(RectPlacementOnObjectsTest, ScreenPointsComeIntoTheRectsPlane) {
   Settle();
   RectTransform& rt = *box->rectTransform();
   // A quarter turn: the local +x axis points up on the screen.
-  const std::optional<Vector2> local = ScreenPointToLocalPoint(rt, {270, 960.0f / 2 + 40});
+  const std::optional<Vector2> local = ScreenToLocalPoint(rt, {270, 960.0f / 2 + 40});
   ASSERT_TRUE(local.has_value());
   ExpectNear(*local, {80, 0});
-  EXPECT_TRUE(RectangleContainsScreenPoint(rt, {270, 480 + 45}));
-  EXPECT_FALSE(RectangleContainsScreenPoint(rt, {270 + 45, 480}));
+  EXPECT_TRUE(ContainsScreenPoint(rt, {270, 480 + 45}));
+  EXPECT_FALSE(ContainsScreenPoint(rt, {270 + 45, 480}));
 }
 
 // An orthographic camera looking down -z from (0, 0, -10), 10 world units high on screen.
@@ -173,7 +173,7 @@ TEST_F(RectPlacementOnObjectsTest, CameraCanvasLivesInTheCamerasWorld) {
   Object* box = MakeBox("box", &canvas->object(), {540, 0}, {100, 100});  // at the right edge
   Settle();
   RectTransform& rt = *box->rectTransform();
-  const std::array<Vector3, 4> world = GetWorldCorners(rt);
+  const std::array<Vector3, 4> world = WorldCorners(rt);
   // 1920 canvas units are 10 world units: the right edge is at x = 540 / 192.
   EXPECT_NEAR(world[2].x, (540 + 50) / 192.0f, 1e-4f);
   EXPECT_NEAR(world[2].z, 90, 1e-4f);

@@ -109,23 +109,23 @@ TEST_F(HitTest, LaterSiblingIsOnTopAndGroupsAndMasksStopHits) {
   Listen(first, journal);
   Listen(second, journal);
   Settle();
-  EXPECT_EQ(EventSystem::RaycastAll(kCentre).front().object.Get(), second);
+  EXPECT_EQ(EventSystem::HitsAt(kCentre).front().object.Get(), second);
 
   // A group that does not block rays lets the one below be hit.
   second->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-  EXPECT_EQ(EventSystem::RaycastAll(kCentre).front().object.Get(), first);
+  EXPECT_EQ(EventSystem::HitsAt(kCentre).front().object.Get(), first);
 
   // A mask hides what lies outside it from the pointer.
   Object* mask = MakeBox("mask", &canvas->object(), {0, 0}, {100, 100});
   mask->AddComponent<Mask>();
   Object* child = MakeBox("child", mask, {0, 0}, {600, 600});
   Settle();
-  EXPECT_EQ(EventSystem::RaycastAll(kCentre).front().object.Get(), child);
-  EXPECT_EQ(EventSystem::RaycastAll({540 + 150, 960}).front().object.Get(), first);
+  EXPECT_EQ(EventSystem::HitsAt(kCentre).front().object.Get(), child);
+  EXPECT_EQ(EventSystem::HitsAt({540 + 150, 960}).front().object.Get(), first);
 
   // Not a raycast target: not hit.
   child->GetComponent<UIImage>()->raycastTarget = false;
-  EXPECT_EQ(EventSystem::RaycastAll(kCentre).front().object.Get(), mask);
+  EXPECT_EQ(EventSystem::HitsAt(kCentre).front().object.Get(), mask);
 }
 
 TEST_F(HitTest, IsPointerOverUiFollowsTheFinger) {

@@ -63,7 +63,7 @@ TEST_F(ToggleTest, GroupKeepsOneOnAndNotifiesTheOneTurnedOff) {
   EXPECT_FALSE(b->isOn());
   EXPECT_EQ(group->GetFirstActiveToggle(), a);
 
-  group->allowSwitchOff = true;
+  group->allowAllOff = true;
   driver.TapAt({540 - 200, 960});
   EXPECT_FALSE(group->AnyTogglesOn());
 }
@@ -215,7 +215,7 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextFilteredAndEndsOnReturn) {
   field->contentType = InputField::ContentType::IntegerNumber;
   field->characterLimit = 4;
   std::vector<std::string> ended;
-  field->onEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
+  field->onEditEnded.Add([&](const std::string& t) { ended.push_back(t); });
   Settle();
 
   driver.TapAt({540, 960});

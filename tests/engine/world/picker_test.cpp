@@ -56,12 +56,12 @@ TEST_F(PickerTest, ATouchPicksThePieceUnderItAndKeepsItForTheDrag) {
   std::vector<std::string> picked;
   Vector3 dropped;
   auto& gestures = TouchGestures::Instance();
-  gestures.On(GestureKind::TouchStart, *board, [&](const Gesture& g) {
-    picked.push_back(g.pickedObject ? g.pickedObject->name() : "none");
+  gestures.On(GestureKind::Down, *board, [&](const Gesture& g) {
+    picked.push_back(g.pickedWorld ? g.pickedWorld->name() : "none");
   });
-  gestures.On(GestureKind::TouchUp, *board, [&](const Gesture& g) {
-    picked.push_back(g.pickedObject ? g.pickedObject->name() : "none");
-    dropped = g.GetTouchToWorldPoint({0, 0, -1});
+  gestures.On(GestureKind::Up, *board, [&](const Gesture& g) {
+    picked.push_back(g.pickedWorld ? g.pickedWorld->name() : "none");
+    dropped = g.WorldPoint({0, 0, -1});
   });
   ASSERT_TRUE(driver.Drag("right", "left"));
   EXPECT_EQ(picked, (std::vector<std::string>{"right", "right"}));
