@@ -7,9 +7,13 @@ namespace Osk::Native {
 
 namespace {
 
+// The delegate runs from a copy: it may make a new request of its own kind, which overwrites
+// its slot, and its captured state must outlive the call that is still running.
 template <class Delegate>
 void Invoke(const Delegate& slot, const std::string& argument) {
-  if (slot) slot(argument);
+  if (!slot) return;
+  const Delegate delegate = slot;
+  delegate(argument);
 }
 
 using Method = void (Controller::*)(const std::string&);

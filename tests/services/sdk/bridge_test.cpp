@@ -1,4 +1,5 @@
 // The bridge's facade, its native calls and its callback receiver.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,29 @@ TEST_F(BridgeTest, ACallbackReachesTheLatestRequestOfItsKind) {
                               [&](const std::string& id) { hides.push_back("second " + id); });
   EXPECT_TRUE(Osk::Native::DeliverNativeMessage("Controller", "InterstitialHide", "263"));
   EXPECT_EQ(hides, std::vector<std::string>{"second 263"});
+}
+
+// Watched from outside the delegate, so that the check reads nothing of a closure that may
+// already be gone.
+std::weak_ptr<int> gWatchedCapture;
+bool gCaptureReleasedDuringCall = false;
+
+TEST_F(BridgeTest, ADelegateThatMakesANewRequestOfItsKindKeepsItsStateUntilItReturns) {
+  StartBridge({.interstitial = Osk::Native::InterstitialMode::silent});
+  auto capture = std::make_shared<int>(1);
+  gWatchedCapture = capture;
+  gCaptureReleasedDuringCall = false;
+  Bridge::InterstitialAd()->Show("261", nullptr, nullptr, [capture](const std::string&) {
+    // Showing the next advert from the hide callback overwrites the slot this delegate sits in.
+    Bridge::InterstitialAd()->Show("263", nullptr, nullptr, nullptr);
+    gCaptureReleasedDuringCall = gWatchedCapture.expired();
+  });
+  capture.reset();
+  EXPECT_TRUE(Osk::Native::DeliverNativeMessage("Controller", "InterstitialHide", "261"));
+  EXPECT_FALSE(gCaptureReleasedDuringCall);
+  // Once the call is over, the replaced delegate is released and the slot holds the new one.
+  EXPECT_TRUE(gWatchedCapture.expired());
+  EXPECT_FALSE(Controller::Instance()->interstitialDidHideDelegate);
 }
 
 TEST_F(BridgeTest, EveryReceiverMethodInvokesItsOwnSlot) {
