@@ -77,6 +77,12 @@ TEST_F(AnalyticsTest, AnAbsentMapSendsNothingAndLogsNothing) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(AnalyticsTest, AValueSumIsAcceptedAndNotSent) {
+  AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_AddXp, 25.0f,
+                              AnalyticsParams{{"from", "levelcomplete"}, {"xp", 25}});
+  EXPECT_EQ(Sent(), (Sends{{"gameplay_AddXp", R"({"from":"levelcomplete","xp":"25"})"}}));
+}
+
 TEST_F(AnalyticsTest, OneKeyFormTurnsAnAbsentValueIntoTheEmptyText) {
   AnalyticsManager::SendEvent(AnalyticsEvent::share, "from", std::nullopt);
   AnalyticsManager::SendEvent(AnalyticsEvent::share, "from", static_cast<const char*>(nullptr));
