@@ -14,11 +14,6 @@
 
 namespace {
 
-bool& CheckCacheRan() {
-  static bool ran = false;
-  return ran;
-}
-
 std::string TextOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 int ParseVersionPart(std::string_view part) {
@@ -162,8 +157,8 @@ std::string ConfigVersion::ToString() const {
 }
 
 void ConfigVersion::CheckCache() {
-  if (CheckCacheRan()) return;
-  CheckCacheRan() = true;
+  if (isInitialized) return;
+  isInitialized = true;
   auto cached = ResourceLoader::LoadConfigFromChache("configversion");
   if (!cached || cached->empty()) return;
   auto builtInBytes = ResourceLoader::LoadConfigFromResource("configversion");
@@ -199,7 +194,7 @@ void ConfigVersion::CheckCache() {
   if (!folder.DeleteFile(CacheFullname)) engine::Log::Error("cannot delete the cached version file");
 }
 
-void ConfigVersion::ResetCheck() { CheckCacheRan() = false; }
+void ConfigVersion::ResetCheck() { isInitialized = false; }
 
 bool FileUtil::WriteAllBytes(std::string_view filePath, const Bytes& content) {
   if (engine::DataFolder::Default().WriteBytes(filePath, content)) return true;

@@ -118,6 +118,8 @@ class ConfigVersion {
   std::int32_t ServerConfigVersion = 0;
 
   static constexpr std::string_view CacheFullname = "Data/configversion.data";
+  // The start-up check ran in this run.
+  static inline bool isInitialized = false;
 
   // None for empty text; otherwise "<catalogue>|<settings>" (empty parts dropped). A part
   // that is not a decimal number, or a missing part, throws std::invalid_argument.

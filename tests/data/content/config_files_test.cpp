@@ -88,7 +88,9 @@ TEST_F(ConfigFiles, CheckCacheRunsOncePerRunAndLeavesTheRecordsAlone) {
   WriteAsset("configversion.bytes", "4|3");
   WriteData("Data/pb_game.data", "x");
   WriteData("Data/configversion.data", "4|3");
+  EXPECT_FALSE(ConfigVersion::isInitialized);
   ConfigVersion::CheckCache();
+  EXPECT_TRUE(ConfigVersion::isInitialized);
   WriteData("Data/configversion.data", "1|1");
   ConfigVersion::CheckCache();  // already ran this run
   EXPECT_TRUE(DataExists("Data/configversion.data"));
