@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/base/debug_log.h"
 #include "app/base/main_thread_dispatcher.h"
@@ -17,18 +18,27 @@
 
 namespace {
 
-// The request paths carry the time of the class's first use, so every request of a run has
-// the same time.
-const std::string& GameConfigPathTemplate() {
-  static const std::string path =
-      fmt::format("/api/tarnwell/gameconfig_v2?pv={{0}}&dv={{1}}&did={{2}}&time={}", NetManager::GetTimeSeconds());
-  return path;
+// The two request paths, made together at the first use of the manager: both carry that one
+// moment, so every request of a run has the same time.
+struct RequestTemplates {
+  std::string levelData;
+  std::string serverConfig;
+};
+
+std::optional<RequestTemplates>& TemplateSlot() {
+  static std::optional<RequestTemplates> templates;
+  return templates;
 }
 
-const std::string& ServerConfigPathTemplate() {
-  static const std::string path =
-      fmt::format("/api/tarnwell/settings_v3?platform={{0}}&did={{1}}&version=2&time={}", NetManager::GetTimeSeconds());
-  return path;
+const RequestTemplates& Templates() {
+  auto& slot = TemplateSlot();
+  if (!slot) {
+    std::uint64_t now = NetManager::GetTimeSeconds();
+    slot = RequestTemplates{
+        fmt::format("/api/tarnwell/gameconfig_v2?pv={{0}}&dv={{1}}&did={{2}}&time={}", now),
+        fmt::format("/api/tarnwell/settings_v3?platform={{0}}&did={{1}}&version=2&time={}", now)};
+  }
+  return *slot;
 }
 
 std::string DeviceId() {
@@ -72,6 +82,10 @@ bool BuiltInSectionList::Contains(const std::string& url) const {
   return resSectionList.count(GamePaths::GetFileNameFromUrl(url)) > 0;
 }
 
+const std::string& PatchManager::OnlineLevelDataUrl() { return Templates().levelData; }
+
+const std::string& PatchManager::OnlineServerconfigUrl() { return Templates().serverConfig; }
+
 PatchHooks& PatchManager::Hooks() {
   static PatchHooks hooks;
   return hooks;
@@ -81,12 +95,14 @@ void PatchManager::ResetStatics() {
   enPatchState_ = PatchState::Success;
   patchReason_.reset();
   Hooks() = PatchHooks{};
+  TemplateSlot().reset();
 }
 
 void PatchManager::Initialize(FinishedCallback onFinished, bool isTest, bool useLog, bool devMode) {
   UseLog = useLog;
   DevMode = devMode;
   IsTest = isTest;
+  Templates();  // the manager's first use fixes the time of its requests
   mConfigVersion = ConfigVersion::Load();
   mInnerSectionFileList = BuiltInSectionList{};
   mInnerSectionFileList.Load();
@@ -115,14 +131,14 @@ void PatchManager::CallPatchFinished(PatchState state, std::optional<std::string
 }
 
 std::string PatchManager::GetServerConfigUrl(int /*version*/) const {
-  std::string path = ServerConfigPathTemplate();
+  std::string path = OnlineServerconfigUrl();
   path.replace(path.find("{0}"), 3, std::to_string(GetPlatformCode()));
   path.replace(path.find("{1}"), 3, DeviceId());
   return ServerBaseUrl + path;
 }
 
 std::string PatchManager::GetGameConfigUrl(int versionCode) const {
-  std::string path = GameConfigPathTemplate();
+  std::string path = OnlineLevelDataUrl();
   path.replace(path.find("{0}"), 3, Version);
   path.replace(path.find("{1}"), 3, std::to_string(versionCode));
   path.replace(path.find("{2}"), 3, Lower(DeviceId()));

@@ -63,6 +63,10 @@ class PatchManager : public BaseComponentSingleton<PatchManager> {
       std::function<void(std::shared_ptr<ResponseGames> resGames, std::shared_ptr<ResponseGames> cacheGames)>;
 
   static inline std::string Version = "0";
+  // The paths of the catalogue and settings requests, with their placeholders ({0}, {1}, {2})
+  // still open; both end in the time the manager was first used.
+  static const std::string& OnlineLevelDataUrl();
+  static const std::string& OnlineServerconfigUrl();
   // The configuration server's base address, a setting ("serverBaseUrl" of the launcher
   // configuration); empty in this system.
   static inline std::string ServerBaseUrl;

@@ -8,6 +8,7 @@
 #include "data/content/download_manager.h"
 #include "data/content/net_manager.h"
 #include "data/content/patch_manager.h"
+#include "engine/time/wall_clock.h"
 #include "tests/data/content/analytics_recorder.h"
 #include "tests/data/content/content_fixture.h"
 #include "tests/data/content/loopback_server.h"
@@ -140,6 +141,19 @@ TEST_F(Patches, BuildsTheRequestAddressesFromTheSetting) {
   auto timeOf = [](const std::string& url) { return url.substr(url.find("&time=")); };
   EXPECT_EQ(timeOf(game), timeOf(patch->GetGameConfigUrl(1)));
   EXPECT_GT(timeOf(game).size(), 6u);
+}
+
+TEST_F(Patches, BuildsBothRequestTemplatesAtOneMomentOfTheRun) {
+  engine::TestWallClock clock(engine::DateTime::FromUnixSeconds(1'800'000'000));
+  PatchManager::ResetStatics();
+  std::string game = patch->GetGameConfigUrl(1);
+  // A second request kind asked for later still carries the time the templates were made.
+  clock.Set(engine::DateTime::FromUnixSeconds(1'800'000'090));
+  std::string settings = patch->GetServerConfigUrl(1);
+  EXPECT_EQ(PatchManager::OnlineLevelDataUrl(), "/api/tarnwell/gameconfig_v2?pv={0}&dv={1}&did={2}&time=1800000000");
+  EXPECT_EQ(PatchManager::OnlineServerconfigUrl(), "/api/tarnwell/settings_v3?platform={0}&did={1}&version=2&time=1800000000");
+  EXPECT_EQ(settings.substr(settings.find("&time=")), "&time=1800000000");
+  EXPECT_EQ(game.substr(game.find("&time=")), "&time=1800000000");
 }
 
 class OnlinePatches : public Patches {
