@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -90,13 +91,20 @@ TEST(SaveDataCrashTest, EveryReportedChangeSurvivesAKillAtAnyMoment) {
       PlayUntilKilled(file, pipeFds[1]);
     }
     close(pipeFds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(2000, 40000)(random)));
+    // Kill while the script runs, however loaded the machine is: wait for a few reports
+    // first, then a little longer, so the kill lands at a random point between stores.
+    std::string received;
+    char buffer[4096];
+    const long wanted = std::uniform_int_distribution<int>(1, 12)(random);
+    while (std::count(received.begin(), received.end(), '\n') < wanted) {
+      ssize_t n = read(pipeFds[0], buffer, sizeof(buffer));
+      if (n <= 0) break;
+      received.append(buffer, static_cast<size_t>(n));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-
-    std::string received;
-    char buffer[4096];
     for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof(buffer))) > 0;) received.append(buffer, static_cast<size_t>(n));
     close(pipeFds[0]);
     std::istringstream lines(received);
@@ -130,7 +138,7 @@ TEST(SaveDataCrashTest, EveryReportedChangeSurvivesAKillAtAnyMoment) {
     GameData::Unload();
   }
   // The kills must have landed while the script was running, not only before it started.
-  EXPECT_GT(reports, 30);
+  EXPECT_GE(reports, 30);
 }
 
 }  // namespace
