@@ -48,3 +48,6 @@ void LocalizedText::SetupTextID(std::string_view /*textID*/) {
   const std::string& text = Singleton<LocalizationFile>::Instance().Get(_textID);
   if (engine::UIText* label = _label.Get()) label->SetText(text);
 }
+
+void LocalizedText::SetupTextID(std::string_view /*textID*/,
+                                const std::vector<std::string>& /*replaceParams*/) {}

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/base/singleton.h"
 #include "engine/core/component.h"
@@ -41,6 +42,9 @@ class LocalizedText : public engine::Component {
   void OnStart() override;
   // Shows the text of `_textID` (the argument is not used: the id of the template wins).
   void SetupTextID(std::string_view textID);
+  // The id map has no placeholders to fill, so asking for a text with arguments shows
+  // nothing new: the label keeps what it has.
+  void SetupTextID(std::string_view textID, const std::vector<std::string>& replaceParams);
   const std::string& TextID() const { return _textID; }
 
  private:

@@ -82,6 +82,16 @@ TEST_F(LanguagesManagerTest, ChangeLanguageStoresLoadsAndNotifiesWithTheStoredCh
   EXPECT_EQ(LocalizeUtil::GetString("str_coins"), "pièces");
 }
 
+TEST_F(LanguagesManagerTest, ChoosingTheSameLanguageAgainReloadsItsTable) {
+  Manager().ChangeLanguage(EnLanguage::de);
+  EXPECT_EQ(LocalizeUtil::GetString("str_coins"), "Münzen");
+  // A table replaced under the same path (a patched resource) is read by the next change.
+  resources_.Register("localization/bytes/de", "str_coins\tGoldmünzen\tDejaVuSans");
+  EXPECT_EQ(LocalizeUtil::GetString("str_coins"), "Münzen");
+  Manager().ChangeLanguage(EnLanguage::de);
+  EXPECT_EQ(LocalizeUtil::GetString("str_coins"), "Goldmünzen");
+}
+
 TEST_F(LanguagesManagerTest, HandlersAreKeptPerOwnerAndRemovable) {
   int a = 0;
   int b = 0;

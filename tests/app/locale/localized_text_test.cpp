@@ -30,6 +30,9 @@ TEST_F(LocalizedTextTest, ALabelShowsItsTemplateIdOnItsFirstFrame) {
   EXPECT_EQ(label->text, "点击继续");
   text->SetupTextID("loading");  // the template's id wins over the argument
   EXPECT_EQ(label->text, "点击继续");
+  label->text = "shown";
+  text->SetupTextID("loading", {"1"});  // with arguments nothing is looked up
+  EXPECT_EQ(label->text, "shown");
 
   engine::Object* bad = engine::Object::CreateUI("bad");
   engine::UIText* badLabel = bad->AddComponent<engine::UIText>();

@@ -183,6 +183,7 @@ TEST_F(GridScrollerTest, TheScrollViewsOwnSignalDrivesItAndRefreshRefillsTheWind
   EXPECT_EQ(fills, static_cast<int>(scroller->visibleIndices().size()));
 
   Init(30);  // rebuilt with a new count: no second listener
+  EXPECT_EQ(scroll->onValueChanged.Count(), 1u);
   fills = 0;
   scroll->SetVerticalNormalizedPosition(0.5f);
   runtime.Step();
