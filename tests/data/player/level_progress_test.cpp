@@ -110,6 +110,18 @@ TEST_F(LevelProgressTest, SumsCountOnlySectionsTheCatalogueStillKnows) {
   EXPECT_EQ(GameData::GetLevelProgress().GetCompletedCount(GameType::FLOW, 0), 3);
 }
 
+TEST_F(LevelProgressTest, TheLastPlayedGamesAreStoredOnlyWhenTheyChange) {
+  StartUp();
+  int changes = 0;
+  GameData::Instance().AddGameDataChangedHandler([&](GameData&) { ++changes; });
+  GameData::SetLastPlayGame(GameType::TANGRAM);
+  GameData::SetLastPlayGame(GameType::TANGRAM);
+  GameData::SetLastRealPlayGame(GameType::TANGRAM);
+  GameData::SetLastRealPlayGame(GameType::TANGRAM);
+  EXPECT_EQ(changes, 2);
+  EXPECT_NE(StoredText("PUZZLE_GAMEDATA").find(R"("lastPlay":1,"lastRealPlay":1)"), std::string::npos);
+}
+
 TEST_F(LevelProgressTest, PlayPositionsAndMarksLiveInTheirOwnKeys) {
   StartUp();
   EXPECT_EQ(GameData::GetLastPlayLevel(GameType::SUDOKU), -1);

@@ -210,6 +210,12 @@ TEST_F(UnlockTest, TheSettingsNameTheGamesOfEachLevelAndBadEntriesAreSkipped) {
   EXPECT_EQ(GameData::GamesUnlockedAt(bad.get(), 9), std::vector<std::string>{"FLOW"});
   EXPECT_TRUE(log_.Contains("gameUnlock init: skipped TANGRAM", engine::LogLevel::Error));
   EXPECT_TRUE(log_.Contains("gameUnlock init: skipped PLUMBER", engine::LogLevel::Error));
+
+  // A name that is no game type (case matters) never stands for another game.
+  auto unknown = Settings("flow,NOTAGAME,TANGRAM", "0,0,0", "0,0,0");
+  EXPECT_EQ(GameData::GamesUnlockedAt(unknown.get(), 0), std::vector<std::string>{"TANGRAM"});
+  EXPECT_EQ(unknown->gameUnlock->GetUnlockCoin("flow"), 0);
+  EXPECT_TRUE(log_.Contains("gameUnclock init:NOTAGAME's game config is not found.", engine::LogLevel::Error));
 }
 
 TEST_F(AnnounceTest, ALevelUpUnlocksTheDueGamesAndAnnouncesThemAtOnceOnTheHomeView) {

@@ -150,6 +150,22 @@ TEST_F(RewardsTest, TheDailyVideoCountFollowsTheDayAndRefusesAClockSetBack) {
   EXPECT_EQ(GameData::OnRewardedVideoWatched(), 0);
 }
 
+TEST_F(RewardsTest, TheVideoDayIsCountedOnTheLocalCalendar) {
+  // 20:00 universal time on 10 March is already 11 March at eight hours east.
+  engine::ScopedTimeZone east("Asia/Shanghai");
+  if (!east.Known()) GTEST_SKIP() << "no zone data";
+  clock_.Set(Utc(20, 0));
+  StartUp();
+  EXPECT_EQ(GameData::GetRemainingVideoCount(), 4);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_VIDEO_AD_DAY"),
+            static_cast<int>((engine::WallClock::UnixSeconds() + 8 * 3600) / 86400));
+  EXPECT_EQ(GameData::OnRewardedVideoWatched(), 3);
+
+  // Local midnight passes at 16:00 universal time: a new day, the full count again.
+  clock_.Set(engine::DateTime(2026, 3, 11, 16, 30, 0, engine::DateTimeKind::Utc));
+  EXPECT_EQ(GameData::GetRemainingVideoCount(), 4);
+}
+
 TEST_F(RewardsTest, AnOlderRemainingCountIsFoldedIntoTheWatchCountOnce) {
   StartUp();
   GameData::GetRemainingVideoCount();
