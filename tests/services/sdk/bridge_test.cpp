@@ -70,6 +70,22 @@ TEST_F(BridgeTest, WithoutANativeSideCallsAreSkippedAndDelegatesNeverFire) {
   EXPECT_FALSE(Controller::Instance()->AndroidAdUtils);
 }
 
+TEST_F(BridgeTest, CallsBeforeTheReceiverHasStartedAreSkipped) {
+  auto sdk = Osk::Native::BindLocalStandIn({.interstitial = Osk::Native::InterstitialMode::show,
+                                            .delay = 0});
+  Bridge::Init();
+  int shown = 0;
+  Bridge::InterstitialAd()->Show("261", [&](const std::string&) { ++shown; }, nullptr, nullptr);
+  Bridge::EventTracker()->Track("slot", {});
+  EXPECT_TRUE(sdk->Calls().empty());
+  runtime().StepFrames(3);
+  EXPECT_EQ(shown, 0);
+
+  // Once the receiver has started, the same requests reach the native side.
+  Bridge::EventTracker()->Track("slot", {});
+  EXPECT_EQ(sdk->Calls().size(), 1u);
+}
+
 std::string Describe(const NativeCall& call) {
   std::string text = call.method + "(";
   for (std::size_t i = 0; i < call.args.size(); ++i) {
