@@ -2,6 +2,9 @@
 // exit while pressed, clicks, drags and drops, a drag of a list taking a press over.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -124,12 +127,33 @@ TEST_F(PointerTest, ButtonListenersAreRemovedByTokenAndDisabledButtonsDoNotClick
   EXPECT_EQ(a->GetComponent<UIImage>()->tint(), button->colors.disabledColor);
 }
 
-TEST_F(PointerTest, PressedButtonTintsItsImage) {
+TEST_F(PointerTest, ButtonTintsItsImageForEachStateOfItsColourBlock) {
   Button* button = a->AddComponent<Button>();
-  driver.Down(atA);
-  EXPECT_EQ(a->GetComponent<UIImage>()->tint(), button->colors.pressedColor);
-  driver.Up();
-  EXPECT_EQ(a->GetComponent<UIImage>()->tint(), button->colors.normalColor);
+  button->colors.highlightedColor = Color::FromBytes(10, 200, 30);
+  const UIImage* image = a->GetComponent<UIImage>();
+  const ColorBlock& c = button->colors;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    Color expected;
+  };
+  const std::vector<Step> steps = {
+      {"pressed", [&] { driver.Down(atA); }, c.pressedColor},
+      {"released", [&] { driver.Up(); }, c.normalColor},
+      // A finger pressed elsewhere that comes onto the button highlights it without pressing.
+      {"pressed elsewhere", [&] { driver.Down(atB); }, c.normalColor},
+      {"finger comes over it", [&] { driver.MoveTo(atA); }, c.highlightedColor},
+      {"finger leaves it", [&] { driver.MoveTo(outside); }, c.normalColor},
+      {"lifted", [&] { driver.Up(); }, c.normalColor},
+      {"switched off", [&] { button->SetInteractable(false); }, c.disabledColor},
+      {"switched off and pressed", [&] { driver.Down(atA); }, c.disabledColor},
+      // A press that began while switched off does not become one; the finger only rests on it.
+      {"switched on while held", [&] { button->SetInteractable(true); }, c.highlightedColor},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(image->tint(), step.expected) << step.what;
+  }
 }
 
 TEST_F(PointerTest, TestDriverTapsByPath) {

@@ -223,6 +223,45 @@ TEST_F(WorldDrawingTest, TheDrawHookFillsTheTargetAndTheOffscreenPictureShowsThe
   EXPECT_EQ(image.At(270 + 60, 480), Color::Black());
 }
 
+TEST_F(WorldDrawingTest, OneCameraAloneCanBeDrawnIntoAPicture) {
+  // A board seen by the main camera, and a badge seen only by a second camera over a red
+  // background; a share picture of the main camera holds the board and nothing of the other.
+  auto* board = Make<WorldSprite>("board");
+  board->sprite = "White";
+  board->color = Color{1, 1, 0, 1};
+  board->drawMode = SpriteDrawMode::Sliced;
+  board->SetSize({1, 1});
+  auto* badge = Make<WorldSprite>("badge", {2, 0, 0});
+  badge->sprite = "White";
+  badge->color = Color{0, 0, 1, 1};
+  badge->drawMode = SpriteDrawMode::Sliced;
+  badge->SetSize({1, 1});
+  badge->object().SetLayer(Layers::UI);
+  camera->cullingMask = Layers::Mask(Layers::Default);
+  Object* o = Object::Create("Badge Camera");
+  o->transform().SetPosition({0, 0, -10});
+  auto* other = o->AddComponent<WorldCamera>();
+  other->orthographicSize = 5;
+  other->depth = 1;
+  other->backgroundColor = Color{1, 0, 0, 1};
+  other->cullingMask = Layers::Mask(Layers::UI);
+  world.SetScreenSize({540, 960});
+
+  DrawList mainOnly;
+  WorldSystem::DrawCamera(mainOnly, *camera);
+  DrawList otherOnly;
+  WorldSystem::DrawCamera(otherOnly, *other);
+  ASSERT_EQ(mainOnly.Size(), 2u);  // its background and the board
+  ASSERT_EQ(otherOnly.Size(), 2u);  // its background and the badge
+  const Image picture = RenderToImage(mainOnly, 540, 960);
+  if (picture.Empty()) GTEST_SKIP() << "no offscreen target on this machine";
+  EXPECT_EQ(picture.At(270, 480), (Color{1, 1, 0, 1}));
+  EXPECT_EQ(picture.At(270 + 192, 480), Color::Black());  // where the badge would be
+  const Image badgePicture = RenderToImage(otherOnly, 540, 960);
+  EXPECT_EQ(badgePicture.At(270, 480), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(badgePicture.At(270 + 192, 480), (Color{0, 0, 1, 1}));
+}
+
 TEST_F(WorldDrawingTest, TheInputDriverFindsWorldObjectsOnScreen) {
   Object* piece = Object::Create("piece");
   piece->transform().SetPosition({1, 1, 0});
