@@ -173,9 +173,14 @@ TEST_F(UnlockTest, UnlockRecordsAddOnceTellMissionsAndStoreUnderTheirOwnKey) {
   trial.OnUnLockGames = [&](UnlockGameType, const std::string&) { ++raised; };
 
   EXPECT_TRUE(trial.Unlock("SUDOKU", UnlockGameType::trial, true));
+  EXPECT_EQ(StoredText("KEY_GAME_TEMP_UNLOCK_GAME_DATA"), R"(["SUDOKU"])");
+  // A name already there stores nothing: the text another writer left stays.
+  prefs_->SetText("KEY_GAME_TEMP_UNLOCK_GAME_DATA", "sentinel");
   EXPECT_FALSE(trial.Unlock("SUDOKU", UnlockGameType::trial, true));
+  EXPECT_EQ(StoredText("KEY_GAME_TEMP_UNLOCK_GAME_DATA"), "sentinel");
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(told, std::vector<GameType>{GameType::SUDOKU});
+  trial.Save();
   EXPECT_EQ(StoredText("KEY_GAME_TEMP_UNLOCK_GAME_DATA"), R"(["SUDOKU"])");
 
   GameUnlockRecord sections("KEY_GAME_TEMP_UNLOCK_SECTION_DATA", false);
