@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +26,37 @@ TEST(Log, LinesBelowTheMinimumLevelAreDropped) {
   EXPECT_TRUE(capture.Contains("loud", LogLevel::Warning));
   EXPECT_TRUE(capture.Contains("value 7", LogLevel::Error));
   EXPECT_FALSE(capture.Contains("quiet"));
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(Log, AFileGetsEveryLineAfterTheOtherSinksUntilItIsUnset) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("cogmere-log-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "run.log";
+  {
+    std::ofstream earlier(file);
+    earlier << "[info] an earlier run\n";
+  }
+  LogCapture capture;
+  ASSERT_TRUE(Log::SetFile(file.string()));
+  Log::Warning("to the file");
+  Log::Debug("below the minimum");
+  ASSERT_TRUE(Log::SetFile(""));
+  Log::Error("after the file was unset");
+  EXPECT_EQ(ReadWhole(file), "[info] an earlier run\n[warning] to the file\n");
+  EXPECT_TRUE(capture.Contains("after the file was unset", LogLevel::Error));
+
+  // A file that cannot be opened is refused and said so on the other sinks.
+  EXPECT_FALSE(Log::SetFile((folder / "missing" / "run.log").string()));
+  EXPECT_TRUE(capture.Contains("cannot open log file", LogLevel::Error));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LogCapture, KeepsEveryLineWrittenFromManyThreads) {
