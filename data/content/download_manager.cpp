@@ -74,17 +74,15 @@ void DownLoadManager::FixedStep() {
     BeginTask(std::move(task));
   }
   if (!requestFactory_) HttpClient::Default().Poll();
-  // Handle the finished tasks after taking them out: a callback may add or cancel downloads.
-  std::vector<DownloadTask> finished;
-  for (auto it = DownLoadingPool.begin(); it != DownLoadingPool.end();) {
-    if (it->IsDone() || it->HasError()) {
-      finished.push_back(std::move(*it));
-      it = DownLoadingPool.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& task : finished) {
+  // Finished tasks are taken out one at a time, each just before its callback: a callback may
+  // cancel an address (whose task must then stay silent) or raise (and the tasks not reached
+  // yet are handled by the next step). Nothing enters the transferring pool in this loop.
+  for (;;) {
+    auto it = std::find_if(DownLoadingPool.begin(), DownLoadingPool.end(),
+                           [](const DownloadTask& task) { return task.IsDone() || task.HasError(); });
+    if (it == DownLoadingPool.end()) break;
+    DownloadTask task = std::move(*it);
+    DownLoadingPool.erase(it);
     if (task.HasError()) {
       RetryOrFail(std::move(task));
     } else {

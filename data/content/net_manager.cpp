@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <optional>
@@ -91,18 +92,21 @@ void NetManager::StopAll() {
 void NetManager::OnUpdate() {
   if (pending_.empty()) return;
   HttpClient::Default().Poll();
-  // Take the finished requests out before calling back: a callback may start new requests or
-  // stop them all.
-  std::vector<Pending> finished;
-  for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->request->isDone()) {
-      finished.push_back(std::move(*it));
-      it = pending_.erase(it);
-    } else {
-      ++it;
-    }
+  // The requests found finished are taken out one at a time, each just before its callback: a
+  // callback may stop every request (the others then stay silent), start new ones (answered
+  // from the next update on) or raise (the others are delivered by the next update).
+  std::vector<std::shared_ptr<WebRequest>> finished;
+  for (const auto& pending : pending_) {
+    if (pending.request->isDone()) finished.push_back(pending.request);
   }
-  for (const auto& pending : finished) Deliver(pending);
+  for (const auto& request : finished) {
+    auto it = std::find_if(pending_.begin(), pending_.end(),
+                           [&request](const Pending& pending) { return pending.request == request; });
+    if (it == pending_.end()) continue;
+    Pending pending = std::move(*it);
+    pending_.erase(it);
+    Deliver(pending);
+  }
 }
 
 void NetManager::Deliver(const Pending& pending) {

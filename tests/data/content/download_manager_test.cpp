@@ -157,6 +157,38 @@ TEST_F(Downloads, KeepsTheFirstTaskOfAnAddressAndForgetsCancelledOnes) {
   EXPECT_EQ(DownloadTask().GetError(), "未知错误");
 }
 
+// Transfers that finish in the same step are handed out one at a time: what one callback does
+// (cancel an address, or fail) decides what becomes of the others.
+TEST_F(Downloads, AFinishedTransferCancelledByAnEarlierCallbackOfItsStepStaysSilent) {
+  queue->Initialize(3, 0, true);  // the first failure is final
+  queue->AddDownLoad("a", nullptr, [this](const std::string& u, const std::string& e) {
+    events.push_back("error " + u + " " + e);
+    queue->CancelDownload({"b"});
+  });
+  Add("b");
+  Steps(2);
+  Latest("a")->Fail("gone");
+  Latest("b")->Succeed("B");
+  Steps(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"error a gone"}));
+  EXPECT_EQ(queue->GetDownloadingCount(), 0);
+}
+
+TEST_F(Downloads, AThrowingCallbackLeavesTheOtherFinishedTransfersForTheNextStep) {
+  queue->AddDownLoad("a", [](const std::string&, const WebRequest&) { throw std::runtime_error("caller broke"); },
+                     nullptr);
+  Add("b");
+  queue->FixedStep();
+  queue->FixedStep();
+  Latest("a")->Succeed("A");
+  Latest("b")->Succeed("B");
+  EXPECT_THROW(queue->FixedStep(), std::runtime_error);
+  EXPECT_TRUE(events.empty());
+  queue->FixedStep();
+  EXPECT_EQ(events, (std::vector<std::string>{"ok b B"}));
+  EXPECT_EQ(queue->GetDownloadingCount(), 0);
+}
+
 TEST_F(Downloads, FetchesARealFileFromTheLoopbackServer) {
   LoopbackServer server([](const LoopbackServer::Request& r) {
     return r.target == "/missing" ? LoopbackServer::Response{404, ""} : LoopbackServer::Response{200, "pack"};

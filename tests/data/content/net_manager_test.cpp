@@ -136,6 +136,26 @@ TEST_F(Requests, StopAllSilencesEveryRequest) {
   EXPECT_EQ(NetManager::Instance()->PendingCount(), 0);
 }
 
+TEST_F(Requests, StopAllFromACallbackSilencesRequestsThatFinishedInTheSameFrame) {
+  Outcome first;
+  Outcome second;
+  NetManager::Get(server_.Url("/a"), [&](const std::string&, const Bytes&) {
+    ++first.successes;
+    NetManager::Instance()->StopAll();
+  }, first.Error());
+  NetManager::Get(server_.Url("/b"), second.Success(), second.Error());
+  // Both transfers end before the manager's next update looks at them.
+  for (int i = 0; i < 2000 && HttpClient::Default().ActiveCount() > 0; ++i) {
+    HttpClient::Default().Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(HttpClient::Default().ActiveCount(), 0);
+  runtime_.Step();
+  EXPECT_EQ(first.successes, 1);
+  EXPECT_FALSE(second.Finished());
+  EXPECT_EQ(NetManager::Instance()->PendingCount(), 0);
+}
+
 TEST_F(Requests, KeepsTheDeviceIdentifierOutOfTheLog) {
   Outcome outcome;
   std::string url = server_.Url("/api?platform=1&did=ABC-123-secret&version=2");
