@@ -58,12 +58,10 @@ void ContextManager::Push(std::shared_ptr<BaseContext> nextContext) {
     DebugLog::LogError("ContextManager.Push: no context");
     return;
   }
-  // A cut-out event still pending from an earlier pop would arrive after this push and show
-  // the strip of a view that is no longer on top.
-  CancelCutoutTimer();
-
   std::shared_ptr<BaseContext> top = _contextStack.empty() ? nullptr : _contextStack.back();
   if (top && typeid(*top) == typeid(*nextContext)) {
+    // Re-entering sends the top's strip at once; one still pending from a pop is stale.
+    CancelCutoutTimer();
     if (BaseView* view = ViewOf(*top, true)) view->OnEnter(top.get());
     RefreshLayers();
     return;
@@ -76,6 +74,10 @@ void ContextManager::Push(std::shared_ptr<BaseContext> nextContext) {
                                    nextContext->ViewType().ToString()));
     return;
   }
+  // A cut-out event still pending from an earlier pop would arrive after this push and show
+  // the strip of a view that is no longer on top. A refused push above keeps it: the view it
+  // belongs to is still on top.
+  CancelCutoutTimer();
 
   if (top) {
     if (BaseView* view = ViewOf(*top, false)) view->OnPause(top.get());
@@ -143,11 +145,12 @@ void ContextManager::RefreshLayers() {
   if (_contextStack.empty()) return;
   UIManager& views = UIManager::Instance();
   const BaseContext& top = *_contextStack.back();
-  if (engine::Object* o = views.GetView(top.ViewType(), false)) o->SetLayer(FORWARD_UI_LAYER);
+  engine::Object* topObject = views.GetView(top.ViewType(), false);
+  if (topObject != nullptr) topObject->SetLayer(FORWARD_UI_LAYER);
   const bool fullScreen = top.ViewType().CanvasConfig().cameraType == CanvasCameraType::Normal;
   for (auto it = _contextStack.rbegin() + 1; it != _contextStack.rend(); ++it) {
-    if (engine::Object* o = views.GetView((*it)->ViewType(), false)) {
-      o->SetLayer(fullScreen ? OUTUI : FORWARD_UI_LAYER);
-    }
+    engine::Object* o = views.GetView((*it)->ViewType(), false);
+    // A deeper entry of the top's own view type shares the top's object, which must stay drawn.
+    if (o != nullptr && o != topObject) o->SetLayer(fullScreen ? OUTUI : FORWARD_UI_LAYER);
   }
 }

@@ -125,6 +125,15 @@ TEST_F(ContextStackTest, TheTopsCanvasTypeDecidesTheLayersBelowIt) {
   EXPECT_EQ(ViewObject(DialogD())->layer(), engine::Layers::ForwardUI);
 }
 
+TEST_F(ContextStackTest, AViewOnTopStaysOnForwardUiWhenADeeperEntrySharesIt) {
+  stack().Push(std::make_shared<FullAContext>(1));
+  stack().Push(std::make_shared<FullBContext>());
+  stack().Push(std::make_shared<FullAContext>(2));
+  // The lower entry's view is the top's own object: it must stay drawn.
+  EXPECT_EQ(ViewObject(FullA())->layer(), engine::Layers::ForwardUI);
+  EXPECT_EQ(ViewObject(FullB())->layer(), engine::Layers::OutUI);
+}
+
 TEST_F(ContextStackTest, IsCurrentContextTestsTheClassOfTheTop) {
   class SpecialDialogContext : public DialogDContext {};
   EXPECT_FALSE(stack().IsCurrentContext<DialogDContext>());
@@ -171,6 +180,28 @@ TEST_F(ContextStackTest, APushCancelsTheCutoutStillPendingFromAPop) {
   cutouts.clear();
   runtime.StepSeconds(0.5);
   EXPECT_TRUE(cutouts.empty());
+}
+
+TEST_F(ContextStackTest, APopCancelsTheCutoutStillPendingFromAnEarlierPop) {
+  stack().Push(std::make_shared<FullAContext>());
+  stack().Push(std::make_shared<AnimatedVContext>());
+  stack().Push(std::make_shared<DialogDContext>());
+  stack().Pop(DialogD(), true);  // the animated view's strip is due after 0.3 s
+  cutouts.clear();
+  stack().Pop(AnimatedV(), true);
+  runtime.StepSeconds(0.5);
+  EXPECT_EQ(cutouts, (std::vector<const CutoutConfig*>{&FullA().CutoutConfig()}));
+}
+
+TEST_F(ContextStackTest, APushThatCannotBeServedKeepsTheCutoutStillPending) {
+  stack().Push(std::make_shared<AnimatedVContext>());
+  stack().Push(std::make_shared<DialogDContext>());
+  stack().Pop(DialogD(), true);
+  cutouts.clear();
+  stack().Push(std::make_shared<MissingContext>());
+  runtime.StepSeconds(0.5);
+  // The animated view is still on top, so its strip must still arrive.
+  EXPECT_EQ(cutouts, (std::vector<const CutoutConfig*>{&AnimatedV().CutoutConfig()}));
 }
 
 TEST_F(ContextStackTest, APushThatCannotBeServedLeavesEverythingAsItWas) {
