@@ -125,6 +125,34 @@ TEST_F(SceneTest, ListenersAreRemovableByToken) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SceneTest, ListenersOfADestroyedOwnerAreDroppedUnheard) {
+  Object* owner = Object::Create("listener");
+  owner->MarkPersistent();
+  Recorder* part = AddRecorder(owner, "part");
+  std::vector<std::string> heard;
+  Scenes::sceneLoaded().Add(*owner, [&](const std::string& s) { heard.push_back("object:" + s); });
+  Scenes::sceneLoaded().Add(*part, [&](const std::string& s) { heard.push_back("component:" + s); });
+  const std::size_t others = Scenes::sceneLoaded().Count() - 2;
+  Scenes::Load("A");
+  EXPECT_THAT(heard, ElementsAre("object:A", "component:A"));
+
+  heard.clear();
+  Object::DestroyNow(part);
+  EXPECT_EQ(Scenes::sceneLoaded().Count(), others + 1);
+  Scenes::Load("B");
+  EXPECT_THAT(heard, ElementsAre("object:B"));
+
+  heard.clear();
+  Object::Destroy(owner);  // deferred: the owner still hears loads until the frame ends
+  Scenes::Load("A");
+  EXPECT_THAT(heard, ElementsAre("object:A"));
+  runtime.Step();
+  heard.clear();
+  Scenes::Load("B");
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(Scenes::sceneLoaded().Count(), others);
+}
+
 TEST_F(SceneTest, AThrowingListenerOrCompletionDoesNotStopTheOthers) {
   int after = 0;
   Scenes::sceneLoaded().Add([](const std::string&) { throw std::runtime_error("listener failed"); });
