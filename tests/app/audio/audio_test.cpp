@@ -170,6 +170,18 @@ TEST_F(MusicTest, AnotherTrackFadesTheCurrentOneOutAndTheSameOneRestartsAtOnce) 
   EXPECT_FLOAT_EQ(music->audioSource->Volume(), 1.0f);
 }
 
+TEST_F(MusicTest, TheLatestTrackAskedForDuringAFadeIsTheOneThatPlays) {
+  music->Play(music->menuMusic);
+  runtime.StepSeconds(0.6);
+  music->Play(music->musicClips[0]);
+  music->Play(music->musicClips[1]);  // asked for while the fade to the first track runs
+  runtime.StepSeconds(2);
+  EXPECT_EQ(music->audioSource->Clip(), music->musicClips[1]);
+  EXPECT_EQ(music->currentClip, music->musicClips[1]);
+  EXPECT_TRUE(music->audioSource->IsPlaying());
+  EXPECT_FLOAT_EQ(music->audioSource->Volume(), 1.0f);
+}
+
 TEST_F(MusicTest, TheMusicSwitchStoresTrueForOffAndStopsOrRestarts) {
   music->Play(music->menuMusic);
   runtime.StepSeconds(0.6);
