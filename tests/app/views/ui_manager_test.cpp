@@ -26,6 +26,19 @@ TEST_F(ViewsTest, FirstFetchMakesTheViewUnderTheCanvasRootAndLaterFetchesReuseIt
   EXPECT_EQ(views().GetCanvasRoot()->childCount(), 1);
 }
 
+TEST_F(ViewsTest, TheManagerEmptiesTheCanvasRootWhenItFirstLooksItUp) {
+  // The manager has not been used in this test's runtime yet: its first use finds the root.
+  Object* root = Object::Find(UIManager::kCanvasRootName);
+  ASSERT_NE(root, nullptr);
+  engine::Handle<Object> stray = Object::Create("Stray", root);
+  Object* view = ViewObject(FullA());
+  ASSERT_NE(view, nullptr);
+  runtime.Step();
+  EXPECT_FALSE(stray);
+  EXPECT_EQ(root->childCount(), 1);
+  EXPECT_EQ(root->Children().front(), view);
+}
+
 TEST_F(ViewsTest, AViewThatDestroyedItselfComesBackFromTheStoredTemplate) {
   Object* first = ViewObject(FullA());
   ASSERT_NE(first, nullptr);
