@@ -74,7 +74,7 @@ void BuildWorld() {
   Object* cameraObject = Object::Create("Main Camera");
   cameraObject->transform().SetPosition({0, 0, -10});
   auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
-  camera->orthographicSize = 5;
+  camera->halfViewHeight = 5;
   camera->backgroundColor = Color::FromBytes(28, 32, 48);
   camera->isMain = true;
 
@@ -115,7 +115,7 @@ void BuildCanvas() {
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
   root->AddComponent<engine::CanvasScaler>();
-  root->AddComponent<engine::CanvasRaycaster>();
+  root->AddComponent<engine::CanvasHitTester>();
   const Vector2 top{0.5f, 1};
   const Vector2 bottom{0.5f, 0};
 
@@ -179,7 +179,7 @@ void BuildCanvas() {
   checkImage->raycastTarget = false;
   auto* toggle = sound->AddComponent<engine::Toggle>();
   toggle->graphic = checkImage;
-  toggle->SetIsOnWithoutNotify(true);
+  toggle->SetOnWithoutNotify(true);
   Object* soundText = Place("SoundText", root, bottom, {-60, 70}, {380, 72});
   Label(soundText, "Sound", 48, kText, engine::Alignment::MiddleLeft);
   Panel(Place("Music", root, bottom, {360, 70}, {72, 72}), "Music", kText);

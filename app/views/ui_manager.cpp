@@ -26,7 +26,7 @@ void UIManager::FindRootAndCamera() {
   _canvas = engine::Object::Find(kCanvasRootName);
   _uiCamera.Reset();
   canvasCamera_.reset();
-  if (engine::Object* cameraObject = engine::Object::FindWithTag(kUICameraTag)) {
+  if (engine::Object* cameraObject = engine::Object::FindByTag(kUICameraTag)) {
     if (auto* camera = cameraObject->GetComponent<engine::WorldCamera>()) {
       _uiCamera = camera;
       canvasCamera_ = engine::WorldCanvasCamera::For(*camera);
@@ -118,7 +118,7 @@ void UIManager::SetForwardLayer(const UIType& uIType, engine::Object* go) {
   auto* canvas = go->GetOrAddComponent<engine::Canvas>();
   canvas->overrideSorting = true;
   canvas->sortingLayerName = std::string(LAYER_FORWARD_UI);
-  go->GetOrAddComponent<engine::CanvasRaycaster>();
+  go->GetOrAddComponent<engine::CanvasHitTester>();
   SetLayerRecursively(go, LAYER_FORWARD_UI_INDEX);
 }
 
@@ -130,7 +130,7 @@ void UIManager::SetLayerRecursively(engine::Object* go, int layer) {
 
 void UIManager::ApplyCanvasConfig(const UIType& uiType, engine::Object* obj) {
   if (obj == nullptr) return;
-  obj->SetAsLastSibling();
+  obj->MoveToLastSibling();
   const engine::Object* root = _canvas.Get();
   const int n = root ? root->childCount() : 1;
 
@@ -150,7 +150,7 @@ void UIManager::ApplyCanvasConfig(const UIType& uiType, engine::Object* obj) {
   scaler->screenMatchMode = config.screenMatchMode;
   scaler->matchWidthOrHeight = config.matchWidthOrHeight;
 
-  obj->GetOrAddComponent<engine::CanvasRaycaster>();
+  obj->GetOrAddComponent<engine::CanvasHitTester>();
   RefreshSortingOrders();
 }
 

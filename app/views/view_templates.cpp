@@ -126,7 +126,7 @@ void ViewTemplates::CreateUIRoot() {
       root->MarkPersistent();
     }
   }
-  if (Object::FindWithTag(UIManager::kUICameraTag) == nullptr) {
+  if (Object::FindByTag(UIManager::kUICameraTag) == nullptr) {
     if (Object* camera = engine::Instantiate("UICamera")) camera->MarkPersistent();
   }
 }

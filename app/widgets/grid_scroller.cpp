@@ -82,10 +82,10 @@ void GridScroller::Init(ItemChanged onChange, int itemCount,
   }
 
   if (_moveType == MoveType::Vertical) {
-    engine::SetSizeWithCurrentAnchors(*content, engine::RectAxis::Vertical,
+    engine::SetSizeKeepingAnchors(*content, engine::RectAxis::Vertical,
                                       item.y * static_cast<float>(CeilDiv(_itemCount, _col)));
   } else {
-    engine::SetSizeWithCurrentAnchors(*content, engine::RectAxis::Horizontal,
+    engine::SetSizeKeepingAnchors(*content, engine::RectAxis::Horizontal,
                                       item.x * static_cast<float>(CeilDiv(_itemCount, _row)));
   }
 

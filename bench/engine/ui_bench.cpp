@@ -28,7 +28,7 @@ struct Screen {
     Object* root = Object::CreateUI("Canvas");
     root->AddComponent<Canvas>();
     root->AddComponent<CanvasScaler>();
-    root->AddComponent<CanvasRaycaster>();
+    root->AddComponent<CanvasHitTester>();
     VerticalLayoutGroup* column = root->AddComponent<VerticalLayoutGroup>();
     column->childControlWidth = true;
     column->childControlHeight = true;

@@ -286,7 +286,7 @@ void Object::SetSiblingIndex(int index) {
   list->insert(list->begin() + at, std::move(self));
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Object::MoveToLastSibling() { SetSiblingIndex(1 << 30); }
 
 bool Object::IsChildOf(const Object* ancestor) const {
   for (const Object* o = parent_; o; o = o->parent_) {
@@ -394,7 +394,7 @@ Object* Object::Find(std::string_view name) {
   return found;
 }
 
-Object* Object::FindWithTag(std::string_view tag) {
+Object* Object::FindByTag(std::string_view tag) {
   Object* found = nullptr;
   VisitAll(false, [&](const Object& o) {
     if (o.tag_ != tag) return true;

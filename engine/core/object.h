@@ -82,8 +82,8 @@ class Object {
   Object* FindChild(std::string_view nameOrPath) const;
   int siblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
-  void SetAsLastSibling();
+  void MoveToFirstSibling() { SetSiblingIndex(0); }
+  void MoveToLastSibling();
   bool IsChildOf(const Object* ancestor) const;
 
   // The scene this object's root lives in (the persistent set's scene for persistent ones).
@@ -154,9 +154,9 @@ class Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Global look-ups over the loaded scenes and the persistent set, in hierarchy order. They
-  // skip objects that were asked to be destroyed; Find and FindWithTag see active objects only.
+  // skip objects that were asked to be destroyed; Find and FindByTag see active objects only.
   static Object* Find(std::string_view name);
-  static Object* FindWithTag(std::string_view tag);
+  static Object* FindByTag(std::string_view tag);
   static std::vector<Object*> FindAllWithTag(std::string_view tag);
   // The first component of type T on an object active in the hierarchy (and enabled).
   template <class T>

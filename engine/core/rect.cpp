@@ -60,7 +60,7 @@ Vector2 AnchoredPositionFor(const RectData& p, const UiRect& parent, Vector2 piv
           pivotPosition.y - (anchors.y + anchors.height * p.pivot.y)};
 }
 
-void SetSizeWithCurrentAnchors(RectData& p, RectAxis axis, float size, const UiRect& parent) {
+void SetSizeKeepingAnchors(RectData& p, RectAxis axis, float size, const UiRect& parent) {
   const UiRect anchors = AnchorRect(p, parent);
   if (axis == RectAxis::Horizontal) {
     p.sizeDelta.x = size - anchors.width;

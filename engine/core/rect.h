@@ -72,6 +72,6 @@ UiRect RectInParent(const RectData& p, const UiRect& parent);
 Vector2 AnchoredPositionFor(const RectData& p, const UiRect& parent, Vector2 pivotPosition);
 
 // Gives the rectangle this size along one axis inside `parent` without moving its pivot.
-void SetSizeWithCurrentAnchors(RectData& p, RectAxis axis, float size, const UiRect& parent);
+void SetSizeKeepingAnchors(RectData& p, RectAxis axis, float size, const UiRect& parent);
 
 }  // namespace engine

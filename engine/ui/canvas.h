@@ -121,6 +121,6 @@ class CanvasScaler : public Component {
 
 // Marks a canvas whose widgets the pointer can hit. A canvas tree without one on the canvas
 // or an enclosing canvas is only drawn.
-class CanvasRaycaster : public Component {};
+class CanvasHitTester : public Component {};
 
 }  // namespace engine

@@ -83,7 +83,7 @@ void Dropdown::Show() {
   blockerCanvas->overrideSorting = true;
   blockerCanvas->sortingLayerName = layer;
   blockerCanvas->sortingOrder = kListSortingOrder - 1;
-  blocker->AddComponent<CanvasRaycaster>();
+  blocker->AddComponent<CanvasHitTester>();
   blocker->AddComponent<UIImage>()->color = Color::Clear();
   blocker->AddComponent<PointerListener>()->onPointerClick = [self](PointerEvent&) {
     if (self) self->Hide();
@@ -99,7 +99,7 @@ void Dropdown::Show() {
   listCanvas->overrideSorting = true;
   listCanvas->sortingLayerName = layer;
   listCanvas->sortingOrder = kListSortingOrder;
-  list->AddComponent<CanvasRaycaster>();
+  list->AddComponent<CanvasHitTester>();
   list->AddComponent<UIImage>()->color = Color::FromBytes(250, 250, 250);
   VerticalLayoutGroup* column = list->AddComponent<VerticalLayoutGroup>();
   column->childControlWidth = true;

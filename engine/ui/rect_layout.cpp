@@ -21,18 +21,18 @@ UiRect ParentRect(const RectTransform& rt) { return rt.ParentRect(); }
 
 UiRect GetRect(const RectTransform& rt) { return rt.rect(); }
 
-void SetSizeWithCurrentAnchors(RectTransform& rt, RectAxis axis, float size) {
+void SetSizeKeepingAnchors(RectTransform& rt, RectAxis axis, float size) {
   RectData data = rt.data();
-  SetSizeWithCurrentAnchors(data, axis, size, ParentRect(rt));
+  SetSizeKeepingAnchors(data, axis, size, ParentRect(rt));
   rt.SetSizeDelta(data.sizeDelta);
 }
 
 void SetWidth(RectTransform& rt, float width) {
-  SetSizeWithCurrentAnchors(rt, RectAxis::Horizontal, width);
+  SetSizeKeepingAnchors(rt, RectAxis::Horizontal, width);
 }
 
 void SetHeight(RectTransform& rt, float height) {
-  SetSizeWithCurrentAnchors(rt, RectAxis::Vertical, height);
+  SetSizeKeepingAnchors(rt, RectAxis::Vertical, height);
 }
 
 std::array<Vector3, 4> WorldCorners(RectTransform& rt) {

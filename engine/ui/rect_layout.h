@@ -33,7 +33,7 @@ UiRect ParentRect(const RectTransform& rt);
 void PlaceRootCanvasAbove(const RectTransform& rt);
 
 // Width or height set with the current anchors, keeping the pivot in place.
-void SetSizeWithCurrentAnchors(RectTransform& rt, RectAxis axis, float size);
+void SetSizeKeepingAnchors(RectTransform& rt, RectAxis axis, float size);
 void SetWidth(RectTransform& rt, float width);
 void SetHeight(RectTransform& rt, float height);
 

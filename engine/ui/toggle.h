@@ -1,5 +1,5 @@
 // Toggles and toggle groups. Setting `isOn` from code fires value-changed when the value
-// changes; SetIsOnWithoutNotify changes it silently. In a group, turning one toggle on turns
+// changes; SetOnWithoutNotify changes it silently. In a group, turning one toggle on turns
 // the others off (each of them notifies), and unless the group allows it the last one on
 // cannot be turned off by a click.
 #pragma once
@@ -21,7 +21,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool value);
-  void SetIsOnWithoutNotify(bool value);
+  void SetOnWithoutNotify(bool value);
 
   ToggleGroup* group() const;
   // Joins `group` (nullptr: leaves its group). A toggle that joins while on turns the group's

@@ -48,9 +48,9 @@ Affine2 CameraAffine(const CanvasCamera* camera) {
                              camera->WorldToScreen({0, 1, 0}));
 }
 
-bool HasRaycaster(const Canvas& canvas) {
+bool HasHitTester(const Canvas& canvas) {
   for (const Object* o = &canvas.object(); o != nullptr; o = o->parent()) {
-    if (const CanvasRaycaster* r = o->GetComponent<CanvasRaycaster>(); r && r->enabled()) return true;
+    if (const CanvasHitTester* r = o->GetComponent<CanvasHitTester>(); r && r->enabled()) return true;
   }
   return false;
 }
@@ -275,7 +275,7 @@ void UiSystem::CollectHits(Vector2 screen, std::vector<PointerHit>& hits) {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder();
   for (size_t rank = 0; rank < canvases.size(); ++rank) {
     Canvas& canvas = *canvases[rank];
-    if (!HasRaycaster(canvas)) continue;
+    if (!HasHitTester(canvas)) continue;
     const Affine2 camera = CameraAffine(canvas.cameraInUse());
     long long order = 0;
     WalkCanvas(

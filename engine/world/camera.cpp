@@ -67,21 +67,21 @@ float WorldCamera::aspect() const {
 
 float WorldCamera::WorldUnitsPerPixel() const {
   const PixelRect r = pixelRect();
-  return r.height > 0 ? 2.0f * orthographicSize / r.height : 0.0f;
+  return r.height > 0 ? 2.0f * halfViewHeight / r.height : 0.0f;
 }
 
 Vector3 WorldCamera::WorldToViewport(Vector3 world) const {
   const Vector3 eye = transform().position();
-  const float halfHeight = orthographicSize;
-  const float halfWidth = orthographicSize * aspect();
+  const float halfHeight = halfViewHeight;
+  const float halfWidth = halfViewHeight * aspect();
   return {halfWidth > 0 ? 0.5f + (world.x - eye.x) / (2 * halfWidth) : 0.5f,
           halfHeight > 0 ? 0.5f + (world.y - eye.y) / (2 * halfHeight) : 0.5f, world.z - eye.z};
 }
 
 Vector3 WorldCamera::ViewportToWorld(Vector3 v) const {
   const Vector3 eye = transform().position();
-  const float halfHeight = orthographicSize;
-  const float halfWidth = orthographicSize * aspect();
+  const float halfHeight = halfViewHeight;
+  const float halfWidth = halfViewHeight * aspect();
   return {eye.x + (v.x - 0.5f) * 2 * halfWidth, eye.y + (v.y - 0.5f) * 2 * halfHeight, eye.z + v.z};
 }
 

@@ -1,6 +1,6 @@
 // The orthographic camera of the 2D world.
 //
-// The camera looks along +z from its position; it shows `orthographicSize` world units above
+// The camera looks along +z from its position; it shows `halfViewHeight` world units above
 // and below its centre, and as much sideways as its viewport's aspect gives. Its viewport is
 // a rectangle of the screen in fractions (0..1, origin at the lower-left corner). Screen points
 // are pixels with the origin at the lower-left corner and y upwards, as input reports them.
@@ -37,7 +37,7 @@ struct PixelRect {
 
 class WorldCamera : public Component {
  public:
-  float orthographicSize = 5;
+  float halfViewHeight = 5;
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   // Whether the camera clears its viewport to the background colour before drawing.
   bool clearsBackground = true;

@@ -171,7 +171,7 @@ void LanguageSettingView::BuildLanguageList() {
     if (!toggle) continue;
     // The state is set before the listener is attached, so building the list never runs the
     // handler; only the player's taps do.
-    toggle->SetIsOnWithoutNotify(row.enLanguage == shown);
+    toggle->SetOnWithoutNotify(row.enLanguage == shown);
     if (group) toggle->SetGroup(group);
     toggle->onValueChanged.Add([this, h = item->handle()](bool on) {
       if (engine::Object* o = h.Get()) OnLanguageToggleChanged(on, *o);

@@ -99,7 +99,7 @@ TEST_F(ViewsTest, CanvasConfigDecidesTheRenderModeAndTheScaler) {
     ASSERT_NE(scaler, nullptr);
     EXPECT_EQ(scaler->screenMatchMode, c.match) << c.type->Path();
     EXPECT_EQ(scaler->referenceResolution.x, 1080);
-    EXPECT_NE(o->GetComponent<engine::CanvasRaycaster>(), nullptr);
+    EXPECT_NE(o->GetComponent<engine::CanvasHitTester>(), nullptr);
   }
 }
 

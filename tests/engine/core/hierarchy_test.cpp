@@ -77,10 +77,10 @@ TEST_F(HierarchyTest, ChildrenWithAndWithoutInactive) {
 }
 
 TEST_F(HierarchyTest, SiblingIndex) {
-  icon->SetAsFirstSibling();
+  icon->MoveToFirstSibling();
   EXPECT_THAT(Names(diban->Children()), ElementsAre("icon", "txtGameName"));
   EXPECT_EQ(icon->siblingIndex(), 0);
-  icon->SetAsLastSibling();
+  icon->MoveToLastSibling();
   EXPECT_EQ(icon->siblingIndex(), 1);
   root->GetChild(0)->SetSiblingIndex(5);  // clamped to the end
   EXPECT_THAT(Names(root->Children()), ElementsAre("Footer", "Diban"));
@@ -91,7 +91,7 @@ TEST_F(HierarchyTest, GlobalFindSeesActiveObjectsOnly) {
   icon->SetTag("Title");
   EXPECT_EQ(Object::Find("icon"), icon);
   EXPECT_EQ(Object::Find("txtGameName"), nullptr);
-  EXPECT_EQ(Object::FindWithTag("Title"), icon);
+  EXPECT_EQ(Object::FindByTag("Title"), icon);
   EXPECT_THAT(Names(Object::FindAllWithTag("Title")), ElementsAre("icon"));
   Object::Destroy(icon);
   EXPECT_EQ(Object::Find("icon"), nullptr);  // asked to go: no longer found

@@ -18,7 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 
 // Hits objects by screen rectangles; later entries are on top.
-class RectRaycaster : public PointerHitSource {
+class RectHitSource : public PointerHitSource {
  public:
   struct Entry {
     Object* object;
@@ -41,18 +41,18 @@ class EventSystemTest : public ::testing::Test {
   EventSystemTest() {
     Input::Instance().Reset();
     TouchGestures::Instance().Reset();
-    EventSystem::AddHitSource(&raycaster);
+    EventSystem::AddHitSource(&hitSource);
     system = Object::Create("EventSystem")->AddComponent<EventSystem>();
   }
   ~EventSystemTest() override {
-    EventSystem::RemoveHitSource(&raycaster);
+    EventSystem::RemoveHitSource(&hitSource);
     Input::Instance().Reset();
     TouchGestures::Instance().Reset();
   }
   Object* Area(const std::string& name, float x0, float y0, float x1, float y1, bool ui = true,
                Object* parent = nullptr) {
     Object* o = Object::Create(name, parent);
-    raycaster.entries.push_back({o, x0, y0, x1, y1, ui});
+    hitSource.entries.push_back({o, x0, y0, x1, y1, ui});
     return o;
   }
   void Note(Object* o, bool drag = false) {
@@ -76,7 +76,7 @@ class EventSystemTest : public ::testing::Test {
   Runtime runtime;
   InputSystem input{runtime};
   InputDriver driver{runtime};
-  RectRaycaster raycaster;
+  RectHitSource hitSource;
   EventSystem* system = nullptr;
   std::vector<std::string> journal;
 };

@@ -53,8 +53,8 @@ TEST(RectPlacementTest, PlacesRectInParentForAnchorsPivotAndOffsets) {
 TEST(RectPlacementTest, SizeWithCurrentAnchorsKeepsPivotAndOtherAxis) {
   RectData p{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-20, 120}};
   const Vector2 pivotBefore = PivotPosition(p, kParent);
-  SetSizeWithCurrentAnchors(p, RectAxis::Vertical, 210, kParent);
-  SetSizeWithCurrentAnchors(p, RectAxis::Horizontal, 500, kParent);
+  SetSizeKeepingAnchors(p, RectAxis::Vertical, 210, kParent);
+  SetSizeKeepingAnchors(p, RectAxis::Horizontal, 500, kParent);
   const Vector2 size = SizeIn(p, kParent);
   EXPECT_FLOAT_EQ(size.x, 500);
   EXPECT_FLOAT_EQ(size.y, 210);

@@ -51,7 +51,7 @@ class UiTest : public ::testing::Test {
     } else {
       o->AddComponent<CanvasScaler>();
     }
-    o->AddComponent<CanvasRaycaster>();
+    o->AddComponent<CanvasHitTester>();
     return c;
   }
 

@@ -35,9 +35,9 @@ TEST_F(ToggleTest, SettingFromCodeNotifiesOnlyOnChangeAndWithoutNotifyIsSilent) 
   Toggle* t = MakeToggle("t", {0, 0});
   t->SetIsOn(true);
   t->SetIsOn(true);  // no change, no call
-  t->SetIsOnWithoutNotify(false);
+  t->SetOnWithoutNotify(false);
   EXPECT_FALSE(t->isOn());
-  t->SetIsOnWithoutNotify(true);
+  t->SetOnWithoutNotify(true);
   t->SetIsOn(false);
   EXPECT_THAT(journal, ElementsAre("t:on", "t:off"));
 }
@@ -75,7 +75,7 @@ TEST_F(ToggleTest, CheckMarkShowsTheState) {
   t->SetIsOn(false);
   t->SetIsOn(true);
   EXPECT_TRUE(mark->GetComponent<UIImage>()->enabled());
-  t->SetIsOnWithoutNotify(false);
+  t->SetOnWithoutNotify(false);
   EXPECT_FALSE(mark->GetComponent<UIImage>()->enabled());
 }
 

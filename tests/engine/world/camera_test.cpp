@@ -17,7 +17,7 @@ class CameraTest : public ::testing::Test {
     Object* o = Object::Create("Main Camera");
     o->transform().SetPosition(position);
     auto* camera = o->AddComponent<WorldCamera>();
-    camera->orthographicSize = size;
+    camera->halfViewHeight = size;
     camera->viewport = viewport;
     return camera;
   }

@@ -33,7 +33,7 @@ class PickerTest : public ::testing::Test {
   PickerTest() : world(runtime, {1080, 1920}), input(runtime), driver(runtime) {
     Object* cam = Object::Create("Main Camera");
     cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<WorldCamera>()->orthographicSize = 5;  // 192 pixels per unit
+    cam->AddComponent<WorldCamera>()->halfViewHeight = 5;  // 192 pixels per unit
   }
   Object* Piece(const char* name, Vector3 at) {
     Object* o = Object::Create(name);

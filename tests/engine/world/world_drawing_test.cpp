@@ -27,7 +27,7 @@ class WorldDrawingTest : public ::testing::Test {
     Object* o = Object::Create("Main Camera");
     o->transform().SetPosition({0, 0, -10});
     camera = o->AddComponent<WorldCamera>();
-    camera->orthographicSize = 5;  // 192 pixels per unit on the 1920-high screen
+    camera->halfViewHeight = 5;  // 192 pixels per unit on the 1920-high screen
     camera->backgroundColor = Color::Black();
   }
 
@@ -241,7 +241,7 @@ TEST_F(WorldDrawingTest, OneCameraAloneCanBeDrawnIntoAPicture) {
   Object* o = Object::Create("Badge Camera");
   o->transform().SetPosition({0, 0, -10});
   auto* other = o->AddComponent<WorldCamera>();
-  other->orthographicSize = 5;
+  other->halfViewHeight = 5;
   other->depth = 1;
   other->backgroundColor = Color{1, 0, 0, 1};
   other->cullingMask = Layers::Mask(Layers::UI);
