@@ -31,7 +31,7 @@ class Spin : public engine::Component {
  public:
   float degreesPerSecond = 45;
   void OnUpdate() override {
-    angle_ += degreesPerSecond * engine::Time::deltaTime();
+    angle_ += degreesPerSecond * engine::Time::frameDelta();
     transform().SetLocalEulerAngles({0, 0, angle_});
   }
 

@@ -165,7 +165,7 @@ int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
   engine::Audio& audio = engine::Audio::Instance();
   audio.Open(window != nullptr);
   const engine::HookToken audioHook = runtime.AddHook(engine::FramePhase::EndOfFrame, "audio.update",
-                                                      [&audio] { audio.Update(engine::Time::unscaledDeltaTime()); });
+                                                      [&audio] { audio.Update(engine::Time::unscaledFrameDelta()); });
 
   // Before the input system's poll, so the frame sees its own events.
   engine::HookToken inputHook = 0;

@@ -89,7 +89,7 @@ void Timer::Resume() {
 }
 
 float Timer::GetWorldTime() const {
-  return usesRealTime_ ? engine::Time::realtimeSinceStartup() : engine::Time::time();
+  return usesRealTime_ ? engine::Time::realTimeSinceStart() : engine::Time::time();
 }
 
 float Timer::GetTimeElapsed() const {

@@ -129,11 +129,11 @@ void SceneManager::OnSceneUnloaded(const std::string& sceneName) {
 
 void SceneManager::OnEnterGameScene(const std::string& sceneName, GameType gameType) {
   DebugLog::LogError(fmt::format("OnEnterGameScene:{}  {}", sceneName, EnumText(gameType)));
-  enterTime = engine::Time::realtimeSinceStartup();
+  enterTime = engine::Time::realTimeSinceStart();
 }
 
 void SceneManager::OnExitGameScene() {
-  const float seconds = engine::Time::realtimeSinceStartup() - enterTime;
+  const float seconds = engine::Time::realTimeSinceStart() - enterTime;
   AnalyticsManager::SendEvent(AnalyticsEvent::gamemode_usage,
                               AnalyticsParams{{"from", EnumText(CurrentGameType())}, {"time", seconds}});
 }

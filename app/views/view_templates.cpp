@@ -25,7 +25,7 @@ class LoadingSpinner : public engine::Component {
  public:
   float degreesPerSecond = -240;
   void OnUpdate() override {
-    angle_ += degreesPerSecond * engine::Time::unscaledDeltaTime();
+    angle_ += degreesPerSecond * engine::Time::unscaledFrameDelta();
     transform().SetLocalEulerAngles({0, 0, angle_});
   }
 

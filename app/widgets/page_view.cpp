@@ -75,7 +75,7 @@ void PageView::OnBeginDrag() {
   if (!scroll) return;
   isDrag = true;
   startDragHorizontal = scroll->horizontalNormalizedPosition();
-  dragStartTime = engine::Time::realtimeSinceStartup();
+  dragStartTime = engine::Time::realTimeSinceStart();
 }
 
 int PageView::NearestPage(float position) const {
@@ -94,7 +94,7 @@ void PageView::OnEndDrag() {
   if (!scroll || posList.empty()) return;
   float position = scroll->horizontalNormalizedPosition();
   float offset = position - startDragHorizontal;
-  float duration = engine::Time::realtimeSinceStartup() - dragStartTime;
+  float duration = engine::Time::realTimeSinceStart() - dragStartTime;
   // A drag that took no measurable time has no speed to add; the release point decides.
   float projected = duration > 0 ? position + offset * std::fabs(sensitivity * offset / duration) : position;
   projected = std::clamp(projected, 0.0f, 1.0f);
@@ -112,7 +112,7 @@ void PageView::OnUpdate() {
   if (isDrag || stopMove) return;
   engine::ScrollRect* scroll = rect.Get();
   if (!scroll) return;
-  startTime += engine::Time::deltaTime();
+  startTime += engine::Time::frameDelta();
   float t = std::min(startTime * smooting, 1.0f);
   float current = scroll->horizontalNormalizedPosition();
   scroll->SetHorizontalNormalizedPosition(current + (targethorizontal - current) * t);

@@ -110,13 +110,13 @@ void ResetGroupPosition::ResizeCells(int n) {
 void Rotate::OnStart() { angle = transform().eulerAngles(); }
 
 void Rotate::OnUpdate() {
-  angle.y += 100 * engine::Time::deltaTime();
+  angle.y += 100 * engine::Time::frameDelta();
   transform().SetEulerAngles(angle);
 }
 
 void CRotate::OnUpdate() {
   engine::Transform& t = transform();
-  t.SetLocalRotation(t.localRotation() * engine::Quaternion::Euler(0, 0, speed * engine::Time::deltaTime()));
+  t.SetLocalRotation(t.localRotation() * engine::Quaternion::Euler(0, 0, speed * engine::Time::frameDelta()));
 }
 
 void ButtonSwitchSprite::SetButtonEnable(bool enable) {

@@ -59,7 +59,7 @@ void LevelManager::RegisterLoader(GameType type, LoaderFactory factory) {
 }
 
 float LevelManager::Now() {
-  return engine::Runtime::Current() ? engine::Time::realtimeSinceStartup() : 0.0f;
+  return engine::Runtime::Current() ? engine::Time::realTimeSinceStart() : 0.0f;
 }
 
 void LevelManager::Reset() {

@@ -41,16 +41,16 @@ class Time {
   // Seconds of game time since the runtime started, at the beginning of this frame.
   static float time();
   // Game seconds that this frame covers (unscaled delta times the time scale).
-  static float deltaTime();
+  static float frameDelta();
   // Real seconds that this frame covers (the fixed step when the driver runs fixed frames).
-  static float unscaledDeltaTime();
+  static float unscaledFrameDelta();
   // Unscaled seconds since start-up summed over frames.
   static float unscaledTime();
   static float timeScale();
   // Negative values are taken as 0.
   static void SetTimeScale(float scale);
   // Seconds on the real clock since the runtime started; read live, not once per frame.
-  static float realtimeSinceStartup();
+  static float realTimeSinceStart();
   // Frames begun since the runtime started (1 during the first frame).
   static int frameCount();
   static int targetFrameRate();

@@ -117,8 +117,8 @@ const RuntimeState* TimeState() { return CurrentState(); }
 }  // namespace
 
 float Time::time() { auto* s = TimeState(); return s ? static_cast<float>(s->time) : 0.0f; }
-float Time::deltaTime() { auto* s = TimeState(); return s ? s->deltaTime : 0.0f; }
-float Time::unscaledDeltaTime() { auto* s = TimeState(); return s ? s->unscaledDeltaTime : 0.0f; }
+float Time::frameDelta() { auto* s = TimeState(); return s ? s->frameDelta : 0.0f; }
+float Time::unscaledFrameDelta() { auto* s = TimeState(); return s ? s->unscaledFrameDelta : 0.0f; }
 float Time::unscaledTime() { auto* s = TimeState(); return s ? static_cast<float>(s->unscaledTime) : 0.0f; }
 float Time::timeScale() { auto* s = TimeState(); return s ? s->timeScale : 1.0f; }
 void Time::SetTimeScale(float scale) {
@@ -126,7 +126,7 @@ void Time::SetTimeScale(float scale) {
     s->timeScale = scale > 0 && std::isfinite(scale) ? scale : 0.0f;
   }
 }
-float Time::realtimeSinceStartup() {
+float Time::realTimeSinceStart() {
   auto* s = TimeState();
   return s ? static_cast<float>(s->RealNow()) : 0.0f;
 }
@@ -191,8 +191,8 @@ void RuntimeState::RunFrame() {
     lastFrameReal = now;
   }
   ++frameCount;
-  unscaledDeltaTime = static_cast<float>(dt);
-  deltaTime = static_cast<float>(dt * timeScale);
+  unscaledFrameDelta = static_cast<float>(dt);
+  frameDelta = static_cast<float>(dt * timeScale);
   time += dt * timeScale;
   unscaledTime += dt;
 

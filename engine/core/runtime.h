@@ -2,7 +2,7 @@
 // the frame hooks of other modules.
 //
 // The program and every test create one Runtime; the static accessors that game code uses
-// (Object::Find, Scenes::Load, Time::deltaTime, ...) go to the current one, which is the most
+// (Object::Find, Scenes::Load, Time::frameDelta, ...) go to the current one, which is the most
 // recently created one still alive. Destroying it destroys every object (disable and destroy
 // callbacks run) and every routine.
 //

@@ -49,8 +49,8 @@ struct RuntimeState {
   double lastFrameReal = 0;
   double time = 0;
   double unscaledTime = 0;
-  float deltaTime = 0;
-  float unscaledDeltaTime = 0;
+  float frameDelta = 0;
+  float unscaledFrameDelta = 0;
   float timeScale = 1;
   int frameCount = 0;
   int targetFrameRate = 30;

@@ -72,7 +72,7 @@ void TouchGestures::Fire(GestureKind kind, const Gesture& g) {
 
 void TouchGestures::Process() {
   const Input& input = Input::Instance();
-  const float dt = Time::unscaledDeltaTime();
+  const float dt = Time::unscaledFrameDelta();
   const EventSystem* events = EventSystem::current();
   for (const Touch& t : input.Touches()) {
     // The event system has just hit-tested this finger; ask it rather than casting again.

@@ -203,14 +203,14 @@ void StateAnimator::TakeTransitions(int layer, bool atEnd) {
   }
 }
 
-void StateAnimator::Advance(int layer, float deltaTime) {
+void StateAnimator::Advance(int layer, float frameDelta) {
   LayerRun& run = runs_[static_cast<size_t>(layer)];
   const StateSpec* state = StateOf(layer, run.state);
   if (!state) return;
   const MotionClip* clip = ClipOf(*state);
   const float length = clip ? clip->length : 0.0f;
   const int stateIndex = run.state;
-  float next = run.time + std::max(0.0f, deltaTime) * speed * state->speed;
+  float next = run.time + std::max(0.0f, frameDelta) * speed * state->speed;
   bool reachedEnd = false;
   if (clip && clip->loop && length > 0) {
     // Events of every pass over the loop's end fire in order.
@@ -244,15 +244,15 @@ void StateAnimator::Advance(int layer, float deltaTime) {
   }
 }
 
-void StateAnimator::Update(float deltaTime) {
+void StateAnimator::Update(float frameDelta) {
   for (int layer = 0; layer < layerCount(); ++layer) {
     TakeTransitions(layer, false);
-    Advance(layer, deltaTime);
+    Advance(layer, frameDelta);
   }
 }
 
 void StateAnimator::OnLateUpdate() {
-  const float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+  const float dt = unscaledTime ? Time::unscaledFrameDelta() : Time::frameDelta();
   const int frame = Time::frameCount();
   for (int layer = 0; layer < layerCount(); ++layer) {
     TakeTransitions(layer, false);

@@ -112,9 +112,9 @@ class StateAnimator : public Component {
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0);
   void Play(int stateHash, int layer = -1, float normalizedTime = 0);
 
-  // Advances every layer by `deltaTime` seconds of clip time (times speed): applies the pose,
+  // Advances every layer by `frameDelta` seconds of clip time (times speed): applies the pose,
   // fires passed events, ends finished states. 0 applies the current pose at once.
-  void Update(float deltaTime);
+  void Update(float frameDelta);
 
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
@@ -152,7 +152,7 @@ class StateAnimator : public Component {
   int FindState(int layer, std::string_view name) const;
   void Enter(int layer, int state, float normalizedTime);
   void TakeTransitions(int layer, bool atEnd);
-  void Advance(int layer, float deltaTime);
+  void Advance(int layer, float frameDelta);
   void Fire(const ClipEvent& event);
 
   std::shared_ptr<const StateGraph> graph_;

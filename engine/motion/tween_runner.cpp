@@ -38,7 +38,7 @@ TweenRunner& TweenRunner::Current() {
       if (auto r = weak.lock()) r->Adopt();
     });
     runtime->AddHook(FramePhase::Update, "tweens: step", [weak] {
-      if (auto r = weak.lock()) r->StepActive(Time::deltaTime(), Time::unscaledDeltaTime());
+      if (auto r = weak.lock()) r->StepActive(Time::frameDelta(), Time::unscaledFrameDelta());
     });
     g_runtimeRunner = RuntimeRunner{runtime->id(), std::move(runner)};
   }

@@ -166,7 +166,7 @@ void ScrollRect::OnEndDrag(PointerEvent& e) {
 void ScrollRect::OnLateUpdate() {
   RectTransform* c = content.Get();
   if (c == nullptr) return;
-  const float dt = Time::unscaledDeltaTime();
+  const float dt = Time::unscaledFrameDelta();
   const Vector2 position = c->anchoredPosition();
   if (!dragging_ && dt > 0) {
     const Vector2 offset = Offset({0, 0});

@@ -54,7 +54,7 @@ void ParticleBurst::Simulate(float dt) {
   if (time_ >= duration || particles_.empty()) Stop();
 }
 
-void ParticleBurst::OnUpdate() { Simulate(Time::deltaTime()); }
+void ParticleBurst::OnUpdate() { Simulate(Time::frameDelta()); }
 
 void ParticleBurst::Emit(DrawList& list, const WorldProjection& projection) const {
   for (const Particle& p : particles_) {

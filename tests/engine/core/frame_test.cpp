@@ -20,20 +20,20 @@ TEST_F(FrameTest, FixedStepsDriveBothClocks) {
   runtime.StepSeconds(1.0);
   EXPECT_EQ(Time::frameCount(), 30);
   EXPECT_NEAR(Time::time(), 1.0, 1e-5);
-  EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0, 1e-5);
-  EXPECT_NEAR(Time::deltaTime(), 1.0 / 30, 1e-6);
+  EXPECT_NEAR(Time::realTimeSinceStart(), 1.0, 1e-5);
+  EXPECT_NEAR(Time::frameDelta(), 1.0 / 30, 1e-6);
 
   Time::SetTimeScale(0);
   runtime.StepFrames(10);
   EXPECT_NEAR(Time::time(), 1.0, 1e-5) << "game time stands still at time scale 0";
-  EXPECT_EQ(Time::deltaTime(), 0.0f);
-  EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0 / 30, 1e-6);
-  EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0 + 10.0 / 30, 1e-5);
+  EXPECT_EQ(Time::frameDelta(), 0.0f);
+  EXPECT_NEAR(Time::unscaledFrameDelta(), 1.0 / 30, 1e-6);
+  EXPECT_NEAR(Time::realTimeSinceStart(), 1.0 + 10.0 / 30, 1e-5);
 
   Time::SetTimeScale(2);
   runtime.SetFixedStep(0.1);
   runtime.Step();
-  EXPECT_NEAR(Time::deltaTime(), 0.2, 1e-6);
+  EXPECT_NEAR(Time::frameDelta(), 0.2, 1e-6);
   EXPECT_NEAR(Time::time(), 1.2, 1e-5);
   Time::SetTimeScale(-3);
   EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -42,7 +42,7 @@ TEST_F(FrameTest, FixedStepsDriveBothClocks) {
 TEST_F(FrameTest, TheRealClockCanBeSetAndReplaced) {
   ASSERT_NE(runtime.manualClock(), nullptr);
   runtime.manualClock()->Advance(5);
-  EXPECT_NEAR(Time::realtimeSinceStartup(), 5.0, 1e-6);
+  EXPECT_NEAR(Time::realTimeSinceStart(), 5.0, 1e-6);
   EXPECT_EQ(Time::time(), 0.0f) << "real time passing moves no frame";
 
   Recorder* r = AddRecorder(Object::Create("o"), "r");
@@ -59,9 +59,9 @@ TEST_F(FrameTest, TheRealClockCanBeSetAndReplaced) {
   clock->Set(1000);
   ManualClock* raw = clock.get();
   runtime.SetRealClock(std::move(clock));
-  float before = Time::realtimeSinceStartup();
+  float before = Time::realTimeSinceStart();
   raw->Advance(1);
-  EXPECT_NEAR(Time::realtimeSinceStartup(), before + 1, 1e-4) << "keeps counting on";
+  EXPECT_NEAR(Time::realTimeSinceStart(), before + 1, 1e-4) << "keeps counting on";
 }
 
 TEST_F(FrameTest, PhasesRunInOrderAndHooksByOrderThenRegistration) {
