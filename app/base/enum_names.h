@@ -20,6 +20,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/base/strings.h"
+
 template <class E>
 struct EnumEntry {
   E value;
@@ -40,15 +42,8 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 
 namespace enum_names_detail {
 
-constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
+using engine::EqualsIgnoreAsciiCase;
+constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return EqualsIgnoreAsciiCase(a, b); }
 
 // A decimal integer with an optional sign and nothing else.
 inline std::optional<long long> ParseInteger(std::string_view text) {

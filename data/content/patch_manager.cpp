@@ -12,6 +12,7 @@
 #include "data/content/net_manager.h"
 #include "data/proto/level_pack_codec.h"
 #include "engine/io/data_folder.h"
+#include "engine/base/strings.h"
 #include "engine/io/resources.h"
 #include "engine/platform/platform.h"
 #include "services/analytics/analytics_manager.h"
@@ -46,11 +47,6 @@ std::string DeviceId() {
   return engine::Platform::Device().Facts().deviceId;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string TextOf(const Bytes& data) { return std::string(data.begin(), data.end()); }
 
@@ -141,7 +137,7 @@ std::string PatchManager::GetGameConfigUrl(int versionCode) const {
   std::string path = OnlineLevelDataUrl();
   path.replace(path.find("{0}"), 3, Version);
   path.replace(path.find("{1}"), 3, std::to_string(versionCode));
-  path.replace(path.find("{2}"), 3, Lower(DeviceId()));
+  path.replace(path.find("{2}"), 3, engine::ToLowerAscii(DeviceId()));
   return ServerBaseUrl + path;
 }
 

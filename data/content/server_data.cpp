@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "app/base/common_utils.h"
@@ -13,6 +12,7 @@
 #include "data/content/setting_lists.h"
 #include "data/proto/content.pb.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "app/base/main_thread_dispatcher.h"
 
 
@@ -159,10 +159,7 @@ std::optional<std::string> NewPlayerRewardConfig::GetDayReward(int day) const {
 }
 
 bool NewPlayerRewardConfig::IsCircleOn() const {
-  std::string lower = circleSwitch;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower == "on";
+  return engine::ToLowerAscii(circleSwitch) == "on";
 }
 
 bool NewPlayerRewardConfig::IsTopCoinReward(int amount) const {
@@ -185,10 +182,7 @@ void TimedRewardConfig::Init() {
     int weight = setting_lists::ToIntOrMinusOne(weights[i]);
     rewards.push_back({sum, sum + weight, texts[i]});
     sum += weight;
-    std::string lower = texts[i].substr(0, 4);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "coin") {
+    if (engine::ToLowerAscii(texts[i].substr(0, 4)) == "coin") {
       std::string rest;
       const std::string& text = texts[i];
       for (std::size_t p = 0; p < text.size();) {

@@ -11,6 +11,12 @@ std::string_view TrimAsciiSpace(std::string_view text) {
   return text;
 }
 
+std::string ToLowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = ToLowerAscii(c);
+  return lower;
+}
+
 std::vector<std::string_view> SplitNonEmpty(std::string_view text,
                                             std::initializer_list<std::string_view> separators) {
   std::vector<std::string_view> pieces;

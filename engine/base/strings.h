@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,20 @@ std::string_view TrimAsciiSpace(std::string_view text);
 // trimmed. The views point into `text`.
 std::vector<std::string_view> SplitNonEmpty(std::string_view text,
                                             std::initializer_list<std::string_view> separators);
+
+// ASCII letters lower-cased; every other byte (UTF-8 included) as it is. Unlike std::tolower
+// it does not depend on the C locale.
+constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string ToLowerAscii(std::string_view text);
+
+// True when `a` and `b` are equal once ASCII letters are lower-cased.
+constexpr bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
+  }
+  return true;
+}
 
 // The value 0-15 of a hexadecimal digit of either case; -1 for any other character.
 constexpr int HexDigitValue(char c) {

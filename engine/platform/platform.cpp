@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 extern char** environ;
 
@@ -100,9 +101,7 @@ std::string SystemLanguageFromLocale(std::string_view locale) {
   const size_t cut = locale.find_first_of(".@");
   std::string tag(locale.substr(0, cut));
   if (tag.empty() || tag == "C" || tag == "POSIX") return "English";
-  std::string language = tag.substr(0, tag.find_first_of("_-"));
-  std::transform(language.begin(), language.end(), language.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string language = ToLowerAscii(tag.substr(0, tag.find_first_of("_-")));
   std::string region = tag.size() > language.size() ? tag.substr(language.size() + 1) : "";
   std::transform(region.begin(), region.end(), region.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -38,9 +37,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
   if (!text.empty() && text.front() == '#') {
     text.remove_prefix(1);
   } else {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = ToLowerAscii(text);
     for (const NamedColor& named : kNamed) {
       if (named.name == lower) return named.color;
     }

@@ -15,6 +15,7 @@
 
 #include "data/proto/content.pb.h"
 #include "data/proto/level_pack_codec.h"
+#include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 
 namespace packer {
@@ -117,11 +118,7 @@ const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view 
   if (auto it = object.find(std::string(name)); it != object.end()) return &*it;
   for (auto it = object.begin(); it != object.end(); ++it) {
     const std::string& key = it.key();
-    if (key.size() == name.size() &&
-        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) ==
-                 std::tolower(static_cast<unsigned char>(b));
-        })) {
+    if (engine::EqualsIgnoreAsciiCase(key, name)) {
       return &*it;
     }
   }

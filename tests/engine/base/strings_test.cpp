@@ -52,5 +52,13 @@ TEST(Strings, ReadsHexDigitsAndBytes) {
   EXPECT_EQ(ParseHexByte('0', 'x'), std::nullopt);
 }
 
+TEST(Strings, LowerCasesAndComparesAsciiLettersOnly) {
+  EXPECT_EQ(ToLowerAscii("On-OFF_9"), "on-off_9");
+  EXPECT_EQ(ToLowerAscii("\xC3\x84Z"), "\xC3\x84z") << "UTF-8 bytes stay as they are";
+  EXPECT_TRUE(EqualsIgnoreAsciiCase("Coin", "cOIN"));
+  EXPECT_FALSE(EqualsIgnoreAsciiCase("coin", "coins"));
+  EXPECT_FALSE(EqualsIgnoreAsciiCase("\xC3\x84", "\xC3\xA4")) << "no case folding beyond ASCII";
+}
+
 }  // namespace
 }  // namespace engine
