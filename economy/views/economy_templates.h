@@ -1,0 +1,54 @@
+// Template parts shared by the economy's views, and the templates of the coin widget and the
+// fly-coin overlays.
+//
+//   EconomyTemplates::Register();                 // once, where the app registers templates
+//   b.Child("GoldInfo", EconomyTemplates::GoldInfo());   // a coin widget in a top bar
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/templates.h"
+#include "engine/render/color.h"
+
+namespace economy_ui {
+
+// The house colours of the economy's views.
+inline const engine::Color kInk = engine::Color::FromBytes(71, 75, 79);
+inline const engine::Color kPaper = engine::Color::FromBytes(246, 246, 246);
+inline const engine::Color kGold = engine::Color::FromBytes(255, 190, 40);
+inline const engine::Color kAccent = engine::Color::FromBytes(90, 200, 255);
+inline const engine::Color kGreen = engine::Color::FromBytes(100, 205, 120);
+inline const engine::Color kGrey = engine::Color::FromBytes(190, 194, 200);
+inline const engine::Color kVeil = engine::Color::FromBytes(0, 0, 0, 150);
+
+// Anchors at `anchor`, placed at `position` from it, `size` canvas units.
+void Place(engine::TemplateBuilder& b, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+// An image of a sprite (empty: a flat rectangle), sliced for the rounded shapes.
+void Image(engine::TemplateBuilder& b, std::string_view sprite, engine::Color color);
+// A text that fills its object.
+void Label(engine::TemplateBuilder& b, std::string_view text, float size, engine::Color color,
+           bool centered = true);
+// A button on the object whose click calls `onClick` with the view of type V above it.
+template <class V>
+void OnClick(engine::TemplateBuilder& b, std::function<void(V&)> onClick);
+
+}  // namespace economy_ui
+
+class EconomyTemplates {
+ public:
+  static constexpr std::string_view kGoldInfoPath = "Prefabs/GoldInfo";
+  // Coin sprites of the small, middle and large bursts.
+  static constexpr std::array<int, 3> kBurstCoins = {6, 10, 16};
+
+  // Registers the coin widget and the two fly-coin overlays (again: replaces them). A test
+  // may give bursts of other sizes.
+  static void Register(std::array<int, 3> burstCoins = kBurstCoins);
+  // The coin widget: a pill with the coin icon and the balance, 300 x 100 canvas units.
+  static engine::Template GoldInfo();
+};
+
+#include "economy/views/economy_templates_inl.h"

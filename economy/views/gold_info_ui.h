@@ -1,0 +1,42 @@
+// The coin balance widget of the top bars (home, sections, game, settlement, missions, slot
+// machine). It shows the player's balance every frame and pulses its coin icon while coins
+// fly in. The balance itself changes only through PlayerInfo.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+class GoldInfoUI : public engine::Component {
+ public:
+  // Scale of the icon at the top of a pulse, and the length of each half of one pulse.
+  static constexpr float kPulseScale = 1.4f;
+  static constexpr float kPulseHalf = 0.05f;
+  static constexpr float kPulseLength = 0.1f;
+
+  // The widget that woke most recently. It is not cleared when its view goes away: the handle
+  // then reads as empty.
+  static inline engine::Handle<GoldInfoUI> instance;
+
+  engine::Handle<engine::UIImage> goldImage;
+  engine::Handle<engine::UIText> txtGold;
+
+  void OnWake() override;
+  void OnUpdate() override;
+
+  // Shows the balance as a decimal number; nothing without a text.
+  void UpdateCoin();
+  // Pulses the icon PulseCount(animTime) times, then shows the balance.
+  void ShowCoinAnim(float animTime);
+  // The number of pulses for a fly-in of `animTime` seconds: one per started tenth of a
+  // second, counted in single precision as the designers' timing tables are.
+  static int PulseCount(float animTime);
+
+  // The pulse sequence while one plays (tests).
+  const engine::Sequence& pulse() const { return pulse_; }
+
+ private:
+  engine::Sequence pulse_;
+};
