@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,7 @@
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
+#include "engine/base/checked_math.h"
 #include "engine/time/wall_clock.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -82,6 +85,10 @@ GameData::GameData() {
 
 void GameData::OnDeserialized() {
   mPlayerData.OnLevelUp = [](int preLevel, int level) { GameData::HandlePlayerLevelUp(preLevel, level); };
+  if (mNewPlayerRewardsTimes < 0) {
+    DebugLog::LogError(fmt::format("stored newPlayerRewardsTimes {} out of range, 0 used", mNewPlayerRewardsTimes));
+    mNewPlayerRewardsTimes = 0;
+  }
 }
 
 std::shared_ptr<GameData>& GameData::Slot() {
@@ -270,7 +277,9 @@ void ForKnownSections(const LevelProgressStore& store, GameType gameType, Visit 
 int GameData::GetGameCompletedLevels(GameType gameType) {
   int total = 0;
   ForKnownSections(*Instance().mGameLevelData, gameType,
-                   [&](const SectionProgressData& progress, const ResponseSection&) { total += progress.GetCompletedCount(); });
+                   [&](const SectionProgressData& progress, const ResponseSection&) {
+                     total = engine::SaturatingAdd(total, progress.GetCompletedCount());
+                   });
   return total;
 }
 
@@ -461,11 +470,30 @@ bool IsFuture(const engine::DateTime& end) {
   return (end.ToUniversalTime() - engine::WallClock::UtcNow()).Ticks() > 0;
 }
 
-// Moves a period's end to (the current end when the period runs, else now) + seconds.
+// `from` + seconds, or none past the calendar's first or last day.
+std::optional<engine::DateTime> AddSecondsWithin(const engine::DateTime& from, double seconds) {
+  try {
+    return from.AddSeconds(seconds);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
+// Moves a period's end to (the current end when the period runs, else now) + seconds. A
+// stored end too late to move is treated as no running period.
 void ExtendPeriod(engine::DateTime& end, double seconds, UIEventType changed) {
   engine::DateTime previous = end;
-  engine::DateTime from = IsFuture(end) ? end.ToLocalTime() : engine::WallClock::Now();
-  end = from.AddSeconds(seconds);
+  std::optional<engine::DateTime> moved;
+  if (IsFuture(end)) {
+    moved = AddSecondsWithin(end.ToLocalTime(), seconds);
+    if (!moved) DebugLog::LogError(fmt::format("period end {} cannot be moved on; counted from now", end.ToIsoString()));
+  }
+  if (!moved) moved = AddSecondsWithin(engine::WallClock::Now(), seconds);
+  if (!moved) {
+    DebugLog::LogError(fmt::format("period cannot be extended by {} seconds", seconds));
+    return;
+  }
+  end = *moved;
   GameData::Save();
   UIEventParams params;
   params.dateTime_param1 = previous;
@@ -509,9 +537,16 @@ void GameData::RecordNewPlayerReward(const engine::DateTime& time) {
   if (data.mNewPlayerRewardsTimes == 0) {
     data.mFirstGetNewPlayerRewardTime = time;
   } else if (data.mFirstGetNewPlayerRewardTime == engine::DateTime()) {
-    data.mFirstGetNewPlayerRewardTime = time.AddDays(-data.mNewPlayerRewardsTimes);
+    // The first day lies as many days back as rewards were taken; a count reaching past the
+    // calendar leaves the first day unknown, as it was.
+    try {
+      data.mFirstGetNewPlayerRewardTime = time.AddDays(-static_cast<double>(data.mNewPlayerRewardsTimes));
+    } catch (const std::out_of_range&) {
+      DebugLog::LogError(fmt::format("newPlayerRewardsTimes {} reaches before the calendar; first day left unknown",
+                                     data.mNewPlayerRewardsTimes));
+    }
   }
-  ++data.mNewPlayerRewardsTimes;
+  data.mNewPlayerRewardsTimes = engine::SaturatingAdd(data.mNewPlayerRewardsTimes, 1);
   Save();
 }
 

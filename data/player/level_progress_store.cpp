@@ -1,12 +1,14 @@
 #include "data/player/level_progress_store.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "app/base/debug_log.h"
 #include "data/content/game_content_manager.h"
+#include "engine/base/checked_math.h"
 
 namespace {
 
@@ -50,11 +52,19 @@ int SectionProgressData::GetMaxLegacyLevel() const {
 }
 
 void SectionProgressData::MigrateLegacyLevels() {
-  if (LastCompletedLevelId != -1) return;
-  int legacy = GetMaxLegacyLevel();
-  if (legacy != -1) {
-    SetLastCompletedLevelId(legacy);
-    DebugLog::LogError("set SetLastCompletedLevelId:" + std::to_string(legacy));
+  if (LastCompletedLevelId == -1) {
+    int legacy = GetMaxLegacyLevel();
+    if (legacy != -1) {
+      SetLastCompletedLevelId(legacy);
+      DebugLog::LogError("set SetLastCompletedLevelId:" + std::to_string(legacy));
+    }
+  }
+  // The completed count is one more than the index, so the index stays below the int maximum;
+  // below -1 means nothing completed.
+  int held = std::clamp(LastCompletedLevelId, -1, std::numeric_limits<int>::max() - 1);
+  if (held != LastCompletedLevelId) {
+    DebugLog::LogError(fmt::format("section {}: stored l {} out of range, {} used", Id, LastCompletedLevelId, held));
+    LastCompletedLevelId = held;
   }
 }
 
@@ -102,7 +112,7 @@ int LevelProgressStore::GetTotalCompletedLevels() const {
   for (const auto& game : mLevelProgress) {
     for (const auto& section : game.gameSections) {
       if (GameContentManager::Instance().VerifySection(game.eGameType, section.Id)) {
-        total += section.GetCompletedCount();
+        total = engine::SaturatingAdd(total, section.GetCompletedCount());
       }
     }
   }

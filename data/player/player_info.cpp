@@ -1,5 +1,6 @@
 #include "data/player/player_info.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "data/player/player_hooks.h"
+#include "engine/base/checked_math.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace {
@@ -40,6 +42,24 @@ const ServerData* PlayerSettings::Current() {
   return ServerConfig::Instance().GetServerData().get();
 }
 
+void PlayerInfo::SetMaxLevel(int maxLevel) {
+  int held = std::clamp(maxLevel, 1, kHighestLevel);
+  if (held != maxLevel) DebugLog::LogError(fmt::format("max level {} out of range, {} used", maxLevel, held));
+  mMaxLevel = held;
+}
+
+void PlayerInfo::OnDeserialized() {
+  int level = std::clamp(_level, 0, kHighestLevel);
+  if (level != _level) {
+    DebugLog::LogError(fmt::format("stored Level {} out of range, {} used", _level, level));
+    _level = level;
+  }
+  if (_exp < 0) {
+    DebugLog::LogError(fmt::format("stored Exp {} out of range, 0 used", _exp));
+    _exp = 0;
+  }
+}
+
 void PlayerInfo::SetValues(int level, std::int64_t exp, int coin) {
   _level = level;
   _exp = exp;
@@ -67,7 +87,7 @@ void PlayerInfo::RaiseValueChanged() {
 void PlayerInfo::ChangeCoin(int coin, CoinChangeType type, CoinChangeMissionType missionType, bool needEvent,
                             float delayDispatchEvent) {
   int oldCoin = _coin;
-  _coin += coin;
+  _coin = engine::SaturatingAdd(_coin, coin);
   if (needEvent) {
     UIEventParams params;
     params.int_param1 = oldCoin;
@@ -126,7 +146,7 @@ void PlayerInfo::AddExp(int exp, XpChangeType type) {
   AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_AddXp, static_cast<float>(exp), analytics);
 
   std::int64_t old = _exp;
-  _exp = old + exp;
+  _exp = engine::SaturatingAdd<std::int64_t>(old, exp);
   UIEventParams log;
   log.int_param1 = _level;
   log.int_param2 = _coin;
@@ -141,7 +161,9 @@ void PlayerInfo::AddExp(int exp, XpChangeType type) {
     RaiseValueChanged();
     return;
   }
-  while (true) {
+  // Every turn raises the level by one toward the cap, so the loop ends within the levels
+  // that exist.
+  while (_level < mMaxLevel) {
     int need = LevelExp(next);
     if (_exp < 1 || _exp < need) break;
     if (next >= mMaxLevel) {
@@ -150,7 +172,7 @@ void PlayerInfo::AddExp(int exp, XpChangeType type) {
     }
     // The step's experience is taken before the level-up is told, so that the record the
     // level-up stores never holds the new level together with the experience it cost.
-    _exp -= need;
+    _exp = engine::SaturatingAdd<std::int64_t>(_exp, -static_cast<std::int64_t>(need));
     LevelUp();
     next = _level + 1;
   }

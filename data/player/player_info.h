@@ -87,6 +87,10 @@ class PlayerInfo {
   using LevelUpHandler = std::function<void(int oldLevel, int newLevel)>;
 
   static constexpr int kDefaultMaxLevel = 200;
+  // The highest player level a record may hold. Level-ups are told and stored one at a time,
+  // so the cap must stay a number of steps a player can take; the settings' level table is
+  // held to it too.
+  static constexpr int kHighestLevel = PlayerLevelConfig::kHighestLevel;
 
   // Raised once per level step; the save record assigns it (it unlocks the games of the level).
   LevelUpHandler OnLevelUp;
@@ -98,16 +102,21 @@ class PlayerInfo {
   std::int64_t Exp() const { return _exp; }
   int Coin() const { return _coin; }
   int GetMaxLevel() const { return mMaxLevel; }
-  void SetMaxLevel(int maxLevel) { mMaxLevel = maxLevel; }
+  // The cap, held to 1..kHighestLevel (a value outside is logged).
+  void SetMaxLevel(int maxLevel);
   // Sets all three without any notification (a new player, a loaded record).
   void SetValues(int level, std::int64_t exp, int coin);
+  // Run after a stored record was read: a level outside 0..kHighestLevel or a negative
+  // experience is logged and replaced by the nearest value in range.
+  void OnDeserialized();
 
   // Adds a handler of the value-changed event; answers the id that removes it.
   int AddValueChangedHandler(ValueChangedHandler handler);
   void RemoveValueChangedHandler(int id);
 
   // The core coin change: a signed delta (a price is negative; callers check the balance).
-  // The balance changes and is handed to the owner at once. With `needEvent` the bus event
+  // The balance changes and is handed to the owner at once; it stops at the ends of the int
+  // range rather than wrapping. With `needEvent` the bus event
   // Data_PlayerCoin_Changed follows, after `delayDispatchEvent` seconds of game time when that
   // is above 0: only the event that drives the coin animation waits, never the balance, so a
   // reward already earned is kept if the app closes before the event.
@@ -131,7 +140,7 @@ class PlayerInfo {
   // Adds experience and takes every level step it pays for. The level stops one below the
   // cap; experience left after the last step stays in the current level. Once the level is
   // at the cap the experience is still added and handed to the owner, without the bus events
-  // of a change the views would show.
+  // of a change the views would show. The sum stops at the largest experience a record holds.
   void AddExp(int exp, XpChangeType type);
 
   static constexpr auto JsonFields() {
