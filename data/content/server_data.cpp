@@ -11,6 +11,7 @@
 #include "data/content/game_content_manager.h"
 #include "data/content/setting_lists.h"
 #include "data/proto/content.pb.h"
+#include "engine/base/checked_math.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "app/base/main_thread_dispatcher.h"
@@ -73,8 +74,14 @@ void PlayerLevelConfig::Init() {
     level2coin.emplace(key, base);
     last = key;
   }
-  // The last listed level, not the largest: the table is meant to rise.
-  maxLevel = last;
+  // The last listed level, not the largest: the table is meant to rise. Levels missing from
+  // the table cost nothing, so a cap far past the listed levels would have one experience
+  // gain take (and store) that many level-ups.
+  int held = std::clamp(last, 1, kHighestLevel);
+  if (held != last) {
+    DebugLog::LogError(fmt::format("userLevel: the last level {} is out of range 1..{}; {} used", last, kHighestLevel, held));
+  }
+  maxLevel = held;
 }
 
 int PlayerLevelConfig::GetLevelExp(int lvl) const {
@@ -85,7 +92,15 @@ int PlayerLevelConfig::GetLevelExp(int lvl) const {
 int PlayerLevelConfig::GetLevelCoin(int lvl) const {
   auto it = level2coin.find(lvl);
   if (it == level2coin.end()) return 0;
-  return static_cast<int>(coinMultiple * static_cast<float>(it->second));
+  // The product in single precision as before, widened so that the range check is exact.
+  double product = static_cast<double>(coinMultiple * static_cast<float>(it->second));
+  if (!engine::FitsAfterTruncation<int>(product)) {
+    int held = engine::SaturatingCast<int>(product);
+    DebugLog::LogError(fmt::format("userLevel: the coins of level {} ({} x {}) are out of range; {} used", lvl,
+                                   coinMultiple, it->second, held));
+    return held;
+  }
+  return static_cast<int>(product);
 }
 
 void GameUnlockConfig::Init() {

@@ -102,9 +102,13 @@ class PlayerLevelConfig : public ServerConfigSection {
   std::string experience;
   std::string level;
   std::string coin;
+  // The highest level the table may name (the cap of a player's level).
+  static constexpr int kHighestLevel = 1000;
+
   float coinMultiple = 0;
   std::map<int, int> level2exp;
   std::map<int, int> level2coin;
+  // The last listed level, held to 1..kHighestLevel.
   int maxLevel = 200;
 
   void Init() override;
@@ -112,7 +116,7 @@ class PlayerLevelConfig : public ServerConfigSection {
   // The experience needed to finish `lvl`; 0 when not listed.
   int GetLevelExp(int lvl) const;
   // coinMultiple times the level's base coins, in single precision, truncated; 0 when not
-  // listed.
+  // listed. A product beyond the int range is logged and held to it.
   int GetLevelCoin(int lvl) const;
 
   static constexpr auto JsonFields() {
