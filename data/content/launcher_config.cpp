@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <utility>
+
+#include "engine/base/checked_math.h"
 #include "engine/base/log.h"
 #include "engine/io/resources.h"
 
@@ -10,6 +14,30 @@ namespace {
 template <class T>
 void Read(const nlohmann::json& root, const char* name, T& value) {
   if (auto it = root.find(name); it != root.end()) value = it->get<T>();
+}
+
+// A whole number: an integer in the int range, or a number with a fraction that truncates into
+// it (as the JSON library reads one). Anything else that is a number is logged and the member
+// keeps its default; a member that is no number is a wrong type, as for the others.
+void Read(const nlohmann::json& root, const char* name, int& value) {
+  auto it = root.find(name);
+  if (it == root.end()) return;
+  bool fits = false;
+  if (it->is_number_unsigned()) {
+    fits = std::in_range<int>(it->get<std::uint64_t>());
+  } else if (it->is_number_integer()) {
+    fits = std::in_range<int>(it->get<std::int64_t>());
+  } else if (it->is_number_float()) {
+    fits = engine::FitsAfterTruncation<int>(it->get<double>());
+  } else {
+    value = it->get<int>();  // throws the type error
+    return;
+  }
+  if (!fits) {
+    engine::Log::Errorf("GameLauncherConfig: \"{}\" is out of range; the default {} is used", name, value);
+    return;
+  }
+  value = it->get<int>();
 }
 
 }  // namespace

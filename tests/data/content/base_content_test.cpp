@@ -1,6 +1,8 @@
 // The content check: the asset tree the build wrote from content/ is what the app can start
 // from. Every section whose pack exists decodes through the content store with the launcher's
 // key and holds exactly the catalogue's Count of levels, and the settings fill every section.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -148,6 +150,32 @@ TEST(LauncherConfig, RefusesAMalformedConfigurationWithoutLoggingItsSecrets) {
   ASSERT_TRUE(defaults);
   EXPECT_EQ(defaults->maxErrorDownloads, 3);
   EXPECT_FALSE(defaults->globalGameConfig->IsGameOn(GameType::FLOW));
+}
+
+TEST(LauncherConfig, ANumberOutsideTheIntRangeKeepsTheDefaultAndIsLogged) {
+  struct Case {
+    const char* json;
+    int maxDownloads;
+    int httpTimeOut;
+    bool logged;
+  };
+  const Case cases[] = {
+      {R"({"maxDownloads": 1e300})", 3, 5, true},
+      {R"({"maxDownloads": -1e300, "httpTimeOut": 2147483648})", 3, 5, true},
+      {R"({"maxDownloads": 18446744073709551615})", 3, 5, true},
+      {R"({"httpTimeOut": 1e10})", 3, 5, true},
+      {R"({"maxDownloads": 7, "httpTimeOut": 2.9})", 7, 2, false},
+      {R"({"maxDownloads": -2147483648})", INT_MIN, 5, false},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    auto config = GameLauncherConfig::FromJson(c.json);
+    ASSERT_TRUE(config) << c.json;
+    EXPECT_EQ(config->maxDownloads, c.maxDownloads) << c.json;
+    EXPECT_EQ(config->httpTimeOut, c.httpTimeOut) << c.json;
+    EXPECT_EQ(log.Contains("is out of range; the default", engine::LogLevel::Error), c.logged) << c.json;
+  }
+  EXPECT_FALSE(GameLauncherConfig::FromJson(R"({"maxDownloads": "3"})")) << "a text is a wrong type, as before";
 }
 
 TEST(GameTypeConfigs, ListedTwiceOffThenOnCountsAsOnWithTheFirstIcons) {
