@@ -13,6 +13,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "games/registry/game_loaders.h"
 #include "player/desktop.h"
 #include "player/options.h"
 #include "player/sdk_bridge.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
   engine::Preferences::SetDefault(preferences.get());
   engine::Runtime runtime;
   player::StartSdkBridge(options.sdkMode);
+  // Every game built into the program gives the level manager its level loader.
+  games::RegisterLevelLoaders();
   // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);

@@ -17,27 +17,12 @@
 #include "data/proto/level_pack_codec.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
+#include "games/registry/game_registry.h"
 
 namespace packer {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct GameFormat {
-  std::string_view name;
-  PackFormat format;
-};
-
-// Every game type and the layout of its packs, as each game's loader reads them.
-constexpr GameFormat kGameFormats[] = {
-    {"FLOW", PackFormat::Lines},          {"TANGRAM", PackFormat::JsonChapter},
-    {"PLUMBER", PackFormat::JsonSection}, {"ESCAPE", PackFormat::Lines},
-    {"UNROLLBALL", PackFormat::JsonList}, {"BLOCKS", PackFormat::JsonChapter},
-    {"FILL", PackFormat::Lines},          {"ONESTROKE", PackFormat::JsonChapter},
-    {"NUMBERLINK", PackFormat::JsonList}, {"SUDOKU", PackFormat::Lines},
-    {"DOTLINE", PackFormat::JsonList},    {"INKFOLD", PackFormat::JsonList},
-    {"HUELANE", PackFormat::Lines},
-};
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -158,16 +143,17 @@ bool ReadLauncher(const fs::path& path, LauncherSecrets& secrets, std::string& l
 }  // namespace
 
 bool FormatOfGame(std::string_view gameTypeName, PackFormat& format) {
-  for (const auto& entry : kGameFormats) {
-    if (entry.name == gameTypeName) {
-      format = entry.format;
-      return true;
-    }
-  }
-  return false;
+  const games::GameInfo* game = games::FindByStoredName(gameTypeName);
+  if (game == nullptr) return false;
+  format = game->packFormat;
+  return true;
 }
 
 int CountLevels(PackFormat format, std::string_view text, std::string& error) {
+  if (format == PackFormat::Unknown) {
+    error = "cannot be read: the games registry states no pack format for this game";
+    return -1;
+  }
   if (format == PackFormat::Lines) {
     int count = 0;
     bool inLine = false;

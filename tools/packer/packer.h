@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/proto/pack_format.h"
+
 namespace packer {
 
 struct Options {
@@ -39,15 +41,10 @@ struct Result {
 
 Result Pack(const Options& options);
 
-// How a game's level pack lays out its levels.
-enum class PackFormat {
-  Lines,          // one level per text line; empty lines do not count
-  JsonList,       // {"list": [ level, ... ]}
-  JsonChapter,    // {"chapterIndex": n, "levels": [ level, ... ]}
-  JsonSection,    // {"Id": n, "Levels": [ level, ... ]}
-};
+using ::PackFormat;
 
-// The format of each game's packs; false for a name that is no game type.
+// The format of each game's packs, as the games registry states it; false for a name that is
+// no game type.
 bool FormatOfGame(std::string_view gameTypeName, PackFormat& format);
 
 // Counts the levels of a pack text in the given format. Returns -1 and sets `error` when the
