@@ -1,0 +1,60 @@
+#include "games/linelink/flow/flow_level_store.h"
+
+#include "app/base/debug_log.h"
+#include "app/views/scene_manager.h"
+#include "engine/core/scenes.h"
+
+FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {}
+
+std::map<int, FlowLevelStore::Section>& FlowLevelStore::levelData() {
+  static std::map<int, Section> data;
+  return data;
+}
+
+FlowLevelStore::Section FlowLevelStore::LoadSection(int section) {
+  std::string text = GameContentManager::Instance().GetSectionStr(GameType::FLOW, section);
+  Section levels;
+  for (std::string_view line : flow::SplitLevelLines(text)) {
+    std::string error;
+    std::shared_ptr<flow::FlowGraph> graph = flow::FlowGraph::Parse(line, &error);
+    if (!graph) {
+      DebugLog::LogError("flow section " + std::to_string(section) + " level " + std::to_string(levels.size()) +
+                         " refused: " + error);
+    }
+    levels.push_back(std::move(graph));
+  }
+  return levels;
+}
+
+flow::FlowGraph* FlowLevelStore::GetLevel(int section, int index) {
+  auto& data = levelData();
+  auto it = data.find(section);
+  if (it == data.end()) it = data.emplace(section, LoadSection(section)).first;
+  const Section& levels = it->second;
+  if (levels.empty()) {
+    DebugLog::LogError("flow section " + std::to_string(section) + " has no levels");
+    return nullptr;
+  }
+  if (index < 0) {
+    DebugLog::LogError("flow level index " + std::to_string(index) + " is negative");
+    return nullptr;
+  }
+  if (index >= static_cast<int>(levels.size())) index = static_cast<int>(levels.size()) - 1;
+  flow::FlowGraph* graph = levels[static_cast<std::size_t>(index)].get();
+  if (!graph) {
+    DebugLog::LogError("flow section " + std::to_string(section) + " level " + std::to_string(index) +
+                       " is not a level");
+    return nullptr;
+  }
+  return &graph->ResetState();
+}
+
+void FlowLevelStore::LoadLevel(int section, int level) {
+  (void)section;
+  (void)level;
+  if (engine::Scenes::ActiveSceneName() == sceneName && reloadRunning) {
+    reloadRunning();
+  } else {
+    SceneManager::LoadSceneAsync(sceneName, true);
+  }
+}
