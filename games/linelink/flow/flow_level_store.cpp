@@ -4,7 +4,10 @@
 #include "app/views/scene_manager.h"
 #include "engine/core/scenes.h"
 
-FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {}
+FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {
+  // The model's progress and failure lines go to the game's log.
+  flow::SetLogSink([](const std::string& line) { DebugLog::LogError(line); });
+}
 
 std::map<int, FlowLevelStore::Section>& FlowLevelStore::levelData() {
   static std::map<int, Section> data;
@@ -58,3 +61,5 @@ void FlowLevelStore::LoadLevel(int section, int level) {
     SceneManager::LoadSceneAsync(sceneName, true);
   }
 }
+
+std::unique_ptr<ILevelLoader> MakeFlowLevelStore() { return std::make_unique<FlowLevelStore>(); }

@@ -42,3 +42,6 @@ class FlowLevelStore : public ILevelLoader {
  private:
   static std::map<int, Section>& levelData();
 };
+
+// The factory the games registry hands to the level manager for FLOW.
+std::unique_ptr<ILevelLoader> MakeFlowLevelStore();

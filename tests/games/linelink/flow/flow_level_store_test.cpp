@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/linelink/flow/flow_level_store.h"
+#include "games/registry/game_loaders.h"
 #include "tests/data/content/content_fixture.h"
 
 namespace {
@@ -83,6 +84,18 @@ TEST_F(FlowStore, RefusesBadLevelsInTheirPlaceAndEmptySections) {
   Pack(1, "\r\n\n");
   EXPECT_EQ(FlowLevelStore::GetLevel(1, 0), nullptr);
   EXPECT_TRUE(log_.Contains("flow section 1 has no levels", engine::LogLevel::Error));
+}
+
+TEST_F(FlowStore, TheRegistryMakesTheStoreForFlow) {
+  games::RegisterLevelLoaders();
+  auto loader = LevelManager::CreateLoader(GameType::FLOW);
+  auto* store = dynamic_cast<FlowLevelStore*>(loader.get());
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->sceneName, "FlowGamePlay");
+  // The model's lines now reach the game's log.
+  flow::FlowGraph::CreateGrid(2)->Solve({"0", "1"});
+  EXPECT_TRUE(log_.Contains("success", engine::LogLevel::Error));
+  flow::SetLogSink(nullptr);
 }
 
 }  // namespace
