@@ -75,3 +75,47 @@ engine::Color CommonUtils::ParseHtmlColor(std::string_view hexColor) {
   DebugLog::LogError(fmt::format("ParseHtmlColor: '{}' is not a colour", hexColor));
   return engine::Color::Clear();
 }
+
+bool CommonUtils::ParseReward(std::string_view rewardStr, std::string& kind, int& amount) {
+  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  kind = "unKnown";
+  amount = -1;
+  auto letters = std::find_if(rewardStr.begin(), rewardStr.end(), isLetter);
+  if (letters == rewardStr.end()) {
+    DebugLog::LogError(fmt::format("UnKnown rewards:{}", rewardStr));
+    return false;
+  }
+  kind.assign(letters, std::find_if_not(letters, rewardStr.end(), isLetter));
+  auto digits = std::find_if(rewardStr.begin(), rewardStr.end(), isDigit);
+  if (digits != rewardStr.end()) {
+    const auto end = std::find_if_not(digits, rewardStr.end(), isDigit);
+    const std::string_view run = rewardStr.substr(static_cast<size_t>(digits - rewardStr.begin()),
+                                                  static_cast<size_t>(end - digits));
+    std::int64_t value = 0;
+    bool fits = true;
+    for (char c : run) {
+      value = value * 10 + (c - '0');
+      if (value > std::numeric_limits<int>::max()) {
+        fits = false;
+        break;
+      }
+    }
+    if (fits) {
+      amount = static_cast<int>(value);
+    } else {
+      DebugLog::LogError(fmt::format("toInt32 error:{}", run));
+    }
+  }
+  return true;
+}
+
+bool CommonUtils::IsOneMoreReward(std::string_view rewardStr) {
+  constexpr std::string_view prefix = "onemore";
+  if (rewardStr.size() < prefix.size()) return false;
+  return engine::ToLowerAscii(rewardStr.substr(0, prefix.size())) == prefix;
+}
+
+bool CommonUtils::IsCoinReward(std::string_view rewardStr) {
+  return rewardStr.substr(0, 4) == "coin" || IsOneMoreReward(rewardStr);
+}

@@ -44,6 +44,18 @@ class CommonUtils {
   // never a real game, so that callers can skip the entry.
   static GameType ParseGameType(std::string_view gameType);
 
+  // ---- Reward texts ----
+
+  // A reward text such as "coin20": its kind is the first run of ASCII letters anywhere in it,
+  // its amount the first run of decimal digits anywhere in it (-1 when there is none, or, with
+  // "toInt32 error:" logged, when the run does not fit an int). A text without letters logs
+  // "UnKnown rewards:" with the text and gives false with kind "unKnown" and amount -1.
+  static bool ParseReward(std::string_view rewardStr, std::string& kind, int& amount);
+  // The text begins with "oneMore", in any letter case.
+  static bool IsOneMoreReward(std::string_view rewardStr);
+  // The text begins with "coin" (case matters) or is a one-more reward.
+  static bool IsCoinReward(std::string_view rewardStr);
+
   // ---- Map access ----
 
   // The value under `key`; when there is none, a default-constructed value is stored and

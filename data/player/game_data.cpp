@@ -46,25 +46,6 @@ engine::DateTime ReadDate(std::string_view key) {
   }
 }
 
-// A reward text: the kind is the first run of ASCII letters, the amount the first run of
-// digits (-1 without one). False when the text has no letters.
-bool ParseReward(const std::string& text, std::string& kind, int& amount) {
-  auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  kind.clear();
-  amount = -1;
-  auto letters = std::find_if(text.begin(), text.end(), isLetter);
-  if (letters == text.end()) return false;
-  kind.assign(letters, std::find_if_not(letters, text.end(), isLetter));
-  auto digits = std::find_if(text.begin(), text.end(), isDigit);
-  if (digits != text.end()) {
-    std::string number(digits, std::find_if_not(digits, text.end(), isDigit));
-    if (number.size() > 9) number.resize(9);
-    amount = std::stoi(number);
-  }
-  return true;
-}
-
 // Whole local days since 1970-01-01.
 int LocalDayNumber() {
   return static_cast<int>((engine::WallClock::Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerDay);
@@ -443,8 +424,11 @@ bool GameData::GiveReward(const std::string& text, CoinChangeType coinChangeType
                           bool needEvent, float eventDelay, const RewardCallback& successCallback, bool isDouble) {
   std::string kind;
   int amount = -1;
-  if (!ParseReward(text, kind, amount)) {
-    DebugLog::LogError("UnKnown rewards:" + text);
+  if (!CommonUtils::ParseReward(text, kind, amount)) return false;
+  // Coins, experience and one more spin are paid by their amount: a text without one grants
+  // nothing (it would read as -1 and take a coin away).
+  if (amount < 0 && (kind == "coin" || kind == "xp" || kind == "oneMore")) {
+    DebugLog::LogError("Reward without an amount:" + text);
     return false;
   }
   PlayerInfo& player = GetPlayerData();

@@ -56,6 +56,55 @@ TEST_F(CommonUtilsTest, ToIntReadsDecimalIntegersAndLogsTheRest) {
   }
 }
 
+TEST_F(CommonUtilsTest, ParseRewardTakesTheFirstLetterRunAndTheFirstDigitRun) {
+  struct Case {
+    const char* text;
+    bool parsed;
+    const char* kind;
+    int amount;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"coin20", true, "coin", 20, nullptr},
+      {"xp", true, "xp", -1, nullptr},
+      {"halfOff", true, "halfOff", -1, nullptr},
+      {"oneMore30", true, "oneMore", 30, nullptr},
+      {"Coin20", true, "Coin", 20, nullptr},
+      {"12coin5x", true, "coin", 12, nullptr},
+      {" coin 7 ", true, "coin", 7, nullptr},
+      {"coin2147483647", true, "coin", std::numeric_limits<int>::max(), nullptr},
+      {"coin2147483648", true, "coin", -1, "toInt32 error:2147483648"},
+      {"20", false, "unKnown", -1, "UnKnown rewards:20"},
+      {"", false, "unKnown", -1, "UnKnown rewards:"},
+  };
+  for (const Case& c : cases) {
+    capture.Clear();
+    std::string kind = "left over";
+    int amount = 99;
+    EXPECT_EQ(CommonUtils::ParseReward(c.text, kind, amount), c.parsed) << c.text;
+    EXPECT_EQ(kind, c.kind) << c.text;
+    EXPECT_EQ(amount, c.amount) << c.text;
+    if (c.log) {
+      EXPECT_TRUE(capture.Contains(c.log, engine::LogLevel::Error)) << c.text;
+    }
+    if (!c.log) {
+      EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0) << c.text;
+    }
+  }
+}
+
+TEST_F(CommonUtilsTest, CoinAndOneMoreRewardsByTheirStart) {
+  EXPECT_TRUE(CommonUtils::IsOneMoreReward("ONEMORE5"));
+  EXPECT_TRUE(CommonUtils::IsOneMoreReward("oneMore"));
+  EXPECT_FALSE(CommonUtils::IsOneMoreReward("one"));
+  EXPECT_FALSE(CommonUtils::IsOneMoreReward("xoneMore5"));
+  EXPECT_TRUE(CommonUtils::IsCoinReward("coin10"));
+  EXPECT_TRUE(CommonUtils::IsCoinReward("OneMore10"));
+  EXPECT_FALSE(CommonUtils::IsCoinReward("Coin10"));
+  EXPECT_FALSE(CommonUtils::IsCoinReward("xp10"));
+  EXPECT_FALSE(CommonUtils::IsCoinReward(""));
+}
+
 TEST_F(CommonUtilsTest, ParseGameTypeNeverTurnsABadNameIntoARealGame) {
   EXPECT_EQ(CommonUtils::ParseGameType("SUDOKU"), GameType::SUDOKU);
   EXPECT_EQ(CommonUtils::ParseGameType(" HUELANE"), GameType::HUELANE);  // list pieces keep blanks

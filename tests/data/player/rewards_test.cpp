@@ -25,6 +25,11 @@ TEST_F(RewardsTest, RewardTextsGrantTheirKind) {
       {"xp4", true, true, 0, 8, nullptr},
       {"gem5", false, false, 0, 0, "UnKnown reward type:gem"},
       {"12345", false, false, 0, 0, "UnKnown rewards:12345"},
+      {"coin", true, false, 0, 0, "Reward without an amount:coin"},
+      {"xp", false, false, 0, 0, "Reward without an amount:xp"},
+      {"oneMore", false, false, 0, 0, "Reward without an amount:oneMore"},
+      {"coin99999999999", false, false, 0, 0, "toInt32 error:99999999999"},
+      {"coin0", false, true, 0, 0, nullptr},
   };
   for (const Case& c : cases) {
     int coin = GameData::GetPlayerData().GetCoin();

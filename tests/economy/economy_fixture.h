@@ -1,0 +1,164 @@
+// A clean economy world for a test: a runtime with UI and world systems, in-memory
+// preferences, the built asset tree (language tables), an English device, logging on, a fixed
+// time zone and a test wall clock, a catalogue of three games, every game switched on, the
+// save record made from settings the test can change first, and the hooks empty.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/base/client_version.h"
+#include "app/base/debug_log.h"
+#include "app/base/main_thread_dispatcher.h"
+#include "app/views/scene_manager.h"
+#include "app/views/view_templates.h"
+#include "data/content/game_content_manager.h"
+#include "data/content/game_records.h"
+#include "data/content/game_type_config.h"
+#include "data/content/level_manager.h"
+#include "data/content/server_data.h"
+#include "data/player/game_data.h"
+#include "data/player/player_hooks.h"
+#include "data/player/player_info.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread_queue.h"
+#include "engine/base/scoped_default.h"
+#include "engine/core/game_time.h"
+#include "engine/core/runtime.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/time/local_zone.h"
+#include "engine/time/wall_clock.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world_system.h"
+
+class EconomyFixture : public ::testing::Test {
+ protected:
+  EconomyFixture()
+      : prefs_(engine::Preferences::OpenInMemory()),
+        usePrefs_(*prefs_),
+        resources_(COGMERE_ASSET_DIR),
+        useResources_(resources_),
+        useQueue_(queue_),
+        clock_(engine::DateTime(2026, 3, 10, 10, 0, 0, engine::DateTimeKind::Local)) {
+    ClientVersion::SetTestClient(true);
+    DebugLog::Reload();
+    auto device = std::make_unique<engine::FixedDeviceInfo>();
+    device->facts.systemLanguage = "English";
+    engine::Platform::Install(std::move(device));
+    GameData::Unload();
+    PlayerSettings::Use(nullptr);
+    PlayerHooks::Reset();
+    SceneManager::activeSceneName.clear();
+    GameContentManager::Instance().Reset();
+    LevelManager::Reset();
+    MainThreadDispatcher::Instance();
+    auto all = std::make_shared<GlobalGameConfig>();
+    for (const auto& entry : kGameTypeEntries) {
+      if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
+    }
+    GameTypeConfigManager::Instance().Init(all);
+    settings_ = DefaultSettings();
+  }
+
+  ~EconomyFixture() override {
+    GameData::Unload();
+    PlayerSettings::Use(nullptr);
+    PlayerHooks::Reset();
+    GameContentManager::Instance().Reset();
+    LevelManager::Reset();
+    engine::Platform::Install(std::unique_ptr<engine::DeviceInfo>());
+    ClientVersion::SetTestClient(false);
+    DebugLog::Reload();
+  }
+
+  static ResponseGameInfo Game(const std::string& type, std::initializer_list<int> ids, int count = 3) {
+    ResponseGameInfo game;
+    game.GameType = type;
+    game.Name = type;
+    for (int id : ids) {
+      ResponseSection section;
+      section.Id = id;
+      section.Names = {{"en", "Section " + std::to_string(id)}};
+      section.Count = count;
+      section.Url = "http://host/leveldata/" + type + "_" + std::to_string(id);
+      section.difficulty = "easy";
+      game.Sections.push_back(section);
+    }
+    return game;
+  }
+
+  // FLOW (sections 0-3), TANGRAM (0-2) and PLUMBER (0-1), three levels each.
+  static void InitCatalogue() {
+    auto catalogue = std::make_shared<ResponseGames>();
+    catalogue->games = {Game("FLOW", {0, 1, 2, 3}), Game("TANGRAM", {0, 1, 2}), Game("PLUMBER", {0, 1})};
+    catalogue->Version = 1;
+    GameContentManager::Instance().Init(catalogue, catalogue, "test-iv!", "Test level key 42", true);
+  }
+
+  // 100 initial coins; player levels 1-3 needing 10/20/30 experience; "easy" levels worth 7
+  // experience; FLOW, TANGRAM, PLUMBER open at levels 0, 3, 5; 4 videos a day worth 25 coins;
+  // the timed-reward table; seven new-player days.
+  static std::shared_ptr<ServerData> DefaultSettings() {
+    auto s = std::make_shared<ServerData>();
+    s->global = std::make_shared<GlobalSettings>();
+    s->global->initialCoin = 100;
+    s->userLevel = std::make_shared<PlayerLevelConfig>();
+    s->userLevel->level = "1,2,3";
+    s->userLevel->experience = "10,20,30";
+    s->userLevel->coin = "25,50,75";
+    s->userLevel->coinMultiple = 1;
+    s->userLevel->Init();
+    s->gameExperience = std::make_shared<GameExpConfig>();
+    s->gameExperience->sectionName = "easy,hard";
+    s->gameExperience->experience = "7,12";
+    s->gameExperience->Init();
+    s->gameUnlock = std::make_shared<GameUnlockConfig>();
+    s->gameUnlock->gameName = "FLOW,TANGRAM,PLUMBER";
+    s->gameUnlock->unlockLevel = "0,3,5";
+    s->gameUnlock->unlockCoin = "0,300,500";
+    s->gameUnlock->OnDeserialized();
+    s->adsettings = std::make_shared<AdConfig>();
+    s->adsettings->videoTimes = 4;
+    s->adsettings->videoReward = 25;
+    s->timedReward = std::make_shared<TimedRewardConfig>();
+    s->timedReward->Init();
+    s->newPlayerReward = std::make_shared<NewPlayerRewardConfig>();
+    s->newPlayerReward->value = "coin20,xp50,halfOff,coin30,coin40,coin50,coin100";
+    s->newPlayerReward->Init();
+    return s;
+  }
+
+  // The first run's start-up: catalogue, settings, save record.
+  void StartUp() {
+    if (!GameContentManager::Instance().IsReady()) InitCatalogue();
+    GameData::Initialize(settings_);
+  }
+  // A new run over the same stored preferences.
+  void Restart() {
+    GameData::Unload();
+    StartUp();
+  }
+
+  PlayerInfo& Player() { return GameData::GetPlayerData(); }
+  float Now() const { return engine::Time::time(); }
+
+  engine::ScopedTimeZone zone_{"UTC"};
+  std::unique_ptr<engine::Preferences> prefs_;
+  engine::ScopedDefault<engine::Preferences> usePrefs_;
+  engine::Resources resources_;
+  engine::ScopedDefault<engine::Resources> useResources_;
+  engine::MainThreadQueue queue_;
+  engine::ScopedDefault<engine::MainThreadQueue> useQueue_;
+  engine::TestWallClock clock_;
+  std::shared_ptr<ServerData> settings_;
+  engine::LogCapture log_;
+  // Last, so that its objects go while the stores above still stand.
+  engine::Runtime runtime;
+  engine::WorldSystem world{runtime, {540, 960}};
+  engine::UiSystem ui{runtime, {540, 960}};
+};
