@@ -1,0 +1,36 @@
+# The layer table: the order of the program's folders, lowest first. A folder may include and
+# link only folders of layers below its own and, within its layer, only what it names as a
+# dependency. A lower layer reaches an upper one through a hook or signal that the upper layer
+# fills (data/player/player_hooks.h is the model).
+#
+#   cogmere_layer(N FOLDER... [USES_UP_TO M] [APART])
+# A folder pattern names folders from the repository root; `*` stands for one folder name, and
+# a pattern also covers the folders below what it names. USES_UP_TO M: the folders may use
+# layers up to M only. APART: no folder of the row may use another of the same row.
+#
+# The layer_check test (tools/layercheck) reads this table, every library's stated
+# dependencies and every #include of the tree, and names the file and line of each include
+# and the CMakeLists.txt of each link that goes up or sideways.
+
+cogmere_layer(1 engine/*)
+cogmere_layer(2 app/base app/locale app/audio app/widgets app/views)
+cogmere_layer(3 data/proto data/content data/player)
+# Services' rules: the SDK bridge, analytics, adverts, notifications, play time, sharing, mail.
+cogmere_layer(4 services/sdk services/analytics services/ads services/notify services/playtime
+  services/share services/mail)
+# The economy's rules and records.
+cogmere_layer(5 economy/rewards economy/missions economy/gifts)
+# The game shell (controller base, event binder, guide hand, hint arrow, gameplay helpers, the
+# level-complete road) and the start-up dialog queue.
+cogmere_layer(6 frontend/shell frontend/dialogs)
+# Services' views: video button and views, suggestion view, share pictures.
+cogmere_layer(7 services/views)
+# The economy's views: the coin widget, fly-coins, level, mission and reward views.
+cogmere_layer(8 economy/views)
+cogmere_layer(9 frontend/home frontend/select frontend/unlock frontend/settings frontend/gameview)
+cogmere_layer(10 app/launcher app/debug)
+# The games: on the shell, the rules of the economy and services, data, app and engine; never
+# on another game or on the front end's views.
+cogmere_layer(11 games/*/* USES_UP_TO 6 APART)
+cogmere_layer(12 games/registry)
+cogmere_layer(13 tools/* player)

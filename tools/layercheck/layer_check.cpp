@@ -1,0 +1,242 @@
+#include "tools/layercheck/layer_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace layercheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+std::vector<std::string_view> Segments(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    if (!part.empty()) parts.push_back(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return parts;
+}
+
+// True when `folder` is `prefix` or lies below it.
+bool Within(std::string_view folder, std::string_view prefix) {
+  if (folder.size() < prefix.size() || folder.substr(0, prefix.size()) != prefix) return false;
+  return folder.size() == prefix.size() || folder[prefix.size()] == '/';
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  try {
+    size_t used = 0;
+    value = std::stoi(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The deepest code folder of the table that `path` lies in; empty when none does.
+std::string OwnerOf(const Table& table, std::string_view path) {
+  std::string best;
+  for (const auto& [folder, module] : table.modules) {
+    if (!module.group && Within(path, folder) && folder.size() > best.size()) best = folder;
+  }
+  return best;
+}
+
+// The code folders that `folder` links, through groups and transitively.
+std::set<std::string> Reach(const Table& table, const std::string& folder) {
+  std::set<std::string> seen;
+  std::vector<std::string> todo{folder};
+  while (!todo.empty()) {
+    std::string next = todo.back();
+    todo.pop_back();
+    auto it = table.modules.find(next);
+    if (it == table.modules.end()) continue;
+    for (const std::string& link : it->second.links) {
+      if (seen.insert(link).second) todo.push_back(link);
+    }
+  }
+  std::set<std::string> code;
+  for (const std::string& f : seen) {
+    auto it = table.modules.find(f);
+    if (it != table.modules.end() && !it->second.group && f != folder) code.insert(f);
+  }
+  return code;
+}
+
+// The code folders that `folder` links itself, looking through groups only.
+std::set<std::string> DirectLinks(const Table& table, const std::string& folder) {
+  std::set<std::string> direct;
+  std::set<std::string> seenGroups;
+  std::vector<std::string> todo;
+  auto it = table.modules.find(folder);
+  if (it != table.modules.end()) todo = it->second.links;
+  while (!todo.empty()) {
+    std::string next = todo.back();
+    todo.pop_back();
+    auto used = table.modules.find(next);
+    if (used == table.modules.end()) continue;
+    if (used->second.group) {
+      if (seenGroups.insert(next).second) {
+        todo.insert(todo.end(), used->second.links.begin(), used->second.links.end());
+      }
+    } else if (next != folder) {
+      direct.insert(next);
+    }
+  }
+  return direct;
+}
+
+// Why `from` may not use `to`, or empty when it may. Both are code folders with rows.
+std::string Refusal(const Table& table, const std::string& from, const std::string& to) {
+  const Row* own = RowOf(table, from);
+  const Row* used = RowOf(table, to);
+  if (own == nullptr || used == nullptr) return {};
+  if (used->layer > own->layer) {
+    return fmt::format("{} is at layer {}, above {} at layer {}", to, used->layer, from, own->layer);
+  }
+  if (own->usesUpTo > 0 && used->layer > own->usesUpTo && used != own) {
+    return fmt::format("{} is at layer {}, and {} may use layers up to {} only", to, used->layer,
+                       from, own->usesUpTo);
+  }
+  if (own->apart && used == own) {
+    return fmt::format("{} and {} are apart in layer {} and may not use each other", from, to,
+                       own->layer);
+  }
+  return {};
+}
+
+bool IsSource(const fs::path& path) {
+  static const std::set<std::string> kExtensions{".h", ".hpp", ".cpp", ".cc", ".inc"};
+  return kExtensions.count(path.extension().string()) > 0;
+}
+
+}  // namespace
+
+Table ParseTable(std::string_view text, std::vector<std::string>& errors) {
+  Table table;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    if (words[0] == "layer" && words.size() >= 5) {
+      Row row;
+      if (!ParseInt(words[1], row.layer) || !ParseInt(words[2], row.usesUpTo) ||
+          (words[3] != "apart" && words[3] != "-")) {
+        errors.push_back(fmt::format("line {}: not a layer row: {}", number, line));
+        continue;
+      }
+      row.apart = words[3] == "apart";
+      row.patterns.assign(words.begin() + 4, words.end());
+      table.rows.push_back(std::move(row));
+    } else if (words[0] == "module" && words.size() >= 3 && (words[2] == "code" || words[2] == "group")) {
+      Module module{words[1], words[2] == "group", {words.begin() + 3, words.end()}};
+      table.modules[module.folder] = std::move(module);
+    } else {
+      errors.push_back(fmt::format("line {}: neither a layer row nor a module: {}", number, line));
+    }
+  }
+  return table;
+}
+
+const Row* RowOf(const Table& table, std::string_view folder) {
+  const std::vector<std::string_view> parts = Segments(folder);
+  const Row* best = nullptr;
+  std::pair<int, size_t> bestRank{-1, 0};
+  for (const Row& row : table.rows) {
+    for (const std::string& pattern : row.patterns) {
+      const std::vector<std::string_view> want = Segments(pattern);
+      if (want.size() > parts.size()) continue;
+      int named = 0;
+      bool match = true;
+      for (size_t i = 0; i < want.size() && match; ++i) {
+        if (want[i] == "*") continue;
+        match = want[i] == parts[i];
+        ++named;
+      }
+      if (!match) continue;
+      std::pair<int, size_t> rank{named, pattern.size()};
+      if (rank > bestRank) {
+        bestRank = rank;
+        best = &row;
+      }
+    }
+  }
+  return best;
+}
+
+std::vector<std::string> Check(const fs::path& root, const Table& table) {
+  std::vector<std::string> findings;
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+
+  for (const auto& [folder, module] : table.modules) {
+    if (module.group) continue;
+    const std::string cmake = folder + "/CMakeLists.txt";
+    if (RowOf(table, folder) == nullptr) {
+      findings.push_back(fmt::format("{}: the folder {} has no row in the layer table "
+                                     "(cmake/CogmereLayers.cmake)", cmake, folder));
+      continue;
+    }
+    for (const std::string& used : DirectLinks(table, folder)) {
+      if (RowOf(table, used) == nullptr) continue;  // reported as a folder of its own
+      std::string why = Refusal(table, folder, used);
+      if (!why.empty()) findings.push_back(fmt::format("{}: links {}: {}", cmake, used, why));
+    }
+  }
+
+  for (const auto& [folder, module] : table.modules) {
+    if (module.group || RowOf(table, folder) == nullptr) continue;
+    const fs::path dir = root / folder;
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) continue;
+    const std::set<std::string> reach = Reach(table, folder);
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+      if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      const std::string path = fs::relative(file, root).generic_string();
+      if (OwnerOf(table, path) != folder) continue;  // a folder of its own below this one
+      std::ifstream in(file);
+      std::string line;
+      int number = 0;
+      while (std::getline(in, line)) {
+        ++number;
+        std::smatch match;
+        if (!std::regex_search(line, match, kInclude)) continue;
+        const std::string header = match[1].str();
+        const std::string used = OwnerOf(table, header);
+        if (used.empty() || used == folder || RowOf(table, used) == nullptr) continue;
+        std::string why = Refusal(table, folder, used);
+        if (why.empty() && reach.count(used) == 0) {
+          why = fmt::format("{} does not link {}", folder, used);
+        }
+        if (!why.empty()) {
+          findings.push_back(fmt::format("{}:{}: includes \"{}\": {}", path, number, header, why));
+        }
+      }
+    }
+  }
+  return findings;
+}
+
+}  // namespace layercheck

@@ -1,0 +1,55 @@
+// The layer check: holds every #include of the tree and every library's links to the layer
+// table of cmake/CogmereLayers.cmake.
+//
+// Its input is the file the build writes (build/layers.txt): the table's rows, then one line
+// per folder that holds targets, naming the folders it links:
+//   layer <N> <uses up to, 0 for no limit> <apart or -> <folder pattern>...
+//   module <folder> <code or group> <linked folder>...
+// A group folder only links its subfolders; a folder that links a group links all of them.
+//
+// What it refuses, each with the file and line to mend:
+// - a folder with code that no row of the table names;
+// - a link (in the folder's CMakeLists.txt) to a folder of a higher layer, of a layer beyond
+//   the row's USES_UP_TO, or of the same APART row;
+// - an #include "..." of a header of another folder that is above, beyond the row's limit, of
+//   the same APART row, or that the folder does not link (directly or through what it links).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layercheck {
+
+struct Row {
+  int layer = 0;
+  int usesUpTo = 0;  // 0: any layer below
+  bool apart = false;
+  std::vector<std::string> patterns;
+};
+
+struct Module {
+  std::string folder;
+  bool group = false;
+  std::vector<std::string> links;
+};
+
+struct Table {
+  std::vector<Row> rows;
+  std::map<std::string, Module> modules;  // by folder
+};
+
+// Reads the text of layers.txt; malformed lines are added to `errors`.
+Table ParseTable(std::string_view text, std::vector<std::string>& errors);
+
+// The row that names `folder`, or nullptr. Among the rows whose pattern covers the folder, the
+// pattern with the most named (not `*`) folder names wins, then the longer pattern.
+const Row* RowOf(const Table& table, std::string_view folder);
+
+// Every finding for the tree at `root`, one line each ("path:line: what"), in a stable order.
+std::vector<std::string> Check(const std::filesystem::path& root, const Table& table);
+
+}  // namespace layercheck
