@@ -9,7 +9,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/event_system.h"
 #include "engine/ui/button.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 bool SceneManager::IsGame(std::string_view sceneName) {
   return !sceneName.empty() && sceneName != GameConst::SCENE_HOME &&

@@ -13,8 +13,8 @@
 #include "engine/core/game_time.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
-#include "services/analytics/analytics_manager.h"
-#include "services/analytics/attribution_tracker.h"
+#include "app/base/analytics_manager.h"
+#include "app/base/attribution_tracker.h"
 
 namespace {
 

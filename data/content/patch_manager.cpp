@@ -15,7 +15,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/resources.h"
 #include "engine/platform/platform.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 namespace {
 

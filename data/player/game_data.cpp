@@ -19,7 +19,7 @@
 #include "data/player/unreadable_text.h"
 #include "engine/base/checked_math.h"
 #include "engine/time/wall_clock.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 GameType GameLockRecord::GameType() const { return CommonUtils::ParseGameType(_gameType); }
 

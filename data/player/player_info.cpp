@@ -12,7 +12,7 @@
 #include "data/content/level_manager.h"
 #include "data/player/player_hooks.h"
 #include "engine/base/checked_math.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "services/sdk/osk.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <initializer_list>
 #include <utility>
 
+#include "app/base/attribution_tracker.h"
 #include "engine/base/log.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -145,6 +147,12 @@ void Feedback::Show() { CallNative(Target::Guide, "showScoreGuide", {}); }
 // ---- facade ----
 
 void Osk::Init() {
+  // The analytics of the lower layers reach the native side through the event tracker.
+  AttributionTracker::SetSender([](const std::string& eventName, const TrackParams& dict) {
+    ::Osk::Client::EventTracker* tracker = EventTracker();
+    if (!tracker) throw std::logic_error("the SDK bridge is not initialised");
+    tracker->Track(eventName, dict);
+  });
   BridgeState& state = State();
   if (state.initialized) return;
   if (!engine::Object::Find(engine::ClassName<Osk>())) {

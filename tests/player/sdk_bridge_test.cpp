@@ -15,7 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
 #include "player/sdk_bridge.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 namespace {
 

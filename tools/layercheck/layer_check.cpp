@@ -101,11 +101,59 @@ std::set<std::string> DirectLinks(const Table& table, const std::string& folder)
   return direct;
 }
 
-// Why `from` may not use `to`, or empty when it may. Both are code folders with rows.
+// The row that names a folder, and how many of the folder's names its pattern covers.
+struct RowMatch {
+  const Row* row = nullptr;
+  size_t segments = 0;
+};
+
+RowMatch Match(const Table& table, std::string_view folder) {
+  const std::vector<std::string_view> parts = Segments(folder);
+  RowMatch best;
+  std::pair<int, size_t> bestRank{-1, 0};
+  for (const Row& row : table.rows) {
+    for (const std::string& pattern : row.patterns) {
+      const std::vector<std::string_view> want = Segments(pattern);
+      if (want.size() > parts.size()) continue;
+      int named = 0;
+      bool match = true;
+      for (size_t i = 0; i < want.size() && match; ++i) {
+        if (want[i] == "*") continue;
+        match = want[i] == parts[i];
+        ++named;
+      }
+      if (!match) continue;
+      std::pair<int, size_t> rank{named, pattern.size()};
+      if (rank > bestRank) {
+        bestRank = rank;
+        best.row = &row;
+        best.segments = want.size();
+      }
+    }
+  }
+  return best;
+}
+
+// The folder that a row names and that `folder` is in or below (games/pipe/plumber for
+// games/pipe/plumber/model under games/*/*): folders of one unit are one part of the program.
+std::string UnitOf(const Table& table, std::string_view folder) {
+  const RowMatch match = Match(table, folder);
+  std::vector<std::string_view> parts = Segments(folder);
+  std::string unit;
+  for (size_t i = 0; i < match.segments && i < parts.size(); ++i) {
+    if (i) unit += '/';
+    unit += parts[i];
+  }
+  return unit;
+}
+
+}  // namespace
+
 std::string Refusal(const Table& table, const std::string& from, const std::string& to) {
   const Row* own = RowOf(table, from);
   const Row* used = RowOf(table, to);
   if (own == nullptr || used == nullptr) return {};
+  if (UnitOf(table, from) == UnitOf(table, to)) return {};
   if (used->layer > own->layer) {
     return fmt::format("{} is at layer {}, above {} at layer {}", to, used->layer, from, own->layer);
   }
@@ -119,6 +167,8 @@ std::string Refusal(const Table& table, const std::string& from, const std::stri
   }
   return {};
 }
+
+namespace {
 
 bool IsSource(const fs::path& path) {
   static const std::set<std::string> kExtensions{".h", ".hpp", ".cpp", ".cc", ".inc"};
@@ -156,31 +206,7 @@ Table ParseTable(std::string_view text, std::vector<std::string>& errors) {
   return table;
 }
 
-const Row* RowOf(const Table& table, std::string_view folder) {
-  const std::vector<std::string_view> parts = Segments(folder);
-  const Row* best = nullptr;
-  std::pair<int, size_t> bestRank{-1, 0};
-  for (const Row& row : table.rows) {
-    for (const std::string& pattern : row.patterns) {
-      const std::vector<std::string_view> want = Segments(pattern);
-      if (want.size() > parts.size()) continue;
-      int named = 0;
-      bool match = true;
-      for (size_t i = 0; i < want.size() && match; ++i) {
-        if (want[i] == "*") continue;
-        match = want[i] == parts[i];
-        ++named;
-      }
-      if (!match) continue;
-      std::pair<int, size_t> rank{named, pattern.size()};
-      if (rank > bestRank) {
-        bestRank = rank;
-        best = &row;
-      }
-    }
-  }
-  return best;
-}
+const Row* RowOf(const Table& table, std::string_view folder) { return Match(table, folder).row; }
 
 std::vector<std::string> Check(const fs::path& root, const Table& table) {
   std::vector<std::string> findings;

@@ -49,6 +49,10 @@ Table ParseTable(std::string_view text, std::vector<std::string>& errors);
 // pattern with the most named (not `*`) folder names wins, then the longer pattern.
 const Row* RowOf(const Table& table, std::string_view folder);
 
+// Why the folder `from` may not use the folder `to` by the rows alone (whether it links `to`
+// aside), or empty when it may. Folders that no row names are not refused here.
+std::string Refusal(const Table& table, const std::string& from, const std::string& to);
+
 // Every finding for the tree at `root`, one line each ("path:line: what"), in a stable order.
 std::vector<std::string> Check(const std::filesystem::path& root, const Table& table);
 

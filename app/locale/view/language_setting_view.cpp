@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/base/game_type.h"
 #include "engine/base/log.h"
-#include "services/analytics/analytics_manager.h"
-#include "services/analytics/attribution_tracker.h"
+#include "app/base/analytics_manager.h"
+#include "app/base/attribution_tracker.h"
 #include "tests/services/sdk/sdk_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "services/analytics/analytics_manager.h"
+#include "app/base/analytics_manager.h"
 
 #include <cmath>
 #include <exception>
@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/base/debug_log.h"
-#include "services/analytics/attribution_tracker.h"
+#include "app/base/attribution_tracker.h"
 
 std::string AnalyticsValue::ToText() const {
   return std::visit(
@@ -41,7 +41,7 @@ void AnalyticsManager::SendEvent(AnalyticsEvent event,
                                  const std::optional<AnalyticsParams>& parameters) {
   if (!parameters) return;
   try {
-    Osk::Client::TrackParams texts;
+    AttributionTracker::Params texts;
     for (const auto& [key, value] : *parameters) texts[key] = value.ToText();
     AttributionTracker::TrackRichEvent(EnumText(event), texts);
   } catch (const std::exception& error) {

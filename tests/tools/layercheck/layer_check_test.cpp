@@ -1,0 +1,155 @@
+// The layer check: on a small fixture tree it names the file and line of every include and the
+// CMakeLists.txt of every link that goes up, sideways, beyond a row's limit or across an apart
+// row; and the project's own table puts each planned folder in the layer the team agreed on.
+#include "tools/layercheck/layer_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const fs::path kFixture = fs::path(COGMERE_SOURCE_DIR) / "tests/tools/layercheck/fixture";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+layercheck::Table LoadTable(const fs::path& path) {
+  std::vector<std::string> errors;
+  layercheck::Table table = layercheck::ParseTable(ReadFile(path), errors);
+  EXPECT_THAT(errors, ::testing::IsEmpty()) << path;
+  return table;
+}
+
+TEST(LayerCheck, NamesEveryUseAgainstTheTableInTheFixtureTree) {
+  const layercheck::Table table = LoadTable(kFixture / "layers.txt");
+  EXPECT_THAT(
+      layercheck::Check(kFixture, table),
+      ElementsAre(
+          "games/g1/CMakeLists.txt: links games/g2: games/g1 and games/g2 are apart in layer 4 "
+          "and may not use each other",
+          "games/g2/CMakeLists.txt: links high: high is at layer 3, and games/g2 may use layers "
+          "up to 2 only",
+          "games/g2/CMakeLists.txt: links view: view is at layer 3, and games/g2 may use layers "
+          "up to 2 only",
+          "orphan/CMakeLists.txt: the folder orphan has no row in the layer table "
+          "(cmake/CogmereLayers.cmake)",
+          "games/g1/x.cpp:2: includes \"games/g2/y.h\": games/g1 and games/g2 are apart in layer "
+          "4 and may not use each other",
+          "games/g1/model/m.h:2: includes \"games/g1/x.h\": games/g1/model does not link games/g1",
+          "games/g2/y.h:2: includes \"view/v.h\": view is at layer 3, and games/g2 may use layers "
+          "up to 2 only",
+          "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2",
+          "mid/b.cpp:4: includes \"peer/p.h\": mid does not link peer"));
+}
+
+TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
+  // The same table without the uses that go against it: the tree itself is then accepted,
+  // so every finding above comes from one of those uses.
+  layercheck::Table table = LoadTable(kFixture / "layers.txt");
+  table.modules.erase("orphan");
+  table.modules.erase("games/g1");
+  table.modules.erase("games/g1/model");
+  table.modules.erase("games/g2");
+  table.modules["mid"].links.push_back("peer");
+  table.rows[1].patterns = {"mid"};
+  table.rows.push_back({5, 0, false, {"peer"}});  // peer above mid: mid may not use it
+  EXPECT_THAT(layercheck::Check(kFixture, table),
+              ElementsAre("mid/CMakeLists.txt: links peer: peer is at layer 5, above mid at layer 2",
+                          "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2",
+                          "mid/b.cpp:4: includes \"peer/p.h\": peer is at layer 5, above mid at layer 2"));
+  table.rows.back().layer = 1;
+  table.modules["high"].links.clear();
+  // With peer below mid the sideways include is gone; high, which now links nothing, may
+  // include neither mid nor low.
+  EXPECT_THAT(layercheck::Check(kFixture, table),
+              ElementsAre("high/c.h:2: includes \"mid/b.h\": high does not link mid",
+                          "high/c.h:3: includes \"low/a.h\": high does not link low",
+                          "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2"));
+}
+
+TEST(LayerCheck, RefusesMalformedTableLines) {
+  std::vector<std::string> errors;
+  layercheck::ParseTable("layer x 0 - a\nlayer 2 0 sideways b\nmodule a\nrow 3\n\nmodule a code\n", errors);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_THAT(errors[0], HasSubstr("line 1"));
+  EXPECT_THAT(errors[1], HasSubstr("line 2"));
+  EXPECT_THAT(errors[2], HasSubstr("line 3"));
+  EXPECT_THAT(errors[3], HasSubstr("line 4"));
+}
+
+// The project's table as the build wrote it from cmake/CogmereLayers.cmake.
+class ProjectTable : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { table_ = LoadTable(COGMERE_LAYER_TABLE); }
+  static int LayerOf(const std::string& folder) {
+    const layercheck::Row* row = layercheck::RowOf(table_, folder);
+    return row ? row->layer : 0;
+  }
+  static inline layercheck::Table table_;
+};
+
+TEST_F(ProjectTable, PutsEveryPlannedFolderInItsLayer) {
+  const std::pair<const char*, int> cases[] = {
+      {"engine/core", 1},         {"engine/render", 1},        {"app/base", 2},
+      {"app/views", 2},           {"app/locale/view", 2},      {"data/proto", 3},
+      {"data/player", 3},         {"services/sdk", 4},         {"services/ads", 4},
+      {"services/notify", 4},     {"services/mail", 4},        {"economy/rewards", 5},
+      {"economy/gifts", 5},       {"frontend/shell", 6},       {"frontend/dialogs", 6},
+      {"services/views", 7},      {"economy/views", 8},        {"frontend/home", 9},
+      {"frontend/gameview", 9},   {"app/launcher", 10},        {"app/debug", 10},
+      {"games/pipe/plumber", 11}, {"games/linelink/flow", 11}, {"games/linelink/flow/model", 11},
+      {"games/registry", 12},     {"tools/packer", 13},        {"player", 13},
+      {"frontend/common", 0},     {"economy", 0},              {"games/pipe", 0},
+  };
+  for (const auto& [folder, layer] : cases) EXPECT_EQ(LayerOf(folder), layer) << folder;
+}
+
+TEST_F(ProjectTable, AllowsAndRefusesThePlannedUses) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"games/pipe/plumber", "frontend/shell", true},
+      {"games/pipe/plumber", "economy/rewards", true},
+      {"games/pipe/plumber", "services/ads", true},
+      {"games/pipe/plumber", "games/pipe/plumber/model", true},
+      {"games/pipe/plumber", "games/linelink/flow", false},
+      {"games/pipe/plumber", "frontend/home", false},
+      {"games/pipe/plumber", "economy/views", false},
+      {"games/pipe/plumber", "services/views", false},
+      {"games/registry", "games/pipe/plumber", true},
+      {"economy/views", "frontend/shell", true},
+      {"economy/views", "services/views", true},
+      {"frontend/shell", "economy/views", false},
+      {"frontend/shell", "services/ads", true},
+      {"services/views", "economy/views", false},
+      {"frontend/home", "economy/views", true},
+      {"app/launcher", "frontend/home", true},
+      {"frontend/home", "app/launcher", false},
+      {"data/player", "app/views", true},
+      {"data/content", "services/analytics", false},
+      {"app/views", "services/analytics", false},
+      {"player", "games/registry", true},
+      {"tools/packer", "games/registry", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(layercheck::Refusal(table_, c.from, c.to).empty(), c.allowed)
+        << c.from << " -> " << c.to << ": " << layercheck::Refusal(table_, c.from, c.to);
+  }
+}
+
+}  // namespace
