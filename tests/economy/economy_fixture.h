@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "app/base/client_version.h"
 #include "app/base/debug_log.h"
 #include "app/base/main_thread_dispatcher.h"
+#include "app/base/ui_event_center.h"
 #include "app/views/scene_manager.h"
 #include "app/views/view_templates.h"
 #include "data/content/game_content_manager.h"
@@ -35,6 +38,30 @@
 #include "engine/time/wall_clock.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world_system.h"
+#include "tests/data/content/analytics_recorder.h"
+
+// Counts the bus events of some ids for the life of the object.
+class BusCounter {
+ public:
+  explicit BusCounter(std::vector<UIEventType> ids) : ids_(std::move(ids)) {
+    for (UIEventType id : ids_) {
+      UIEventCenter::Instance().AddListener(id, this, [this](UIEvent& e) { seen.push_back(e.m_eventID); });
+    }
+  }
+  ~BusCounter() {
+    for (UIEventType id : ids_) UIEventCenter::Instance().RemoveListener(id, this);
+  }
+  int Count(UIEventType id) const { return static_cast<int>(std::count(seen.begin(), seen.end(), id)); }
+  int Take(UIEventType id) {
+    const int n = Count(id);
+    std::erase(seen, id);
+    return n;
+  }
+  std::vector<UIEventType> seen;
+
+ private:
+  std::vector<UIEventType> ids_;
+};
 
 class EconomyFixture : public ::testing::Test {
  protected:
@@ -62,7 +89,11 @@ class EconomyFixture : public ::testing::Test {
       if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
     }
     GameTypeConfigManager::Instance().Init(all);
+    InitCatalogue();
     settings_ = DefaultSettings();
+    analytics_.Start(runtime, [this](const std::string& name, SentParams params, bool) {
+      events_.push_back({name, std::move(params)});
+    });
   }
 
   ~EconomyFixture() override {
@@ -130,7 +161,41 @@ class EconomyFixture : public ::testing::Test {
     s->newPlayerReward = std::make_shared<NewPlayerRewardConfig>();
     s->newPlayerReward->value = "coin20,xp50,halfOff,coin30,coin40,coin50,coin100";
     s->newPlayerReward->Init();
+    s->mission = std::make_shared<MissionConfig>();
+    MissionConfig& m = *s->mission;
+    m.dailyPuzzleCompleted = std::make_shared<DailyLevelMission>(DailyLevelMission{3, 30});
+    m.dailyGameTime = std::make_shared<DailyGameTimeMission>(DailyGameTimeMission{2, 20});
+    m.dailyHint = std::make_shared<DailyHintMission>(DailyHintMission{2, "halfOff"});
+    m.dailyVideo = std::make_shared<DailyVideoMission>(DailyVideoMission{2, "halfOff"});
+    m.puzzleCompleted = Milestones<LevelCompleteMissionConfig>("3,5,8", "100,200,500");
+    m.playerLevel = Milestones<PlayerLevelMissionConfig>("1,2", "50,80");
+    m.unlock = std::make_shared<UnlockMissionConfig>();
+    m.unlock->GameName = "TANGRAM,FLOW";
+    m.unlock->Reward = "200,300";
+    m.unlock->Init();
     return s;
+  }
+
+  template <class Section>
+  static std::shared_ptr<Section> Milestones(const std::string& targets, const std::string& rewards) {
+    auto section = std::make_shared<Section>();
+    section->Target = targets;
+    section->Reward = rewards;
+    section->Init();
+    return section;
+  }
+
+  struct SentEvent {
+    std::string name;
+    SentParams params;
+  };
+  // The sent events of one name, in order.
+  std::vector<SentParams> Sent(const std::string& name) const {
+    std::vector<SentParams> found;
+    for (const SentEvent& e : events_) {
+      if (e.name == name) found.push_back(e.params);
+    }
+    return found;
   }
 
   // The first run's start-up: catalogue, settings, save record.
@@ -157,6 +222,8 @@ class EconomyFixture : public ::testing::Test {
   engine::TestWallClock clock_;
   std::shared_ptr<ServerData> settings_;
   engine::LogCapture log_;
+  AnalyticsRecorder analytics_;
+  std::vector<SentEvent> events_;
   // Last, so that its objects go while the stores above still stand.
   engine::Runtime runtime;
   engine::WorldSystem world{runtime, {540, 960}};
