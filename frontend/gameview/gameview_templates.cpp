@@ -1,0 +1,503 @@
+#include "frontend/gameview/gameview_templates.h"
+
+#include <functional>
+#include <string>
+
+#include "app/locale/multi_text.h"
+#include "app/views/view_templates.h"
+#include "economy/views/economy_templates.h"
+#include "economy/views/economy_templates_inl.h"
+#include "economy/views/gold_info_ui.h"
+#include "engine/core/object.h"
+#include "engine/core/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "frontend/gameview/game_view.h"
+#include "frontend/gameview/hint_views.h"
+#include "frontend/gameview/level_settlement_view.h"
+#include "frontend/gameview/pause_view.h"
+
+namespace {
+
+using economy_ui::Image;
+using economy_ui::Label;
+using economy_ui::Place;
+using engine::Color;
+using engine::TemplateBuilder;
+using engine::Vector2;
+
+const Color kInk = economy_ui::kInk;
+const Color kPaper = economy_ui::kPaper;
+const Color kAccent = economy_ui::kAccent;
+const Color kGold = economy_ui::kGold;
+const Color kGreen = economy_ui::kGreen;
+const Color kRed = Color::FromBytes(240, 80, 70);
+const Color kBar = Color::FromBytes(255, 255, 255, 235);
+
+template <class V>
+void Click(TemplateBuilder& b, void (V::*handler)()) {
+  economy_ui::OnClick<V>(b, [handler](V& v) { (v.*handler)(); });
+}
+
+// A round icon button; `path` names the object for the view's look-ups.
+void IconButton(TemplateBuilder& b, const char* icon, Color tile, float size = 150) {
+  b.Size({size, size});
+  Image(b, "Circle", tile);
+  b.With<engine::Button>();
+  b.Child("Icon", [&](TemplateBuilder& c) {
+    Place(c, {0.5f, 0.5f}, {0, 0}, {size * 0.55f, size * 0.55f});
+    Image(c, icon, Color::White());
+    c.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+  });
+}
+
+void Text(TemplateBuilder& b, const std::string& text, float size, Color color) {
+  b.With<engine::UIText>([&](engine::UIText& t) {
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    t.alignment = engine::Alignment::MiddleCenter;
+    t.raycastTarget = false;
+  });
+}
+
+void RedDot(TemplateBuilder& b) {
+  b.Child("redDot", [](TemplateBuilder& c) {
+    Place(c, {1, 1}, {-18, -18}, {40, 40});
+    Image(c, "Circle", kRed);
+    c.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+  });
+}
+
+// The economy's coin widget as the child "GoldInfo", placed at `position` from `anchor`.
+void GoldInfo(TemplateBuilder& b, Vector2 anchor, Vector2 position) {
+  b.Child("GoldInfo", EconomyTemplates::GoldInfo());
+  b.Do([anchor, position](engine::Object& o) {
+    engine::Object* gold = o.FindChild("GoldInfo");
+    if (gold == nullptr) return;
+    auto* rect = gold->rectTransform();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({300, 100});
+    engine::Object* end = engine::Object::CreateUI("endPoint", gold);
+    end->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    end->rectTransform()->SetAnchoredPosition({50, 0});
+  });
+}
+
+template <class T>
+T* Find(engine::Object& root, const char* path) {
+  engine::Object* o = root.FindChild(path);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+// ---- Game view ----
+
+void BuildGameView(TemplateBuilder& b) {
+  b.Layer("UI").Stretch().With<GameView>().Active(false);
+  b.Child("Content", [](TemplateBuilder& content) {
+    content.Stretch();
+    content.Child("TopBar", [](TemplateBuilder& bar) {
+      bar.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, 230});
+      Image(bar, "White", kBar);
+      bar.Child("btnHome", [](TemplateBuilder& c) {
+        Place(c, {0, 0.5f}, {110, -10}, {150, 150});
+        IconButton(c, "Home", kAccent);
+        Click(c, &GameView::OnBtnHomeClicked);
+      });
+      bar.Child("btnPause", [](TemplateBuilder& c) {
+        Place(c, {0, 0.5f}, {280, -10}, {150, 150});
+        IconButton(c, "Play", kAccent);
+        RedDot(c);
+      });
+      bar.Child("txtLevel", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0.5f}, {40, -10}, {360, 120});
+        Text(c, "", 64, kInk);
+      });
+      GoldInfo(bar, {1, 0.5f}, {-200, -10});
+    });
+    content.Child("startPoint", [](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, {0, 0}, {10, 10}); });
+    content.Child("buttons", [](TemplateBuilder& row) {
+      row.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).AnchoredPosition({0, 60}).Size({0, 220});
+      row.Child("btnReset", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0.5f}, {-320, 0}, {180, 180});
+        IconButton(c, "Refresh", kAccent, 180);
+      });
+      row.Child("btnUndo", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0.5f}, {0, 0}, {180, 180});
+        IconButton(c, "Arrow", kAccent, 180);
+        c.Do([](engine::Object& o) { o.transform().SetLocalEulerAngles({0, 0, 180}); });
+        c.Active(false);
+      });
+      row.Child("btnHint", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0.5f}, {320, 0}, {180, 180});
+        IconButton(c, "Question", kGold, 180);
+        c.With<HintAnimController>();
+        c.Child("price", [](TemplateBuilder& p) {
+          Place(p, {0.5f, 0}, {0, -30}, {200, 64});
+          Image(p, "RoundedRect", kInk);
+          p.Child("hintCoin", [](TemplateBuilder& i) {
+            Place(i, {0, 0.5f}, {40, 0}, {50, 50});
+            Image(i, "Coin", Color::White());
+          });
+          p.Child("txtHintCoint", [](TemplateBuilder& t) {
+            Place(t, {0.5f, 0.5f}, {22, 0}, {120, 60});
+            Text(t, "30", 44, Color::White());
+          });
+          p.Child("txtFree", [](TemplateBuilder& t) {
+            t.Stretch();
+            t.With<engine::UIText>([](engine::UIText& x) {
+              x.fontSize = 44;
+              x.color = kGreen;
+              x.alignment = engine::Alignment::MiddleCenter;
+              x.raycastTarget = false;
+            });
+            t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Free"; });
+            t.Active(false);
+          });
+        });
+        c.Child("contHalfTip", [](TemplateBuilder& h) {
+          Place(h, {0.5f, 1}, {0, 40}, {240, 70});
+          Image(h, "RoundedRect", kRed);
+          h.Child("txtHalftHintCoint", [](TemplateBuilder& t) {
+            Place(t, {0, 0.5f}, {40, 0}, {70, 60});
+            Text(t, "15", 40, Color::White());
+          });
+          h.Child("txtHalfCountDown", [](TemplateBuilder& t) {
+            Place(t, {1, 0.5f}, {-80, 0}, {150, 60});
+            Text(t, "", 30, Color::White());
+          });
+          h.Active(false);
+        });
+        c.Child("contFreeTip", [](TemplateBuilder& h) {
+          Place(h, {0.5f, 1}, {0, 40}, {240, 70});
+          Image(h, "RoundedRect", kGreen);
+          h.Child("txtFreeTipCountDown", [](TemplateBuilder& t) {
+            t.Stretch();
+            Text(t, "", 34, Color::White());
+          });
+          h.Active(false);
+        });
+      });
+    });
+    content.Child("btnSkip", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 0}, {0, 170}, {420, 130});
+      Image(c, "RoundedRect", kAccent);
+      c.With<engine::Button>();
+      c.Child("Label", [](TemplateBuilder& t) {
+        t.Stretch();
+        Text(t, "Skip", 52, Color::White());
+        t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Skip"; });
+      });
+      c.Active(false);
+    });
+  });
+  b.Do([](engine::Object& root) {
+    auto* view = root.GetComponent<GameView>();
+    view->txtLevel = Find<engine::UIText>(root, "Content/TopBar/txtLevel");
+    view->goldInfoUI = Find<GoldInfoUI>(root, "Content/TopBar/GoldInfo");
+    view->txtGold = Find<engine::UIText>(root, "Content/TopBar/GoldInfo/txtGold/Text");
+    view->btnHome = Find<engine::Button>(root, "Content/TopBar/btnHome");
+    view->btnPause = Find<engine::Button>(root, "Content/TopBar/btnPause");
+    view->pauseRedDot = root.FindChild("Content/TopBar/btnPause/redDot");
+    view->endPoint = root.FindChild("Content/TopBar/GoldInfo/endPoint");
+    view->startPoint = root.FindChild("Content/startPoint");
+    view->buttons = root.FindChild("Content/buttons");
+    view->btnReset = Find<engine::Button>(root, "Content/buttons/btnReset");
+    view->btnUndo = Find<engine::Button>(root, "Content/buttons/btnUndo");
+    view->goUndoButton = root.FindChild("Content/buttons/btnUndo");
+    view->btnHint = Find<engine::Button>(root, "Content/buttons/btnHint");
+    view->hintAnimController = Find<HintAnimController>(root, "Content/buttons/btnHint");
+    view->hintCoin = root.FindChild("Content/buttons/btnHint/price/hintCoin");
+    view->txtHintCoint = Find<engine::UIText>(root, "Content/buttons/btnHint/price/txtHintCoint");
+    view->txtFree = root.FindChild("Content/buttons/btnHint/price/txtFree");
+    view->contHalfTip = root.FindChild("Content/buttons/btnHint/contHalfTip");
+    view->txtHalftHintCoint = Find<engine::UIText>(root, "Content/buttons/btnHint/contHalfTip/txtHalftHintCoint");
+    view->txtHalfCountDown = Find<engine::UIText>(root, "Content/buttons/btnHint/contHalfTip/txtHalfCountDown");
+    view->contFreeTip = root.FindChild("Content/buttons/btnHint/contFreeTip");
+    view->txtFreeTipCountDown = Find<engine::UIText>(root, "Content/buttons/btnHint/contFreeTip/txtFreeTipCountDown");
+    view->btnSkip = Find<engine::Button>(root, "Content/btnSkip");
+    view->actionButtons = {view->btnHome, view->btnPause, view->btnReset, view->btnUndo, view->btnHint};
+  });
+  ViewTemplates::AddViewAnimation(b);
+}
+
+// ---- Pause view ----
+
+void DialogFrame(TemplateBuilder& b, Vector2 size, const std::function<void(TemplateBuilder&)>& fill) {
+  b.Child("Backdrop", [](TemplateBuilder& c) {
+    c.Stretch();
+    Image(c, "White", economy_ui::kVeil);
+  });
+  b.Child("Content", [&](TemplateBuilder& content) {
+    content.Stretch();
+    content.Child("Panel", [&](TemplateBuilder& panel) {
+      Place(panel, {0.5f, 0.5f}, {0, 0}, size);
+      Image(panel, "RoundedRect", kPaper);
+      fill(panel);
+    });
+  });
+}
+
+template <class V>
+void WideButton(TemplateBuilder& panel, const char* name, float y, const char* key, const char* text, Color tile,
+                void (V::*handler)()) {
+  panel.Child(name, [&](TemplateBuilder& c) {
+    Place(c, {0.5f, 1}, {0, y}, {640, 130});
+    Image(c, "RoundedRect", tile);
+    Click(c, handler);
+    c.Child("Label", [&](TemplateBuilder& t) {
+      t.Stretch();
+      Text(t, text, 52, Color::White());
+      t.With<MultiText>([&](MultiText& m) { m.MultiKey = key; });
+    });
+  });
+}
+
+void BuildPauseView(TemplateBuilder& b) {
+  b.Layer("UI").Stretch().With<PauseView>().Active(false);
+  DialogFrame(b, {820, 1180}, [](TemplateBuilder& panel) {
+    panel.Child("Title", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -90}, {700, 110});
+      Text(c, "Paused", 70, kInk);
+      c.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Pause"; });
+    });
+    panel.Child("btnClose", [](TemplateBuilder& c) {
+      Place(c, {1, 1}, {-70, -70}, {100, 100});
+      IconButton(c, "Cross", economy_ui::kGrey, 100);
+      Click(c, &PauseView::OnBtnCloseClicked);
+    });
+    WideButton(panel, "btnResume", -240, "str_Resume", "Resume", kGreen, &PauseView::OnBtnResumeClicked);
+    WideButton(panel, "btnSection", -400, "str_Sections", "Sections", kAccent, &PauseView::OnSectionSelect);
+    panel.Do([](engine::Object& o) {
+      if (engine::Object* section = o.FindChild("btnSection")) {
+        engine::Object* dot = engine::Object::CreateUI("sectionDot", section);
+        auto* rect = dot->rectTransform();
+        rect->SetAnchors({1, 1}, {1, 1});
+        rect->SetAnchoredPosition({-20, -20});
+        rect->SetSizeDelta({44, 44});
+        auto* image = dot->AddComponent<engine::UIImage>();
+        image->sprite = "Circle";
+        image->color = kRed;
+        image->raycastTarget = false;
+      }
+    });
+    WideButton(panel, "btnLevel", -560, "str_Levels", "Levels", kAccent, &PauseView::OnBtnLevelSelectClicked);
+    WideButton(panel, "btnHome", -720, "str_Home", "Home", kAccent, &PauseView::OnBtnHome);
+    panel.Child("sound", [](TemplateBuilder& row) {
+      Place(row, {0.5f, 1}, {0, -890}, {640, 120});
+      row.Child("txtSound", [](TemplateBuilder& t) {
+        Place(t, {0, 0.5f}, {200, 0}, {400, 100});
+        Text(t, "Sound on", 48, kInk);
+        t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_SoundOn"; });
+      });
+      row.Child("soundToggle", [](TemplateBuilder& t) {
+        Place(t, {1, 0.5f}, {-110, 0}, {200, 100});
+        Image(t, "RoundedRect", economy_ui::kGrey);
+        t.With<engine::Toggle>();
+        t.Child("Check", [](TemplateBuilder& k) {
+          Place(k, {0.5f, 0.5f}, {0, 0}, {80, 80});
+          Image(k, "Cross", kRed);
+        });
+      });
+    });
+    panel.Child("btnAskFriend", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -1060}, {640, 110});
+      Image(c, "RoundedRect", kGold);
+      Click(c, &PauseView::OnAskFriends);
+      c.Child("Label", [](TemplateBuilder& t) {
+        t.Stretch();
+        Text(t, "Ask a friend", 46, Color::White());
+        t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_AskFriend"; });
+      });
+    });
+  });
+  b.Do([](engine::Object& root) {
+    auto* view = root.GetComponent<PauseView>();
+    view->txtSound = Find<MultiText>(root, "Content/Panel/sound/txtSound");
+    view->soundToggle = Find<engine::Toggle>(root, "Content/Panel/sound/soundToggle");
+    view->sectionDot = root.FindChild("Content/Panel/btnSection/sectionDot");
+    if (view->soundToggle) {
+      if (engine::Object* check = root.FindChild("Content/Panel/sound/soundToggle/Check")) {
+        view->soundToggle->graphic = check->GetComponent<engine::UIImage>();
+      }
+      view->soundToggle->onValueChanged.Add([h = view->HandleAs<PauseView>()](bool on) {
+        if (PauseView* v = h.Get()) v->OnToggleSoundValueChanged(on);
+      });
+    }
+  });
+}
+
+// ---- Free-hint notice ----
+
+void BuildFreeHintView(TemplateBuilder& b) {
+  b.Layer("UI").Stretch().With<FreeHintView>().Active(false);
+  DialogFrame(b, {760, 640}, [](TemplateBuilder& panel) {
+    panel.Child("Coin", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {-90, -200}, {150, 150});
+      Image(c, "Coin", Color::White());
+    });
+    panel.Child("content", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {90, -200}, {220, 130});
+      Text(c, "+0", 80, kInk);
+    });
+    WideButton(panel, "btnOk", -450, "str_Ok", "OK", kGreen, &FreeHintView::onOkClicked);
+  });
+  b.Do([](engine::Object& root) {
+    root.GetComponent<FreeHintView>()->content = Find<engine::UIText>(root, "Content/Panel/content");
+  });
+  ViewTemplates::AddViewAnimation(b);
+}
+
+// ---- Settlement ----
+
+void BuildSettlement(TemplateBuilder& b) {
+  b.Layer("UI").Stretch().With<LevelSettleMentView>().Active(false);
+  b.Child("Backdrop", [](TemplateBuilder& c) {
+    c.Stretch();
+    Image(c, "White", economy_ui::kVeil);
+  });
+  b.Child("Content", [](TemplateBuilder& content) {
+    content.Stretch();
+    content.Child("Panel", [](TemplateBuilder& panel) {
+      Place(panel, {0.5f, 0.5f}, {0, 60}, {900, 1300});
+      Image(panel, "RoundedRect", kPaper);
+      panel.Child("Title", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -100}, {800, 130});
+        Text(c, "Level complete!", 74, kInk);
+        c.With<MultiText>([](MultiText& m) { m.MultiKey = "str_LevelComplete"; });
+      });
+      panel.Child("Star", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -300}, {240, 240});
+        Image(c, "Star", kGold);
+      });
+      GoldInfo(panel, {1, 1}, {-190, -230});
+      panel.Child("levelBg", [](TemplateBuilder& c) {
+        Place(c, {0, 1}, {130, -520}, {130, 130});
+        Image(c, "Circle", kAccent);
+        c.Child("txtPlayerLevel", [](TemplateBuilder& t) {
+          t.Stretch();
+          Text(t, "1", 60, Color::White());
+        });
+      });
+      panel.Child("sliderExp", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {70, -520}, {620, 50});
+        Image(c, "RoundedRect", economy_ui::kGrey);
+        c.Child("Fill Area", [](TemplateBuilder& area) {
+          area.Stretch();
+          area.Child("Fill", [](TemplateBuilder& f) {
+            f.Anchors({0, 0}, {0, 1}).Pivot({0, 0.5f}).Size({0, 0});
+            Image(f, "RoundedRect", kGreen);
+          });
+        });
+        c.With<engine::Slider>();
+        c.Do([](engine::Object& o) {
+          auto* slider = o.GetComponent<engine::Slider>();
+          if (engine::Object* fill = o.FindChild("Fill Area/Fill")) slider->fillRect = fill->rectTransform();
+          slider->SetInteractable(false);
+        });
+      });
+      panel.Child("contAd", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -800}, {760, 360}); });
+      panel.Child("goldPanel", [](TemplateBuilder& g) {
+        Place(g, {0.5f, 1}, {0, -860}, {820, 560});
+        g.Child("Coin", [](TemplateBuilder& c) {
+          Place(c, {0.5f, 1}, {-80, -60}, {110, 110});
+          Image(c, "Coin", Color::White());
+        });
+        g.Child("goldText", [](TemplateBuilder& c) {
+          Place(c, {0.5f, 1}, {70, -60}, {200, 110});
+          Text(c, "0", 70, kInk);
+        });
+        g.Child("goldJump", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {-80, -60}, {10, 10}); });
+        g.Child("btnWatchVideo", [](TemplateBuilder& v) {
+          Place(v, {0.5f, 1}, {0, -220}, {640, 130});
+          v.Child("btnVideo", [](TemplateBuilder& c) {
+            c.Stretch();
+            Image(c, "RoundedRect", kGold);
+            Click(c, &LevelSettleMentView::OnBtnWatchVideoClicked);
+            c.Child("rewardBtnTxt", [](TemplateBuilder& t) {
+              t.Stretch();
+              Text(t, "Reward X 2", 50, Color::White());
+              t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Reward"; });
+            });
+          });
+        });
+        g.Child("btnNoThanks", [](TemplateBuilder& c) {
+          Place(c, {0.5f, 1}, {0, -380}, {500, 110});
+          Image(c, "RoundedRect", economy_ui::kGrey);
+          Click(c, &LevelSettleMentView::OnNoThanksClicked);
+          c.Child("Label", [](TemplateBuilder& t) {
+            t.Stretch();
+            Text(t, "No, thanks", 46, Color::White());
+            t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_NoThanks"; });
+          });
+        });
+        g.Child("btnOk", [](TemplateBuilder& c) {
+          Place(c, {0.5f, 1}, {0, -380}, {500, 110});
+          Image(c, "RoundedRect", kGreen);
+          c.With<engine::Button>();
+          c.Active(false);
+        });
+        g.Active(false);
+      });
+      panel.Child("closeBtn", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0}, {-220, 120}, {160, 160});
+        IconButton(c, "Cross", economy_ui::kGrey, 160);
+        Click(c, &LevelSettleMentView::OnBtnCloseClicked);
+      });
+      panel.Child("nextBtn", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0}, {120, 120}, {400, 160});
+        Image(c, "RoundedRect", kGreen);
+        Click(c, &LevelSettleMentView::OnBtnNextClicked);
+        c.Child("Label", [](TemplateBuilder& t) {
+          t.Stretch();
+          Text(t, "Next", 60, Color::White());
+          t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Next"; });
+        });
+      });
+      panel.Child("glodSecondPoint", [](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, {0, 0}, {10, 10}); });
+    });
+    content.Child("contObj", [](TemplateBuilder& c) { c.Stretch(); });
+  });
+  b.Child("buttonAdd", [](TemplateBuilder& c) {
+    Place(c, {0.5f, 0}, {0, 200}, {160, 160});
+    IconButton(c, "Star", kAccent, 160);
+    Click(c, &LevelSettleMentView::OnBtnAddClicked);
+    c.Active(false);
+  });
+  b.Do([](engine::Object& root) {
+    auto* v = root.GetComponent<LevelSettleMentView>();
+    v->contObj = root.FindChild("Content/contObj");
+    v->buttonAdd = root.FindChild("buttonAdd");
+    v->sliderExp = Find<engine::Slider>(root, "Content/Panel/sliderExp");
+    v->txtPlayerLevel = Find<engine::UIText>(root, "Content/Panel/levelBg/txtPlayerLevel");
+    v->levelBg = root.FindChild("Content/Panel/levelBg");
+    v->contAd = root.FindChild("Content/Panel/contAd");
+    v->goldInfoUI = Find<GoldInfoUI>(root, "Content/Panel/GoldInfo");
+    v->textGold = Find<engine::UIText>(root, "Content/Panel/GoldInfo/txtGold/Text");
+    v->glodEndPoint = root.FindChild("Content/Panel/GoldInfo/goldImage");
+    v->glodSecondPoint = root.FindChild("Content/Panel/glodSecondPoint");
+    v->goldPanel = root.FindChild("Content/Panel/goldPanel");
+    v->goldText = Find<engine::UIText>(root, "Content/Panel/goldPanel/goldText");
+    v->goldJumpTransfrom = root.FindChild("Content/Panel/goldPanel/goldJump");
+    v->btnWatchVideo = root.FindChild("Content/Panel/goldPanel/btnWatchVideo");
+    v->btnNoThanks = root.FindChild("Content/Panel/goldPanel/btnNoThanks");
+    v->btnOk = root.FindChild("Content/Panel/goldPanel/btnOk");
+    v->rewardBtnTxt = Find<MultiText>(root, "Content/Panel/goldPanel/btnWatchVideo/btnVideo/rewardBtnTxt");
+    v->closeBtn = Find<engine::Button>(root, "Content/Panel/closeBtn");
+    v->nextBtn = Find<engine::Button>(root, "Content/Panel/nextBtn");
+  });
+  ViewTemplates::AddViewAnimation(b);
+}
+
+}  // namespace
+
+void GameViewTemplates::Register() {
+  engine::Templates::Register(UIType::GameView.Path(), BuildGameView);
+  engine::Templates::Register(UIType::PauseView.Path(), BuildPauseView);
+  engine::Templates::Register(UIType::FreeHintView.Path(), BuildFreeHintView);
+  engine::Templates::Register(UIType::LevelSettleMentView.Path(), BuildSettlement);
+}

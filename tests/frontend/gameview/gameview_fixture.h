@@ -1,0 +1,324 @@
+// A whole in-game shell for a test: the runtime with UI, world and input systems, in-memory
+// preferences, the built asset tree, a catalogue whose FLOW game has two sections of three
+// levels, settings with a level table, the save record, the view, economy and shell templates,
+// the level manager's road to the game view, and a small test game in its own scene.
+//
+// The test game ("TestGame") joins the shell through BaseGameController, counts the shell's
+// events and wins when the player taps its board; optionally it earns experience first, the
+// way a won level does, so the settlement has a bar to fill.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/audio/audio_manager.h"
+#include "app/base/client_version.h"
+#include "app/base/debug_log.h"
+#include "app/base/game_const.h"
+#include "app/base/main_thread_dispatcher.h"
+#include "app/views/context_manager.h"
+#include "app/views/scene_manager.h"
+#include "app/views/ui_manager.h"
+#include "app/views/view_templates.h"
+#include "data/content/game_content_manager.h"
+#include "data/content/game_records.h"
+#include "data/content/game_type_config.h"
+#include "data/content/level_loader.h"
+#include "data/content/level_manager.h"
+#include "data/content/server_data.h"
+#include "data/player/game_data.h"
+#include "data/player/player_hooks.h"
+#include "economy/views/economy_templates.h"
+#include "engine/base/log.h"
+#include "engine/base/main_thread_queue.h"
+#include "engine/base/scoped_default.h"
+#include "engine/core/game_time.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scenes.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/input_driver.h"
+#include "engine/input/input_system.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
+#include "engine/platform/platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/presenter.h"
+#include "engine/time/local_zone.h"
+#include "engine/time/wall_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider.h"
+#include "engine/world/renderers.h"
+#include "engine/world/world_system.h"
+#include "frontend/gameview/game_view.h"
+#include "frontend/gameview/gameview_templates.h"
+#include "frontend/gameview/shell_routes.h"
+#include "frontend/shell/base_game_controller.h"
+#include "frontend/shell/game_ui_event_binder.h"
+
+namespace gameview_test {
+
+inline constexpr const char* kScene = "TestGame";
+
+// The test game's controller: counts the shell's events and wins on a tap on its board.
+class TestGameController : public BaseGameController {
+ public:
+  static inline int resets = 0, hints = 0, undos = 0, skips = 0, builds = 0;
+  // Experience the next win earns before it is reported (0: none).
+  static inline int expPerWin = 0;
+  static inline bool offerUndo = true;
+
+  void OnStart() override {
+    InitLevel();
+  }
+  void OnUpdate() override {
+    const engine::Input& input = engine::Input::Instance();
+    if (!input.WasButtonReleased(engine::MouseButton::Left) || won_) return;
+    engine::WorldCamera* camera = engine::WorldCamera::Main();
+    if (camera == nullptr) return;
+    const engine::Vector3 p = camera->ScreenToWorld(input.PointerPosition());
+    // The board is the 4 x 4 square around the origin.
+    if (std::abs(p.x) <= 2 && std::abs(p.y) <= 2) Win();
+  }
+  void Win() {
+    won_ = true;
+    GameUIEventBinder::DisableButtons();
+    if (expPerWin > 0) GameData::GetPlayerData().AddExp(expPerWin, XpChangeType::level_complete);
+    LevelManager::LevelComplete();
+  }
+
+ protected:
+  void OnResetEvent(UIEvent&) override { ++resets; }
+  void OnHintEvent(UIEvent&) override { ++hints; }
+  void OnSkipGuideEvent(UIEvent&) override { ++skips; }
+  void OnUndoEvent(UIEvent&) override { ++undos; }
+  void InitLevel() override {
+    ++builds;
+    won_ = false;
+    if (offerUndo) GameUIEventBinder::EnableUndoButtonAfter(0.1f);
+  }
+
+ private:
+  bool won_ = false;
+};
+
+class TestLoader : public ILevelLoader {
+ public:
+  static inline int loads = 0;
+  void LoadLevel(int, int) override {
+    ++loads;
+    if (engine::Scenes::ActiveSceneName() == kScene && BaseGameController::RefreshLevelData()) return;
+    engine::Scenes::Load(kScene);
+  }
+};
+
+inline void BuildTestScene() {
+  engine::Object* cameraObject = engine::Object::Create("Main Camera");
+  cameraObject->transform().SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
+  camera->halfViewHeight = 5;
+  camera->backgroundColor = engine::Color::FromBytes(40, 48, 64);
+  engine::Object* board = engine::Object::Create("Board");
+  auto* sprite = board->AddComponent<engine::WorldSprite>();
+  sprite->sprite = "RoundedRect";
+  sprite->color = engine::Color::FromBytes(90, 110, 150);
+  sprite->drawMode = engine::SpriteDrawMode::Sliced;
+  sprite->SetSize({4, 4});
+  for (int i = 0; i < 4; ++i) {
+    engine::Object* cell = engine::Object::Create("Cell" + std::to_string(i), board);
+    cell->transform().SetLocalPosition({i % 2 == 0 ? -1.0f : 1.0f, i < 2 ? 1.0f : -1.0f, -0.1f});
+    auto* s = cell->AddComponent<engine::WorldSprite>();
+    s->sprite = i == 3 ? "Star" : "Circle";
+    s->color = i == 3 ? engine::Color::FromBytes(255, 200, 60) : engine::Color::FromBytes(120, 200, 255);
+    s->drawMode = engine::SpriteDrawMode::Sliced;
+    s->SetSize({1.4f, 1.4f});
+  }
+  engine::Object::Create("TestGameController")->AddComponent<TestGameController>();
+}
+
+class GameViewFixture : public ::testing::Test {
+ protected:
+  explicit GameViewFixture(engine::Vector2 screen = {540, 960})
+      : prefs_(engine::Preferences::OpenInMemory()),
+        usePrefs_(*prefs_),
+        resources_(COGMERE_ASSET_DIR),
+        useResources_(resources_),
+        useQueue_(queue_),
+        clock_(engine::DateTime(2026, 3, 10, 10, 0, 0, engine::DateTimeKind::Local)),
+        screenSize_(screen),
+        screen_(static_cast<int>(screen.x), static_cast<int>(screen.y)),
+        presenter_(runtime, screen_),
+        world(runtime, screen),
+        ui(runtime, screen) {
+    ClientVersion::SetTestClient(true);
+    DebugLog::Reload();
+    auto device = std::make_unique<engine::FixedDeviceInfo>();
+    device->facts.systemLanguage = "English";
+    engine::Platform::Install(std::move(device));
+    engine::Input::Instance().Reset();
+    world.SetDrawTarget(&presenter_.List());
+    ui.SetDrawTarget(&presenter_.List());
+    engine::WorldCamera::SetScreenSize(screen);
+    runtime.SetFixedStep(0.05);
+    GameData::Unload();
+    PlayerSettings::Use(nullptr);
+    PlayerHooks::Reset();
+    SceneManager::activeSceneName.clear();
+    GameContentManager::Instance().Reset();
+    LevelManager::Reset();
+    ShellRoutes::Get() = ShellRoutes{};
+    GameConst::IsFreeTip = false;
+    MainThreadDispatcher::Instance();
+    auto all = std::make_shared<GlobalGameConfig>();
+    for (const auto& entry : kGameTypeEntries) {
+      if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
+    }
+    GameTypeConfigManager::Instance().Init(all);
+    TestGameController::resets = TestGameController::hints = TestGameController::undos = 0;
+    TestGameController::skips = TestGameController::builds = 0;
+    TestGameController::expPerWin = 0;
+    TestGameController::offerUndo = true;
+    TestLoader::loads = 0;
+    settings_ = DefaultSettings();
+  }
+
+  ~GameViewFixture() override {
+    ShellRoutes::Get() = ShellRoutes{};
+    GameConst::IsFreeTip = false;
+    GameData::Unload();
+    PlayerSettings::Use(nullptr);
+    PlayerHooks::Reset();
+    GameContentManager::Instance().Reset();
+    LevelManager::Reset();
+    engine::Input::Instance().Reset();
+    engine::WorldCamera::SetScreenSize({1080, 1920});
+    engine::Platform::Install(std::unique_ptr<engine::DeviceInfo>());
+    ClientVersion::SetTestClient(false);
+    DebugLog::Reload();
+  }
+
+  static ResponseGameInfo Game(const std::string& type, std::initializer_list<int> ids, int count = 3) {
+    ResponseGameInfo game;
+    game.GameType = type;
+    game.Name = type;
+    for (int id : ids) {
+      ResponseSection section;
+      section.Id = id;
+      section.Names = {{"en", "Section " + std::to_string(id)}};
+      section.Count = count;
+      section.Url = "http://host/leveldata/" + type + "_" + std::to_string(id);
+      section.difficulty = "easy";
+      game.Sections.push_back(section);
+    }
+    return game;
+  }
+
+  // 100 coins to start; player levels 1-3 needing 10/20/30 experience and paying 25/50/75
+  // coins; idle time 5 s before the hint nudge; level-up video x2; 20 coins a video.
+  static std::shared_ptr<ServerData> DefaultSettings() {
+    auto s = std::make_shared<ServerData>();
+    s->global = std::make_shared<GlobalSettings>();
+    s->global->initialCoin = 100;
+    s->global->hintGuideTime = 5;
+    s->global->levelUpReward = 2;
+    s->global->trialSectionLevel = 100;
+    s->userLevel = std::make_shared<PlayerLevelConfig>();
+    s->userLevel->level = "1,2,3";
+    s->userLevel->experience = "10,20,30";
+    s->userLevel->coin = "25,50,75";
+    s->userLevel->coinMultiple = 1;
+    s->userLevel->Init();
+    s->gameExperience = std::make_shared<GameExpConfig>();
+    s->gameExperience->sectionName = "easy,hard";
+    s->gameExperience->experience = "7,12";
+    s->gameExperience->Init();
+    s->gameUnlock = std::make_shared<GameUnlockConfig>();
+    s->gameUnlock->gameName = "FLOW";
+    s->gameUnlock->unlockLevel = "0";
+    s->gameUnlock->unlockCoin = "0";
+    s->gameUnlock->OnDeserialized();
+    s->adsettings = std::make_shared<AdConfig>();
+    s->adsettings->videoTimes = 4;
+    s->adsettings->videoReward = 20;
+    return s;
+  }
+
+  // Catalogue, settings, save record, templates, the UI root, the level road and the test game.
+  void StartUp() {
+    auto catalogue = std::make_shared<ResponseGames>();
+    catalogue->games = {Game("FLOW", {0, 1})};
+    catalogue->Version = 1;
+    GameContentManager::Instance().Init(catalogue, catalogue, "test-iv!", "Test level key 42", true);
+    GameData::Initialize(settings_);
+    LevelManager::SetProgress(&progress_);
+    LevelManager::RegisterLoader(GameType::FLOW, [] { return std::make_unique<TestLoader>(); });
+    engine::Scenes::Register(std::string(GameConst::SCENE_HOME), [] {});
+    engine::Scenes::Register(kScene, BuildTestScene);
+    engine::Scenes::Load(std::string(GameConst::SCENE_HOME));
+    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
+    ViewTemplates::Register();
+    EconomyTemplates::Register();
+    GameViewTemplates::Register();
+    ViewTemplates::CreateUIRoot();
+    GameShell::Install();
+    runtime.Step();
+  }
+
+  // Starts a level as the section list does and waits for the game view's entry to end.
+  void Start(int section, int level) {
+    LevelManager::StartLevel(GameType::FLOW, section, level);
+    StepSeconds(0.5);
+  }
+
+  void StepSeconds(double seconds) {
+    const int frames = static_cast<int>(seconds / 0.05 + 0.5);
+    runtime.StepFrames(frames);
+  }
+
+  GameView* View() const { return engine::Object::FindFirstComponent<GameView>(); }
+  template <class V>
+  V* Find() const {
+    return engine::Object::FindFirstComponent<V>();
+  }
+  bool Tap(const std::string& path) { return driver.Tap(path); }
+  BaseContext* Top() const { return ContextManager::Instance().PeekContext(); }
+  bool TopIs(const UIType& type) const { return Top() != nullptr && &Top()->ViewType() == &type; }
+
+  // Writes the frame last drawn when COGMERE_SHOTS names a folder.
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("COGMERE_SHOTS");
+    if (dir == nullptr || *dir == '\0') return;
+    runtime.Step();
+    const std::string path = std::string(dir) + "/" + name + "_" + std::to_string(static_cast<int>(screenSize_.x)) +
+                             "x" + std::to_string(static_cast<int>(screenSize_.y)) + ".png";
+    engine::SavePng(presenter_.CaptureLastFrame(), path);
+  }
+
+  engine::ScopedTimeZone zone_{"UTC"};
+  std::unique_ptr<engine::Preferences> prefs_;
+  engine::ScopedDefault<engine::Preferences> usePrefs_;
+  engine::Resources resources_;
+  engine::ScopedDefault<engine::Resources> useResources_;
+  engine::MainThreadQueue queue_;
+  engine::ScopedDefault<engine::MainThreadQueue> useQueue_;
+  engine::TestWallClock clock_;
+  std::shared_ptr<ServerData> settings_;
+  GameDataLevelProgress progress_;
+  engine::LogCapture log;
+  engine::Vector2 screenSize_;
+  engine::Runtime runtime;
+  engine::HeadlessScreen screen_;
+  engine::Presenter presenter_;
+  engine::WorldSystem world;
+  engine::UiSystem ui;
+  engine::InputSystem input{runtime};
+  engine::InputDriver driver{runtime};
+};
+
+}  // namespace gameview_test

@@ -1,0 +1,236 @@
+// The road of a level through the shell: start it through the level manager, play it through
+// the pointer input path, win, watch the settlement's timeline and go on.
+#include <gtest/gtest.h>
+
+#include "frontend/gameview/level_settlement_view.h"
+#include "frontend/dialogs/pending_show_queue.h"
+#include "frontend/gameview/pause_view.h"
+#include "tests/frontend/gameview/gameview_fixture.h"
+
+namespace gameview_test {
+namespace {
+
+// A won level of the "easy" sections earns 7 experience (level 1 needs 10) unless a test
+// changes the settings before SetUp.
+class LevelRoadTest : public GameViewFixture {
+ protected:
+  void SetUp() override { StartUp(); }
+  void EarnPerLevel(int exp) {
+    settings_->gameExperience = std::make_shared<GameExpConfig>();
+    settings_->gameExperience->sectionName = "easy,hard";
+    settings_->gameExperience->experience = std::to_string(exp) + ",12";
+    settings_->gameExperience->Init();
+  }
+  LevelSettleMentView* WinAndWaitForSettlement() {
+    Find<TestGameController>()->Win();
+    StepSeconds(0.5);
+    return Find<LevelSettleMentView>();
+  }
+};
+
+// The next won level is worth 2 experience more than the player's next level needs.
+class LevelUpRoadTest : public LevelRoadTest {
+ protected:
+  void SetUp() override {
+    // A new player is at level 0.
+    EarnPerLevel(settings_->userLevel->GetLevelExp(nextLevel) + 2);
+    StartUp();
+    ASSERT_EQ(GameData::GetPlayerData().GetLevel() + 1, nextLevel);
+  }
+  int nextLevel = 1;
+};
+
+class NoCoinLevelUpRoadTest : public LevelUpRoadTest {
+ protected:
+  void SetUp() override {
+    auto levels = std::make_shared<PlayerLevelConfig>();
+    levels->level = "1,2,3";
+    levels->experience = "10,20,30";
+    levels->coin = "0,0,0";
+    levels->coinMultiple = 1;
+    levels->Init();
+    settings_->userLevel = levels;
+    LevelUpRoadTest::SetUp();
+  }
+};
+
+// Levels earn nothing, so every settlement ends with the buttons.
+class RoutingRoadTest : public LevelRoadTest {
+ protected:
+  void SetUp() override {
+    EarnPerLevel(0);
+    StartUp();
+  }
+};
+
+TEST_F(LevelRoadTest, ALevelFromStartToTheNextLevel) {
+  Start(0, 1);
+  ASSERT_TRUE(TopIs(UIType::GameView));
+  EXPECT_EQ(engine::Scenes::ActiveSceneName(), kScene);
+  GameView* view = View();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->txtLevel->text, "Section 0 - 2");
+  EXPECT_EQ(view->txtGold->text, "100");
+  // The controller asked for undo 0.1 s after building the level.
+  EXPECT_TRUE(view->goUndoButton->IsActiveSelf());
+  Shot("gameview");
+
+  // Reset, undo and hint reach the controller once each; the hint costs 30 coins.
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/buttons/btnReset"));
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/buttons/btnUndo"));
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/buttons/btnHint"));
+  EXPECT_EQ(TestGameController::resets, 1);
+  EXPECT_EQ(TestGameController::undos, 1);
+  EXPECT_EQ(TestGameController::hints, 1);
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), 70);
+  StepSeconds(1.2);
+  EXPECT_EQ(view->txtGold->text, "70");
+
+  // Win by tapping the board: the game view closes at once, the settlement follows at 0.4 s.
+  ASSERT_TRUE(Tap("Board"));
+  EXPECT_FALSE(TopIs(UIType::GameView));
+  StepSeconds(0.3);
+  EXPECT_EQ(Find<LevelSettleMentView>(), nullptr);
+  StepSeconds(0.2);
+  ASSERT_TRUE(TopIs(UIType::LevelSettleMentView));
+  LevelSettleMentView* settlement = Find<LevelSettleMentView>();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(1.5);
+  EXPECT_TRUE(settlement->ButtonsShown());
+  EXPECT_FALSE(settlement->RewardPanelShown());
+  Shot("settlement");
+
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
+  StepSeconds(0.6);
+  EXPECT_EQ(LevelManager::currentLevel, 2);
+  ASSERT_TRUE(TopIs(UIType::GameView));
+  // One push per level: the stack holds one game view, re-entered with the next level.
+  EXPECT_EQ(ContextManager::Instance().Count(), 1);
+  EXPECT_EQ(View()->txtLevel->text, "Section 0 - 3");
+  // Rebuilt in the running scene, not loaded again.
+  EXPECT_EQ(TestGameController::builds, 2);
+  // The buttons work again on the new level.
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/buttons/btnReset"));
+  EXPECT_EQ(TestGameController::resets, 2);
+}
+
+TEST_F(LevelUpRoadTest, TheSettlementTimelineWithALevelUp) {
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  EXPECT_FALSE(settlement->ButtonsShown());
+  // 0.15 s to the bar, 0.8 s to fill level 1, 0.8 s of the rest: the reward panel at ~1.8 s.
+  StepSeconds(1.0);
+  EXPECT_FALSE(settlement->RewardPanelShown());
+  StepSeconds(1.0);
+  EXPECT_TRUE(settlement->RewardPanelShown());
+  EXPECT_FALSE(settlement->ButtonsShown());
+  const int coins = settings_->userLevel->GetLevelCoin(nextLevel);
+  ASSERT_GT(coins, 0);
+  EXPECT_EQ(settlement->goldText->text, std::to_string(coins));
+  EXPECT_EQ(settlement->txtPlayerLevel->text, std::to_string(nextLevel));
+  Shot("settlement_levelup");
+
+  const int before = GameData::GetPlayerData().GetCoin();
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/goldPanel/btnNoThanks"));
+  StepSeconds(4);
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), before + coins);
+  // The coins' last arrival leads on to the next level.
+  EXPECT_EQ(LevelManager::currentLevel, 1);
+  EXPECT_TRUE(TopIs(UIType::GameView));
+}
+
+TEST_F(LevelRoadTest, ButtonsComeAtAboutOnePointThreeFiveSecondsWithoutALevelUp) {
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(0.9);
+  EXPECT_FALSE(settlement->ButtonsShown());
+  EXPECT_EQ(settlement->sliderExp->maxValue(), 10);
+  StepSeconds(0.5);
+  EXPECT_TRUE(settlement->ButtonsShown());
+  EXPECT_FALSE(settlement->RewardPanelShown());
+  EXPECT_NEAR(settlement->sliderExp->value(), 7, 1e-3);
+}
+
+TEST_F(LevelRoadTest, AReplayThatEarnsNothingShowsTheButtonsAtOnce) {
+  GameData::SetLevelCompleted(GameType::FLOW, 0, 0);
+  PendingShowQueue::PlayerExpQueue.clear();
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  EXPECT_TRUE(settlement->ButtonsShown());
+  StepSeconds(0.3);
+  EXPECT_EQ(settlement->txtPlayerLevel->text, std::to_string(GameData::GetPlayerData().GetLevel()));
+}
+
+// A level-up worth no coins would leave neither the reward panel nor the buttons.
+TEST_F(NoCoinLevelUpRoadTest, ALevelUpWithoutCoinsStillShowsTheButtons) {
+  Start(0, 0);
+  const int coins = GameData::GetPlayerData().GetCoin();
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(3);
+  EXPECT_TRUE(settlement->levelUp);
+  EXPECT_FALSE(settlement->RewardPanelShown());
+  EXPECT_TRUE(settlement->ButtonsShown());
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), coins);
+}
+
+// Where "next" leads after each level: (section, level, first completion) -> what follows.
+TEST_F(RoutingRoadTest, TheRoutingTableAfterASection) {
+  std::vector<std::pair<int, bool>> sectionLists;
+  ShellRoutes::Get().pushSectionSelect = [&](int id, bool extend) { sectionLists.emplace_back(id, extend); };
+  struct Case {
+    int section, level;
+    bool replay;         // completed before, so not a first completion
+    int nextSection;     // -1: the program went home
+    int nextLevel;
+    int celebrated;      // the section list's celebrated section; -2: no section list
+  };
+  const Case cases[] = {
+      {0, 0, false, 0, 1, -2},   // an inner level: the next level
+      {0, 2, false, -1, 0, 0},   // a section's last level, first time: home, celebrate section 0
+      {0, 2, true, 1, 0, -2},    // the same replayed: the next section's first level
+      {1, 2, true, -1, 0, -1},   // the game's last section replayed: home, nothing celebrated
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.section << "/" << c.level << (c.replay ? " replay" : ""));
+    sectionLists.clear();
+    if (c.replay) GameData::SetLevelCompleted(GameType::FLOW, c.section, c.level);
+    Start(c.section, c.level);
+    ASSERT_NE(WinAndWaitForSettlement(), nullptr);
+    StepSeconds(1.5);
+    ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
+    StepSeconds(1.0);
+    if (c.nextSection < 0) {
+      EXPECT_EQ(engine::Scenes::ActiveSceneName(), GameConst::SCENE_HOME);
+      ASSERT_EQ(sectionLists.size(), 1u);
+      EXPECT_EQ(sectionLists[0].first, c.celebrated);
+    } else {
+      EXPECT_EQ(LevelManager::currentSection, c.nextSection);
+      EXPECT_EQ(LevelManager::currentLevel, c.nextLevel);
+      EXPECT_TRUE(TopIs(UIType::GameView));
+      EXPECT_TRUE(sectionLists.empty());
+    }
+    ContextManager::Instance().PopAll();
+    runtime.Step();
+  }
+}
+
+TEST_F(LevelRoadTest, ASecondNextOrALateWheelCallDoesNothing) {
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  const int coins = GameData::GetPlayerData().GetCoin();
+  settlement->OnBtnNextClicked();
+  settlement->OnBtnNextClicked();
+  settlement->FlyCoin(40);
+  StepSeconds(1);
+  EXPECT_EQ(LevelManager::currentLevel, 1);
+  EXPECT_EQ(TestLoader::loads, 2);
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), coins);
+}
+
+}  // namespace
+}  // namespace gameview_test
