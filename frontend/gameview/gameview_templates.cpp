@@ -344,7 +344,7 @@ void BuildFreeHintView(TemplateBuilder& b) {
       Place(c, {0.5f, 1}, {90, -200}, {220, 130});
       Text(c, "+0", 80, kInk);
     });
-    WideButton(panel, "btnOk", -450, "str_Ok", "OK", kGreen, &FreeHintView::onOkClicked);
+    WideButton(panel, "btnOk", -450, "str_OK", "OK", kGreen, &FreeHintView::onOkClicked);
   });
   b.Do([](engine::Object& root) {
     root.GetComponent<FreeHintView>()->content = Find<engine::UIText>(root, "Content/Panel/content");
