@@ -3,10 +3,12 @@
 #include "app/base/debug_log.h"
 #include "app/views/scene_manager.h"
 #include "engine/core/scenes.h"
+#include "games/linelink/flow/flow_scene.h"
 
 FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {
   // The model's progress and failure lines go to the game's log.
   flow::SetLogSink([](const std::string& line) { DebugLog::LogError(line); });
+  FlowGame::Register();
 }
 
 std::map<int, FlowLevelStore::Section>& FlowLevelStore::levelData() {
