@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/views/views_demo.h"
+#include "economy/views/economy_scenes.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -80,6 +81,19 @@ int main(int argc, char** argv) {
     ViewsDemo::Register();
     runtime.AddHook(engine::FramePhase::BeginFrame, "views demo", [&viewsDemoStarted] {
       if (!std::exchange(viewsDemoStarted, true)) engine::Scenes::Load(ViewsDemo::kScene);
+    });
+  }
+
+  // In-build scenes: tools and view previews, opened by name on the first frame.
+  EconomyScenes::Register();
+  bool sceneStarted = !options.scene;
+  if (options.scene) {
+    if (!engine::Scenes::Exists(*options.scene)) {
+      std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
+      return 2;
+    }
+    runtime.AddHook(engine::FramePhase::BeginFrame, "first scene", [&sceneStarted, &options] {
+      if (!std::exchange(sceneStarted, true)) engine::Scenes::Load(*options.scene);
     });
   }
 

@@ -42,6 +42,12 @@ const std::vector<OptionRow>& Table() {
          o.sdkMode = v;
          return std::string();
        }},
+      {"--scene", "NAME", "open the in-build scene NAME (tools and view previews) on the first frame",
+       [](PlayerOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--scene needs a name");
+         o.scene = v;
+         return std::string();
+       }},
       {"--demo-views", nullptr, "open a full-screen view, then a dialog over it, then close it",
        [](PlayerOptions& o, const std::string&) {
          o.demoViews = true;

@@ -21,6 +21,8 @@ struct PlayerOptions {
   std::optional<std::string> sdkMode;
   // Start in the view framework's demonstration instead of the engine's.
   bool demoViews = false;
+  // Start in the in-build scene of that name (tools and previews) instead.
+  std::optional<std::string> scene;
   DisplayOptions display;
 };
 

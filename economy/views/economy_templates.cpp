@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/views/ui_manager.h"
 #include "economy/views/fly_panel_controller.h"
+#include "engine/core/layers.h"
 #include "economy/views/gold_info_ui.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +39,10 @@ void Label(TemplateBuilder& b, std::string_view text, float size, engine::Color 
       label.raycastTarget = false;
     });
   });
+}
+
+void UILayer(TemplateBuilder& b) {
+  b.Do([](engine::Object& o) { UIManager::SetLayerRecursively(&o, engine::Layers::UI); });
 }
 
 }  // namespace economy_ui
@@ -101,7 +107,7 @@ void WireController(engine::Object& root, const std::string& contentPath) {
 }
 
 void BuildGoldInfo(TemplateBuilder& b) {
-  b.Size({300, 100}).With<GoldInfoUI>();
+  b.Layer("UI").Size({300, 100}).With<GoldInfoUI>();
   Image(b, "RoundedRect", engine::Color::FromBytes(0, 0, 0, 70));
   b.Child("goldImage", [](TemplateBuilder& c) {
     Place(c, {0, 0.5f}, {50, 0}, {96, 96});
@@ -117,6 +123,7 @@ void BuildGoldInfo(TemplateBuilder& b) {
     if (engine::Object* icon = o.FindChild("goldImage")) widget->goldImage = icon->GetComponent<engine::UIImage>();
     if (engine::Object* text = o.FindChild("txtGold/Text")) widget->txtGold = text->GetComponent<engine::UIText>();
   });
+  economy_ui::UILayer(b);
 }
 
 }  // namespace
@@ -124,12 +131,15 @@ void BuildGoldInfo(TemplateBuilder& b) {
 engine::Template EconomyTemplates::GoldInfo() { return engine::Templates::Load(kGoldInfoPath); }
 
 void EconomyTemplates::Register(std::array<int, 3> burstCoins) {
+  RegisterSprites();
+  RegisterMissionTemplates();
   engine::Templates::Register(std::string(kGoldInfoPath), BuildGoldInfo);
 
   engine::Templates::Register(std::string(FlyPanelController::kFlyLevelsPanelPath), [burstCoins](TemplateBuilder& b) {
     b.Layer("UI").Stretch().With<FlyPanelController>();
     b.Child("content", [&](TemplateBuilder& content) { BurstContent(content, burstCoins); });
     b.Do([](engine::Object& o) { WireController(o, "content"); });
+    economy_ui::UILayer(b);
   });
 
   engine::Templates::Register(std::string(FlyPanelController::kFlyPanelPath), [burstCoins](TemplateBuilder& b) {
@@ -167,5 +177,6 @@ void EconomyTemplates::Register(std::array<int, 3> burstCoins) {
       });
     });
     b.Do([](engine::Object& o) { WireController(o, "FlyLevelsPanel/content"); });
+    economy_ui::UILayer(b);
   });
 }

@@ -32,6 +32,9 @@ void Image(engine::TemplateBuilder& b, std::string_view sprite, engine::Color co
 // A text that fills its object.
 void Label(engine::TemplateBuilder& b, std::string_view text, float size, engine::Color color,
            bool centered = true);
+// Puts the whole tree built so far on the UI layer (a template's children start on "Default",
+// which the UI camera does not draw). Call it last in a template that is instantiated alone.
+void UILayer(engine::TemplateBuilder& b);
 // A button on the object whose click calls `onClick` with the view of type V above it.
 template <class V>
 void OnClick(engine::TemplateBuilder& b, std::function<void(V&)> onClick);
@@ -41,12 +44,20 @@ void OnClick(engine::TemplateBuilder& b, std::function<void(V&)> onClick);
 class EconomyTemplates {
  public:
   static constexpr std::string_view kGoldInfoPath = "Prefabs/GoldInfo";
+  // The mission button with its badge, for the home and game views' top bars.
+  static constexpr std::string_view kMissionButtonPath = "Prefabs/MissionButton";
   // Coin sprites of the small, middle and large bursts.
   static constexpr std::array<int, 3> kBurstCoins = {6, 10, 16};
 
   // Registers the coin widget and the two fly-coin overlays (again: replaces them). A test
   // may give bursts of other sizes.
   static void Register(std::array<int, 3> burstCoins = kBurstCoins);
+  // The mission view, its items, the prop animation, the mission button and the player level
+  // dialog (part of Register).
+  static void RegisterMissionTemplates();
+  // The economy's pictures: coin piles, reward icons, rank icons and flags (part of Register).
+  static void RegisterSprites();
+
   // The coin widget: a pill with the coin icon and the balance, 300 x 100 canvas units.
   static engine::Template GoldInfo();
 };

@@ -14,6 +14,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/motion/widget_tweens.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world/canvas_camera.h"
 #include "economy/views/gold_info_ui.h"
 
@@ -50,6 +51,9 @@ FlyPanelController* FlyPanelController::MakeOverlay() {
     return nullptr;
   }
   UseUICamera(*overlay);
+  // The overlay's canvas is placed in the UI camera's world by the layout; world points are
+  // read and set right after this, so the placement must be there now.
+  if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->SettleLayout();
   return controller;
 }
 

@@ -1,0 +1,27 @@
+// In-build preview scenes of the economy's views, opened with `--scene NAME`. Each makes its
+// own small catalogue and settings, puts the player in a state that shows the view's parts,
+// and opens the view:
+//   EconomyMissions     the mission view with claimable daily and achievement missions
+//   EconomyAchievements the mission view scrolled to its claimable achievements
+//   EconomyFlyCoins     a fly-coin burst into the coin widget, repeated
+//   EconomyPlayerLevel  the player level dialog
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class ServerData;
+
+class EconomyScenes {
+ public:
+  static constexpr std::string_view kMissions = "EconomyMissions";
+  static constexpr std::string_view kAchievements = "EconomyAchievements";
+  static constexpr std::string_view kFlyCoins = "EconomyFlyCoins";
+  static constexpr std::string_view kPlayerLevel = "EconomyPlayerLevel";
+
+  static void Register();
+  // The settings the previews use (also handy for tests of the views).
+  static std::shared_ptr<ServerData> PreviewSettings();
+  // Catalogue, settings and save record of the previews.
+  static void StartPreviewData();
+};
