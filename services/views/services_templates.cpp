@@ -125,8 +125,8 @@ void Dialog(TemplateBuilder& b, Vector2 size, const std::function<void(TemplateB
 
 void Title(TemplateBuilder& panel, Vector2 size, std::string_view key, std::string_view text) {
   panel.Child("Title", [&](TemplateBuilder& c) {
-    Place(c, {0.5f, 1}, {0, -110}, {size.x - 200, 110});
-    Label(c, key, text, 68, kInk);
+    Place(c, {0.5f, 1}, {0, -110}, {size.x - 260, 110});
+    Label(c, key, text, 60, kInk);
   });
 }
 
@@ -150,7 +150,7 @@ void BuildVideoPromo(TemplateBuilder& b) {
   const Vector2 size{860, 880};
   Dialog<VideoADPromoView>(b, size, [&](TemplateBuilder& panel) {
     Title(panel, size, "str_Watchvideofo", "Watch videos for free coins");
-    Icon(panel, {0, 120}, 260, "Coin", kGold);
+    Icon(panel, {0, 120}, 260, "Coin", Color::White());
     panel.Child("textCoin", [](TemplateBuilder& c) {
       Place(c, {0.5f, 0.5f}, {0, -110}, {760, 120});
       Label(c, "", "", 50, kInk);
@@ -281,7 +281,7 @@ void BuildSuggestion(TemplateBuilder& b) {
       });
     }
     panel.Child("suggestionText", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, -190}, {740, 320});
+      Place(c, {0.5f, 0.5f}, {0, -215}, {740, 300});
       Image(c, "RoundedRect", kPaper);
       c.Child("Placeholder", [](TemplateBuilder& t) {
         t.Anchors({0, 0}, {1, 1}).Size({-60, -40});
@@ -310,11 +310,18 @@ void BuildSuggestion(TemplateBuilder& b) {
 void BuildVideoButton(TemplateBuilder& b, VideoFrom from) {
   b.Size({420, 150});
   Image(b, "RoundedRect", from == VideoFrom::shop ? kGold : kAccent);
-  b.With<engine::Button>().With<engine::Mask>([](engine::Mask& m) { m.showMaskGraphic = true; });
-  b.Child("light", [](TemplateBuilder& c) {
-    Place(c, {0.5f, 0.5f}, {-500, 0}, {70, 220});
-    Image(c, "White", Color{1, 1, 1, 0.35f});
-    c.Rotation({0, 0, -20}).With<UIAdsLight>();
+  b.With<engine::Button>();
+  // The shine sweeps inside the button's face only; the count badge stands out of it.
+  b.Child("shine", [](TemplateBuilder& area) {
+    area.Stretch().With<engine::Mask>([](engine::Mask& m) { m.showMaskGraphic = false; });
+    Image(area, "RoundedRect", Color::White());
+    area.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+    area.Child("light", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 0.5f}, {-500, 0}, {70, 220});
+      Image(c, "White", Color{1, 1, 1, 0.35f});
+      c.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+      c.Rotation({0, 0, -20}).With<UIAdsLight>();
+    });
   });
   b.Child("video", [](TemplateBuilder& c) {
     Place(c, {0, 0.5f}, {80, 0}, {90, 90});
@@ -327,9 +334,11 @@ void BuildVideoButton(TemplateBuilder& b, VideoFrom from) {
     } else {
       Label(c, "str_FreeHint", "Free hint", 46, Color::White(), engine::Alignment::MiddleLeft);
     }
-    c.Do([](engine::Object& o) {
-      if (auto* text = o.GetComponent<engine::UIText>()) text->outlineWidth = 3;
-    });
+    if (from == VideoFrom::gamepage) {
+      c.Do([](engine::Object& o) {
+        if (auto* text = o.GetComponent<engine::UIText>()) text->outlineWidth = 3;
+      });
+    }
   });
   b.Child("imgVideoCount", [](TemplateBuilder& c) {
     Place(c, {1, 1}, {-20, -20}, {70, 70});
@@ -404,6 +413,13 @@ void PaintInvite(engine::PictureCanvas& canvas) {
   canvas.FillCircle({u * 0.73f, u * 0.73f}, u * 0.05f, kInk);
 }
 
+// The shop's video mark: a film screen with a play sign.
+void PaintShopVideo(engine::PictureCanvas& canvas) {
+  const float u = canvas.Unit();
+  canvas.FillRoundedRect({u * 0.06f, u * 0.18f, u * 0.88f, u * 0.64f}, u * 0.12f, Color::White());
+  canvas.FillPolygon({{u * 0.40f, u * 0.32f}, {u * 0.40f, u * 0.68f}, {u * 0.70f, u * 0.50f}}, kGold);
+}
+
 }  // namespace
 
 engine::Template ServicesTemplates::VideoButton(VideoFrom from) {
@@ -421,5 +437,6 @@ void ServicesTemplates::Register() {
   engine::Templates::Register(std::string(kShopVideoButtonPath), [](TemplateBuilder& b) { BuildVideoButton(b, VideoFrom::shop); });
   engine::Templates::Register(ShareManager::shareLevelPrefabPath, BuildSharePicture);
   engine::SpriteRegistry::Instance().Register("share", engine::SpriteInfo{512, 512, {}, PaintInvite});
+  engine::SpriteRegistry::Instance().Register(VideoADButton::kShopVideoSprite, engine::SpriteInfo{64, 64, {}, PaintShopVideo});
   FacebookFollowLogic::openView = [] { ContextManager::Instance().Push(std::make_shared<FaceboolFollowViewContext>()); };
 }

@@ -19,6 +19,12 @@
 
 namespace {
 
+// Opens the front end's free-hint view, which takes nothing from its context.
+class FreeHintNoticeContext : public BaseContext {
+ public:
+  FreeHintNoticeContext() : BaseContext(UIType::FreeHintView) {}
+};
+
 const AdConfig* AdSettings() {
   const ServerData* settings = PlayerSettings::Current();
   return settings && settings->adsettings ? settings->adsettings.get() : nullptr;
@@ -136,7 +142,7 @@ void VideoADButton::GiveVideoReward(const std::string& /*from*/) {
   SetVideoCount(GameData::OnRewardedVideoWatched());
   const float delay = videoFrom == VideoFrom::shop ? kShopDelay : DEFAULT_DELAY_TIME;
   if (videoFrom == VideoFrom::gamepage) {
-    ContextManager::Instance().Push(std::make_shared<FreeHintViewContext>());
+    ContextManager::Instance().Push(std::make_shared<FreeHintNoticeContext>());
   } else {
     const AdConfig* settings = AdSettings();
     GameData::GetPlayerData().AddCoin(settings ? settings->videoReward : 0, CoinChangeType::video, true, delay);

@@ -1,7 +1,6 @@
 // The video dialogs: the offer of coins for a rewarded video (opened when the player lacks
 // coins, source game_tip, and when the coin shop is left without any action, source
-// promotion_shopclose), the waiting view with its spinning image, and the context that opens
-// the free-hint view.
+// promotion_shopclose) and the waiting view with its spinning image.
 #pragma once
 
 #include <functional>
@@ -15,12 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "services/ads/ad_sources.h"
-
-// Opens the free-hint view; it carries nothing.
-class FreeHintViewContext : public BaseContext {
- public:
-  FreeHintViewContext() : BaseContext(UIType::FreeHintView) {}
-};
 
 class VideoADPromoViewContext : public BaseContext {
  public:
