@@ -9,6 +9,7 @@
 #include "app/widgets/color_util.h"
 #include "app/widgets/toast.h"
 #include "data/player/game_data.h"
+#include "economy/missions/daily_task_data.h"
 #include "data/player/player_info.h"
 #include "engine/core/game_time.h"
 #include "engine/core/object.h"
@@ -131,7 +132,7 @@ void VideoADButton::OnRewardVideoClose(const std::string& from) {
   if (!shouldAddCoinByAD) return;
   shouldAddCoinByAD = false;
   if (from == EnumName(videoFrom)) {
-    VideoRewardHooks::CountDailyVideo();
+    TaskDataDailyVideo::OnProgress();
     GiveVideoReward(from);
     return;
   }

@@ -6,6 +6,7 @@
 #include "app/locale/multi_text.h"
 #include "app/views/context_manager.h"
 #include "data/player/game_data.h"
+#include "economy/missions/daily_task_data.h"
 #include "data/player/player_info.h"
 #include "engine/core/game_time.h"
 #include "engine/core/object.h"
@@ -65,11 +66,11 @@ void VideoADPromoView::OnRewardVideoClose(const std::string& from) {
     shouldAddCoinByAD = false;
     bool pay = false;
     if (from == "promotion_shopclose") {
-      VideoRewardHooks::CountDailyVideo();
+      TaskDataDailyVideo::OnProgress();
       GameData::OnRewardedVideoWatched();
       pay = true;
     } else if (from == "game_tip") {
-      VideoRewardHooks::CountDailyVideo();
+      TaskDataDailyVideo::OnProgress();
       pay = true;
     }
     if (pay) GameData::GetPlayerData().AddCoin(VideoReward(), CoinChangeType::video, true, kPayDelay);

@@ -53,7 +53,7 @@ TEST_F(VideoViewsTest, AShopVideoPaysTheShopButtonAndTakesOneFromTheGameButton) 
   EarnAndClose();
 
   EXPECT_EQ(Coins(), before + 25);
-  EXPECT_EQ(dailyVideos, 1);
+  EXPECT_EQ(DailyVideos(), 1);
   EXPECT_EQ(shop->videoADCount, 3);
   EXPECT_EQ(CountText(*shop), "3");
   EXPECT_EQ(game->videoADCount, 3);
@@ -78,7 +78,7 @@ TEST_F(VideoViewsTest, AnEarnedGameVideoOpensTheFreeHintViewAndPaysNoCoins) {
   EXPECT_EQ(Attribution(), std::vector<std::string>{"game_free_coins"});
   EarnAndClose();
   EXPECT_EQ(Coins(), before);
-  EXPECT_EQ(dailyVideos, 1);
+  EXPECT_EQ(DailyVideos(), 1);
   EXPECT_EQ(game->videoADCount, 3);
   EXPECT_NE(ContextManager::Instance().FindContext(UIType::FreeHintView), nullptr);
   EXPECT_EQ(shopActions, 0);
@@ -97,7 +97,7 @@ TEST_F(VideoViewsTest, AVideoClosedWithoutRewardOrFailedPaysNothing) {
   Frames(3);
   EXPECT_EQ(Coins(), before);
   EXPECT_EQ(shop->videoADCount, 4);
-  EXPECT_EQ(dailyVideos, 0);
+  EXPECT_EQ(DailyVideos(), 0);
   ASSERT_NE(Toast::current(), nullptr);
   EXPECT_EQ(Toast::current()->messageText->text, "No network connection. Please try again later.");
 }
@@ -165,7 +165,7 @@ TEST_F(PromoTest, TheCoinsOfAnEarnedVideoFollowTheSource) {
     SCOPED_TRACE(EnumText(c.from));
     GameData::GetRemainingVideoCount();  // today's count started, as the shop's buttons do
     GameData::SetVideoWatchCount(0);
-    dailyVideos = 0;
+    const int dailyBefore = DailyVideos();
     BusRecorder bus({UIEventType::Data_PlayerCoin_Changed});
     VideoADPromoView* view = Open(c.from);
     ASSERT_NE(view, nullptr);
@@ -175,7 +175,7 @@ TEST_F(PromoTest, TheCoinsOfAnEarnedVideoFollowTheSource) {
     Answer("RewardVideoHide");
     Frames(2);
     EXPECT_EQ(Coins(), before + 25);
-    EXPECT_EQ(dailyVideos, 1);
+    EXPECT_EQ(DailyVideos(), dailyBefore + 1);
     EXPECT_EQ(GameData::GetVideoWatchCount(), c.watchedAfter);
     EXPECT_FALSE(IsOpen());
     Seconds(0.2f);

@@ -10,6 +10,7 @@
 #include "app/locale/languages_manager.h"
 #include "app/views/context_manager.h"
 #include "app/views/view_templates.h"
+#include "economy/missions/daily_task_data.h"
 #include "engine/platform/platform.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "services/sdk/native_messages.h"
@@ -25,10 +26,12 @@ class ViewsFixture : public PlayerFixture {
                           std::filesystem::copy_options::recursive);
     auto settings = Settings();
     settings->adsettings->videoReward = 25;
+    settings->mission = std::make_shared<MissionConfig>();
+    settings->mission->dailyVideo = std::make_shared<DailyVideoMission>();
+    settings->mission->dailyVideo->Target = 5;
     StartUp(settings);
     GameData::SetSingleGamePlayTime(0);
     VideoRewardHooks::Reset();
-    VideoRewardHooks::Get().countDailyVideo = [this] { ++dailyVideos; };
     VideoRewardHooks::Get().markShopUserAction = [this] { ++shopActions; };
     auto opener = std::make_unique<engine::RecordingUrlOpener>();
     urls = opener.get();
@@ -65,7 +68,8 @@ class ViewsFixture : public PlayerFixture {
 
   int Coins() { return GameData::GetPlayerData().GetCoin(); }
 
-  int dailyVideos = 0;
+  // Videos counted toward today's video task.
+  static int DailyVideos() { return TaskDataDailyVideo::GetProgress(); }
   int shopActions = 0;
   engine::RecordingUrlOpener* urls = nullptr;
 };
