@@ -30,6 +30,9 @@
 #include "services/ads/puzzle_ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/attribution_tracker.h"
+#include "services/share/share_manager.h"
+#include "services/views/video_views.h"
+#include "economy/missions/daily_task_data.h"
 
 namespace {
 
@@ -448,4 +451,26 @@ void GameShell::Install() {
   LevelManager::Hooks().pushGameView = [](const std::string& sectionName, int levelId) {
     ContextManager::Instance().Push(std::make_shared<GameViewContext>(sectionName, levelId));
   };
+  // The routes to the layers below the shell; the ones to the views beside it (section and
+  // level lists, settings, unlock dialogs, honours) are the app's to fill.
+  ShellRoutes& routes = ShellRoutes::Get();
+  if (!routes.pushHintVideoPromo) {
+    routes.pushHintVideoPromo = [] {
+      ContextManager::Instance().Push(std::make_shared<VideoADPromoViewContext>(VideoFrom::game_tip));
+    };
+  }
+  if (!routes.dailyHintProgress) routes.dailyHintProgress = [] { TaskDataDailyHint::OnProgress(); };
+  if (!routes.dailyVideoProgress) routes.dailyVideoProgress = [] { TaskDataDailyVideo::OnProgress(); };
+  if (!routes.shareAskFriend) {
+    routes.shareAskFriend = [] {
+      if (ShareManager* share = ShareManager::Instance()) {
+        share->ShareImage(ShareManager::GetShareText(ShareType::askfriend), ShareType::askfriend);
+      }
+    };
+  }
+  if (!routes.shareLevelSettlement) {
+    routes.shareLevelSettlement = [](bool levelUp) {
+      if (ShareManager* share = ShareManager::Instance()) share->ShareLevelSettleMent(levelUp);
+    };
+  }
 }

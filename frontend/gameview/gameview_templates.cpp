@@ -64,6 +64,20 @@ void Text(TemplateBuilder& b, const std::string& text, float size, Color color) 
   });
 }
 
+// A round button with the two bars of a pause sign.
+void PauseButton(TemplateBuilder& b) {
+  b.Size({150, 150});
+  Image(b, "Circle", kAccent);
+  b.With<engine::Button>();
+  for (int i = 0; i < 2; ++i) {
+    b.Child(i == 0 ? "BarLeft" : "BarRight", [i](TemplateBuilder& c) {
+      Place(c, {0.5f, 0.5f}, {i == 0 ? -18.0f : 18.0f, 0}, {22, 70});
+      Image(c, "White", Color::White());
+      c.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+    });
+  }
+}
+
 void RedDot(TemplateBuilder& b) {
   b.Child("redDot", [](TemplateBuilder& c) {
     Place(c, {1, 1}, {-18, -18}, {40, 40});
@@ -100,24 +114,25 @@ void BuildGameView(TemplateBuilder& b) {
   b.Layer("UI").Stretch().With<GameView>().Active(false);
   b.Child("Content", [](TemplateBuilder& content) {
     content.Stretch();
+    // Two rows: the buttons and the coins, then the level label across the whole width.
     content.Child("TopBar", [](TemplateBuilder& bar) {
-      bar.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, 230});
+      bar.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, 330});
       Image(bar, "White", kBar);
       bar.Child("btnHome", [](TemplateBuilder& c) {
-        Place(c, {0, 0.5f}, {110, -10}, {150, 150});
+        Place(c, {0, 1}, {110, -110}, {150, 150});
         IconButton(c, "Home", kAccent);
-        Click(c, &GameView::OnBtnHomeClicked);
       });
       bar.Child("btnPause", [](TemplateBuilder& c) {
-        Place(c, {0, 0.5f}, {280, -10}, {150, 150});
-        IconButton(c, "Play", kAccent);
+        Place(c, {0, 1}, {280, -110}, {150, 150});
+        PauseButton(c);
         RedDot(c);
       });
       bar.Child("txtLevel", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0.5f}, {40, -10}, {360, 120});
-        Text(c, "", 64, kInk);
+        Place(c, {0.5f, 0}, {0, 65}, {1000, 100});
+        Text(c, "", 60, kInk);
+        c.Do([](engine::Object& o) { o.GetComponent<engine::UIText>()->wrap = false; });
       });
-      GoldInfo(bar, {1, 0.5f}, {-200, -10});
+      GoldInfo(bar, {1, 1}, {-190, -110});
     });
     content.Child("startPoint", [](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, {0, 0}, {10, 10}); });
     content.Child("buttons", [](TemplateBuilder& row) {
@@ -374,7 +389,7 @@ void BuildSettlement(TemplateBuilder& b) {
         Place(c, {0.5f, 1}, {0, -300}, {240, 240});
         Image(c, "Star", kGold);
       });
-      GoldInfo(panel, {1, 1}, {-190, -230});
+      GoldInfo(panel, {1, 1}, {-160, 110});
       panel.Child("levelBg", [](TemplateBuilder& c) {
         Place(c, {0, 1}, {130, -520}, {130, 130});
         Image(c, "Circle", kAccent);

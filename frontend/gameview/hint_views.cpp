@@ -104,8 +104,6 @@ void HintAnimController::Play(std::string_view state) {
       });
 }
 
-FreeHintViewContext::FreeHintViewContext() : BaseContext(UIType::FreeHintView) {}
-
 void FreeHintView::OnEnter(BaseContext* context) {
   SetActive(true);
   AnimateView::OnEnter(context);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/audio/audio_manager.h"
+#include "app/base/attribution_tracker.h"
 #include "app/base/client_version.h"
 #include "app/base/debug_log.h"
 #include "app/base/game_const.h"
@@ -77,14 +78,23 @@ class TestGameController : public BaseGameController {
   void OnStart() override {
     InitLevel();
   }
+  // A press and release on the board, not on the shell's buttons above it, wins.
   void OnUpdate() override {
     const engine::Input& input = engine::Input::Instance();
-    if (!input.WasButtonReleased(engine::MouseButton::Left) || won_) return;
+    if (won_) return;
+    if (input.WasButtonPressed(engine::MouseButton::Left)) {
+      engine::EventSystem* events = engine::EventSystem::current();
+      pressedOnBoard_ = OnBoard(input.PointerPosition()) && !(events && events->IsPointerOverUI());
+    } else if (input.WasButtonReleased(engine::MouseButton::Left)) {
+      if (std::exchange(pressedOnBoard_, false) && OnBoard(input.PointerPosition())) Win();
+    }
+  }
+  // The board is the 4 x 4 square around the origin.
+  static bool OnBoard(engine::Vector2 screen) {
     engine::WorldCamera* camera = engine::WorldCamera::Main();
-    if (camera == nullptr) return;
-    const engine::Vector3 p = camera->ScreenToWorld(input.PointerPosition());
-    // The board is the 4 x 4 square around the origin.
-    if (std::abs(p.x) <= 2 && std::abs(p.y) <= 2) Win();
+    if (camera == nullptr) return false;
+    const engine::Vector3 p = camera->ScreenToWorld(screen);
+    return std::abs(p.x) <= 2 && std::abs(p.y) <= 2;
   }
   void Win() {
     won_ = true;
@@ -106,6 +116,7 @@ class TestGameController : public BaseGameController {
 
  private:
   bool won_ = false;
+  bool pressedOnBoard_ = false;
 };
 
 class TestLoader : public ILevelLoader {
@@ -186,9 +197,13 @@ class GameViewFixture : public ::testing::Test {
     TestGameController::offerUndo = true;
     TestLoader::loads = 0;
     settings_ = DefaultSettings();
+    AttributionTracker::SetSender([this](const std::string& name, const AttributionTracker::Params& params) {
+      events.emplace_back(name, params);
+    });
   }
 
   ~GameViewFixture() override {
+    AttributionTracker::SetSender({});
     ShellRoutes::Get() = ShellRoutes{};
     GameConst::IsFreeTip = false;
     GameData::Unload();
@@ -290,6 +305,15 @@ class GameViewFixture : public ::testing::Test {
   BaseContext* Top() const { return ContextManager::Instance().PeekContext(); }
   bool TopIs(const UIType& type) const { return Top() != nullptr && &Top()->ViewType() == &type; }
 
+  // The events of that name sent so far, in order.
+  std::vector<AttributionTracker::Params> Sent(const std::string& name) const {
+    std::vector<AttributionTracker::Params> found;
+    for (const auto& [n, p] : events) {
+      if (n == name) found.push_back(p);
+    }
+    return found;
+  }
+
   // Writes the frame last drawn when COGMERE_SHOTS names a folder.
   void Shot(const std::string& name) {
     const char* dir = std::getenv("COGMERE_SHOTS");
@@ -310,6 +334,7 @@ class GameViewFixture : public ::testing::Test {
   engine::TestWallClock clock_;
   std::shared_ptr<ServerData> settings_;
   GameDataLevelProgress progress_;
+  std::vector<std::pair<std::string, AttributionTracker::Params>> events;
   engine::LogCapture log;
   engine::Vector2 screenSize_;
   engine::Runtime runtime;
