@@ -17,7 +17,6 @@
 #include "engine/core/component.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/text.h"
-#include "services/views/video_views.h"  // FreeHintViewContext, pushed by the video button
 
 class HintAnimController : public engine::Component {
  public:
@@ -51,6 +50,11 @@ class HintAnimController : public engine::Component {
   float hintIntervalTime = 0;
   std::string state_{kStillState};
   engine::Sequence shake_;
+};
+
+class FreeHintViewContext : public BaseContext {
+ public:
+  FreeHintViewContext() : BaseContext(UIType::FreeHintView) {}
 };
 
 class FreeHintView : public AnimateView {
