@@ -34,9 +34,10 @@ const AdConfig* AdSettings() {
 }  // namespace
 
 void VideoADButton::OnWake() {
-  PuzzleAdController& ads = *PuzzleAdController::Instance();
-  completeToken_ = ads.onRewardVideoComplete.Add(*this, [this](const std::string& from) { OnRewardVideoComplete(from); });
-  closeToken_ = ads.onRewardVideoClose.Add(*this, [this](const std::string& from) { OnRewardVideoClose(from); });
+  PuzzleAdController* ads = PuzzleAdController::Instance();
+  if (!ads) return;  // the app is quitting
+  completeToken_ = ads->onRewardVideoComplete.Add(*this, [this](const std::string& from) { OnRewardVideoComplete(from); });
+  closeToken_ = ads->onRewardVideoClose.Add(*this, [this](const std::string& from) { OnRewardVideoClose(from); });
 }
 
 void VideoADButton::OnDestroy() {
@@ -118,7 +119,7 @@ void VideoADButton::OnWatchVideoClick() {
     return;
   }
   if (videoFrom == VideoFrom::shop) VideoRewardHooks::MarkShopUserAction();
-  PuzzleAdController::Instance()->ShowRewardVideoAd(videoFrom, *this);
+  if (PuzzleAdController* ads = PuzzleAdController::Instance()) ads->ShowRewardVideoAd(videoFrom, *this);
   if (videoFrom == VideoFrom::gamepage) {
     AttributionTracker::Track("game_free_coins");
   } else if (videoFrom == VideoFrom::shop) {

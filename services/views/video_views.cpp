@@ -26,9 +26,10 @@ int VideoReward() {
 
 void VideoADPromoView::OnInit() {
   AnimateView::OnInit();
-  PuzzleAdController& ads = *PuzzleAdController::Instance();
-  completeToken_ = ads.onRewardVideoComplete.Add(*this, [this](const std::string& from) { OnRewardVideoComplete(from); });
-  closeToken_ = ads.onRewardVideoClose.Add(*this, [this](const std::string& from) { OnRewardVideoClose(from); });
+  PuzzleAdController* ads = PuzzleAdController::Instance();
+  if (!ads) return;  // the app is quitting
+  completeToken_ = ads->onRewardVideoComplete.Add(*this, [this](const std::string& from) { OnRewardVideoComplete(from); });
+  closeToken_ = ads->onRewardVideoClose.Add(*this, [this](const std::string& from) { OnRewardVideoClose(from); });
 }
 
 void VideoADPromoView::OnDestroy() {
@@ -55,7 +56,9 @@ void VideoADPromoView::OnEnter(BaseContext* context) {
 
 void VideoADPromoView::OnExitAnimEnd(BaseContext* /*context*/) { DestroySelf(); }
 
-void VideoADPromoView::WatchVideoAd() { PuzzleAdController::Instance()->ShowRewardVideoAd(videoFrom, *this); }
+void VideoADPromoView::WatchVideoAd() {
+  if (PuzzleAdController* ads = PuzzleAdController::Instance()) ads->ShowRewardVideoAd(videoFrom, *this);
+}
 
 void VideoADPromoView::Close() { ContextManager::Instance().Pop(UIType::VideoADPromoView, true); }
 
