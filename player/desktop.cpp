@@ -146,7 +146,7 @@ OptionResult ParseDisplayOption(int argc, char** argv, int& i, DisplayOptions& o
   return OptionResult::NotMine;
 }
 
-int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
+int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options, const RunSetup& setup) {
   std::unique_ptr<engine::Window> window;
   if (!options.headless) {
     window = engine::Window::Open({options.width, options.height, "Cogmere", true});
@@ -180,8 +180,8 @@ int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
     desktop->SetScreenSize(options.width, options.height);
   }
   engine::Platform::Install(std::make_unique<engine::DesktopHostActivity>(
-      std::getenv("COGMERE_DEBUG_MODE") != nullptr &&
-          std::strcmp(std::getenv("COGMERE_DEBUG_MODE"), "1") == 0,
+      setup.debugMode || (std::getenv("COGMERE_DEBUG_MODE") != nullptr &&
+                          std::strcmp(std::getenv("COGMERE_DEBUG_MODE"), "1") == 0),
       [w = window.get()] {
         if (w != nullptr) w->Minimize();
       }));
@@ -196,7 +196,7 @@ int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options) {
   ui.SetDrawTarget(&presenter.List());
 
   RegisterDemoScene();
-  engine::Scenes::Load(kDemoScene);
+  if (setup.start) setup.start();
 
   runtime.Run(options.frames);
 

@@ -2,6 +2,7 @@
 // the mouse and keys fed into the game's input, sound, and the screenshot of the last frame.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -26,8 +27,17 @@ enum class OptionResult { NotMine, Taken, Bad };
 OptionResult ParseDisplayOption(int argc, char** argv, int& i, DisplayOptions& options,
                                 std::string& error);
 
+// What the program starts once the window (or the headless screen) and the systems that draw
+// and take input are up.
+struct RunSetup {
+  // The host's debug mode: the program's debug switch.
+  bool debugMode = false;
+  // Loads the first scene.
+  std::function<void()> start;
+};
+
 // Shows the runtime's frames in a window (or headless, or when there is no display) until the
 // window closes or the frames are done, then writes the screenshot. Returns the exit code.
-int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options);
+int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options, const RunSetup& setup);
 
 }  // namespace player

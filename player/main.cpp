@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "app/launcher/game_launcher.h"
+#include "app/launcher/startup_wiring.h"
 #include "app/views/views_demo.h"
 #include "economy/views/economy_scenes.h"
 #include "engine/base/log.h"
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
       engine::Preferences::OpenInDataFolder(engine::DataFolder::Default());
   engine::Preferences::SetDefault(preferences.get());
   engine::Runtime runtime;
-  player::StartSdkBridge(options.sdkMode);
+  // The bridge itself starts in the launcher's first step.
+  player::BindSdkStandIn(options.sdkMode);
   // Every game built into the program gives the level manager its level loader.
   games::RegisterLevelLoaders();
   // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
@@ -71,33 +74,39 @@ int main(int argc, char** argv) {
     if (quitSignal) runtime.RequestQuit();
   });
 
-  // The first scene. It is empty until the app's start-up registers its own.
-  engine::Scenes::Register("Empty", {});
-  engine::Scenes::Load("Empty");
-
-  bool viewsDemoStarted = !options.demoViews;
-  if (options.demoViews) {
-    // Replaces the engine's demonstration scene on the first frame.
-    ViewsDemo::Register();
-    runtime.AddHook(engine::FramePhase::BeginFrame, "views demo", [&viewsDemoStarted] {
-      if (!std::exchange(viewsDemoStarted, true)) engine::Scenes::Load(ViewsDemo::kScene);
-    });
-  }
-
-  // In-build scenes: tools and view previews, opened by name on the first frame.
-  EconomyScenes::Register();
-  bool sceneStarted = !options.scene;
-  if (options.scene) {
-    if (!engine::Scenes::Exists(*options.scene)) {
-      std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
-      return 2;
+  RegisterLauncherScenes(options.debug);
+  if (options.demoViews) ViewsDemo::Register();
+  player::RunSetup setup;
+  setup.debugMode = options.debug;
+  setup.start = [&options] {
+    if (options.demoViews) {
+      engine::Scenes::Load(ViewsDemo::kScene);
+    } else if (options.scene) {
+      engine::Scenes::Load(*options.scene);
+    } else {
+      engine::Scenes::Load(kFirstScene);
     }
-    runtime.AddHook(engine::FramePhase::BeginFrame, "first scene", [&sceneStarted, &options] {
-      if (!std::exchange(sceneStarted, true)) engine::Scenes::Load(*options.scene);
+  };
+  // A start-up that cannot go on says why on the launcher screen; a headless run has nobody
+  // to read it, so it ends and reports the reason.
+  if (options.display.headless) {
+    runtime.AddHook(engine::FramePhase::BeginFrame, "start-up failure", [&runtime] {
+      if (!GameLauncher::StartupFailure().empty()) runtime.RequestQuit();
     });
   }
 
-  const int code = player::RunDesktop(runtime, options.display);
+  // In-build scenes: tools and view previews, opened by name instead of the game.
+  EconomyScenes::Register();
+  if (options.scene && !engine::Scenes::Exists(*options.scene)) {
+    std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
+    return 2;
+  }
+
+  int code = player::RunDesktop(runtime, options.display, setup);
+  if (!GameLauncher::StartupFailure().empty()) {
+    std::fprintf(stderr, "cogmere: start-up failed: %s\n", GameLauncher::StartupFailure().c_str());
+    if (code == 0) code = 3;
+  }
   runtime.Quit();
   engine::Preferences::SetDefault(nullptr);
   return code;

@@ -42,7 +42,14 @@ const std::vector<OptionRow>& Table() {
          o.sdkMode = v;
          return std::string();
        }},
-      {"--scene", "NAME", "open the in-build scene NAME (tools and view previews) on the first frame",
+      {"--debug", nullptr,
+       "the debug switch: a test and development build (test flag, development mode, logging), "
+       "the debug views reachable (also $COGMERE_DEBUG_MODE=1)",
+       [](PlayerOptions& o, const std::string&) {
+         o.debug = true;
+         return std::string();
+       }},
+      {"--scene", "NAME", "open the in-build scene NAME (tools and view previews) instead of the game",
        [](PlayerOptions& o, const std::string& v) {
          if (v.empty()) return std::string("--scene needs a name");
          o.scene = v;

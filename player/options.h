@@ -19,7 +19,9 @@ struct PlayerOptions {
   std::optional<std::string> assetDir;
   // Answers of the local SDK stand-in, read by the services.
   std::optional<std::string> sdkMode;
-  // Start in the view framework's demonstration instead of the engine's.
+  // The program's debug switch (in place of the phone host's debug mode).
+  bool debug = false;
+  // Start in the view framework's demonstration instead of the game.
   bool demoViews = false;
   // Start in the in-build scene of that name (tools and previews) instead.
   std::optional<std::string> scene;

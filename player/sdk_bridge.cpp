@@ -1,13 +1,10 @@
 #include "player/sdk_bridge.h"
 
-#include "services/sdk/osk.h"
 
 namespace player {
 
-std::shared_ptr<Osk::Native::LocalNativeSdk> StartSdkBridge(const std::optional<std::string>& sdkMode) {
-  auto sdk = Osk::Native::BindLocalStandIn(Osk::Native::LocalSdkSettings::FromEnvironment(sdkMode));
-  Osk::Client::Osk::Init();
-  return sdk;
+std::shared_ptr<Osk::Native::LocalNativeSdk> BindSdkStandIn(const std::optional<std::string>& sdkMode) {
+  return Osk::Native::BindLocalStandIn(Osk::Native::LocalSdkSettings::FromEnvironment(sdkMode));
 }
 
 }  // namespace player

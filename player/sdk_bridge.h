@@ -1,7 +1,8 @@
 // The desktop program's side of the SDK bridge. There is no native SDK on the desktop, so the
-// program binds the local stand-in as the native side and then initialises the bridge, once,
-// right after its runtime exists: every service call then reaches the stand-in, which answers
-// the advert calls and writes each tracked event to "analytics.jsonl" in the data folder.
+// program binds the local stand-in as the native side right after its runtime exists; the
+// launcher's first step then initialises the bridge, and every service call reaches the
+// stand-in, which answers the advert calls and writes each tracked event to
+// "analytics.jsonl" in the data folder.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,6 @@
 namespace player {
 
 // `sdkMode` is the text of the "--sdk-mode" option, applied over the environment's settings.
-std::shared_ptr<Osk::Native::LocalNativeSdk> StartSdkBridge(const std::optional<std::string>& sdkMode);
+std::shared_ptr<Osk::Native::LocalNativeSdk> BindSdkStandIn(const std::optional<std::string>& sdkMode);
 
 }  // namespace player

@@ -16,8 +16,16 @@
 #include "engine/io/data_folder.h"
 #include "player/sdk_bridge.h"
 #include "app/base/analytics_manager.h"
+#include "services/sdk/osk.h"
 
 namespace {
+
+// What the program and its launcher do: bind the stand-in, then start the bridge.
+std::shared_ptr<Osk::Native::LocalNativeSdk> StartBridge(const std::optional<std::string>& sdkMode) {
+  auto sdk = player::BindSdkStandIn(sdkMode);
+  Osk::Client::Osk::Init();
+  return sdk;
+}
 
 class SdkBridgeStart : public ::testing::Test {
  protected:
@@ -47,7 +55,7 @@ class SdkBridgeStart : public ::testing::Test {
 };
 
 TEST_F(SdkBridgeStart, AnEventSentAfterTheStartIsWrittenToTheDataFolder) {
-  const auto sdk = player::StartSdkBridge(std::nullopt);
+  const auto sdk = StartBridge(std::nullopt);
   ASSERT_NE(sdk, nullptr);
   runtime_.Step();
   AnalyticsManager::SendEvent(AnalyticsEvent::gameplay_hint, "from", "FLOW");
@@ -58,7 +66,7 @@ TEST_F(SdkBridgeStart, AnEventSentAfterTheStartIsWrittenToTheDataFolder) {
 }
 
 TEST_F(SdkBridgeStart, TheCommandLineTextSetsTheStandInsAnswers) {
-  const auto sdk = player::StartSdkBridge("video=fail,interstitial=silent,delay=0.5");
+  const auto sdk = StartBridge("video=fail,interstitial=silent,delay=0.5");
   EXPECT_EQ(sdk->settings().video, Osk::Native::VideoMode::fail);
   EXPECT_EQ(sdk->settings().interstitial, Osk::Native::InterstitialMode::silent);
   EXPECT_EQ(sdk->settings().delay, 0.5);

@@ -1,0 +1,89 @@
+#include "app/launcher/startup_wiring.h"
+
+#include <memory>
+#include <string>
+
+#include "app/base/enum_names.h"
+#include "app/launcher/app_info.h"
+#include "app/launcher/game_launcher.h"
+#include "app/launcher/launcher_view.h"
+#include "app/locale/languages_manager.h"
+#include "app/views/scene_manager.h"
+#include "app/views/view_templates.h"
+#include "app/widgets/ui_anim_utils.h"
+#include "data/content/game_records.h"
+#include "data/content/level_manager.h"
+#include "data/content/server_data.h"
+#include "data/player/game_data.h"
+#include "data/player/player_hooks.h"
+#include "economy/views/economy_templates.h"
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/core/templates.h"
+#include "frontend/dialogs/dialog_logic.h"
+#include "frontend/dialogs/pending_show_queue.h"
+#include "frontend/dialogs/view_contexts.h"
+#include "frontend/dialogs/unlock_game_logic.h"
+#include "frontend/home/home_view.h"
+
+void RegisterLauncherScenes(bool debugSwitch) {
+  RegisterLauncherViewTemplate();
+  // The views start-up opens or preloads, and the widgets inside them.
+  EconomyTemplates::Register();
+  RegisterHomeTemplates();
+  engine::Scenes::Register(std::string(kFirstScene), [] {
+    engine::Object::Create("FirstScene")->AddComponent<FirstScene>();
+  });
+  engine::Scenes::Register(std::string(kLauncherScene), [debugSwitch] {
+    ViewTemplates::Register();
+    ViewTemplates::CreateUIRoot();
+    auto* ctl = engine::Object::Create("GameLauncherConfigCtl")->AddComponent<GameLauncherConfigCtl>();
+    ctl->gameLauncherConfig = GameLauncherConfig::Load();
+    if (ctl->gameLauncherConfig && debugSwitch) {
+      ctl->gameLauncherConfig->isTest = true;
+      ctl->gameLauncherConfig->devMode = true;
+      ctl->gameLauncherConfig->useLog = true;
+    }
+    engine::Instantiate(LauncherView::kTemplate);
+    engine::Object::Create("GameLauncher")->AddComponent<GameLauncher>();
+  });
+  // The home scene holds nothing of its own: the home view lives on the persistent canvas.
+  engine::Scenes::Register("Home", {});
+}
+
+namespace {
+
+GameDataLevelProgress& LevelProgressOfSaveData() {
+  static GameDataLevelProgress progress;
+  return progress;
+}
+
+}  // namespace
+
+void WireStartupSeams() {
+  LevelManager::SetProgress(&LevelProgressOfSaveData());
+  LevelManager::Hooks().reportError = AppInfo::ReportError;
+  PlayerHooks::Get().reportError = AppInfo::ReportError;
+  PlayerHooks::Get().queueUnlockedGame = PendingShowQueue::AddUnlockedGame;
+  SceneManager::currentGameType = [] { return LevelManager::gameType; };
+  SceneManager::homeViewContextFactory = [] { return std::make_shared<HomeViewContext>(); };
+  ContentLanguage::SetProvider([] { return std::string(EnumText(LanguagesManager::GetLanguageType())); });
+  UIAnimUtils::levels.maxLevel = [] { return GameData::GetPlayerData().GetMaxLevel(); };
+  UIAnimUtils::levels.levelExp = [](int level) {
+    const auto& settings = ServerConfig::Instance().GetServerData();
+    return settings && settings->userLevel ? settings->userLevel->GetLevelExp(level) : 0;
+  };
+  UIAnimUtils::levels.levelCoin = [](int level) {
+    const auto& settings = ServerConfig::Instance().GetServerData();
+    return settings && settings->userLevel ? settings->userLevel->GetLevelCoin(level) : 0;
+  };
+}
+
+void RegisterStartupDialogs() {
+  DialogLogic* dialogs = DialogLogic::Instance();
+  if (dialogs == nullptr) return;
+  dialogs->Initialize({
+      DialogLogic::Entry(UnlockGameLogic::Instance()),
+      // NewPlayerRewardLogic and GamePlayTimeLogic join here, in this order, once they exist.
+  });
+}
