@@ -39,6 +39,12 @@ function(cogmere_test name)
   target_compile_definitions(${name} PRIVATE
     COGMERE_ASSET_DIR="${COGMERE_ASSET_DIR}" COGMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   cogmere_warnings(${name})
+  # Test files are mostly test bodies and the templates they instantiate, and they run for
+  # seconds: optimising them for debugging instead of speed takes a third off their compile.
+  # The code under test keeps the build type's optimisation.
+  if(COGMERE_QUICK_TESTS AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${name} PRIVATE -Og)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "app/base/debug_log.h"
 #include "app/base/attribution_tracker.h"
+#include "app/base/debug_log.h"
 
 std::string AnalyticsValue::ToText() const {
   return std::visit(

@@ -13,10 +13,10 @@
 #include <type_traits>
 #include <variant>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
-#include "app/base/enum_names.h"
 #include "app/base/analytics_event.h"
+#include "app/base/enum_names.h"
 
 // One parameter value as the caller gave it; turned into text when the event is sent.
 class AnalyticsValue {

@@ -30,13 +30,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/base/enum_names.h"
+#include "app/base/json_fields.h"
+#include "app/base/json_fwd.h"
 #include "engine/base/strings.h"
 #include "engine/time/date_time.h"
-
-// Written text keeps the members in the order the record lists them; read text is looked up
-// by name.
-using JsonOut = nlohmann::ordered_json;
-using JsonIn = nlohmann::json;
 
 // A text that is not JSON, or JSON that does not fit the type asked for. `path` names the
 // member where it went wrong ("progress.FLOW[2].level"), empty for the whole text.
@@ -65,35 +62,7 @@ class JsonError : public std::runtime_error {
   std::string path_;
 };
 
-template <class T>
-struct JsonCodec;
-
-// Types that JsonHelper hands back as plain values rather than shared objects.
-template <class T>
-inline constexpr bool JsonIsValueType = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                                        std::is_same_v<T, std::string> ||
-                                        std::is_same_v<T, engine::DateTime>;
-
 // ---- Records ----------------------------------------------------------------------------
-
-template <class Owner, class T>
-struct JsonFieldSpec {
-  std::string_view name;
-  T Owner::*member;
-  bool stored = true;
-
-  // Listed for the reader of the record, but neither written nor read: rebuilt after loading.
-  constexpr JsonFieldSpec NotStored() const { return {name, member, false}; }
-};
-
-// One member of a record: the name it has in JSON and the member it is stored from.
-template <class Owner, class T>
-constexpr JsonFieldSpec<Owner, T> JsonField(std::string_view name, T Owner::*member) {
-  return {name, member, true};
-}
-
-template <class T>
-concept JsonRecord = requires { T::JsonFields(); };
 
 namespace json_detail {
 

@@ -51,9 +51,6 @@
 
 #include "app/base/json_codec.h"
 
-template <class T>
-using JsonResult = std::conditional_t<JsonIsValueType<T>, T, std::shared_ptr<T>>;
-
 class JsonHelper {
  public:
   template <class T>

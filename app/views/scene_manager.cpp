@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/base/analytics_manager.h"
 #include "app/base/debug_log.h"
 #include "app/base/game_const.h"
 #include "app/views/context_manager.h"
@@ -9,7 +10,6 @@
 #include "engine/core/scenes.h"
 #include "engine/input/event_system.h"
 #include "engine/ui/button.h"
-#include "app/base/analytics_manager.h"
 
 bool SceneManager::IsGame(std::string_view sceneName) {
   return !sceneName.empty() && sceneName != GameConst::SCENE_HOME &&

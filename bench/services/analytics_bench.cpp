@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/base/analytics_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
-#include "app/base/analytics_manager.h"
 #include "services/sdk/local_native_sdk.h"
 #include "services/sdk/native_backend.h"
 #include "services/sdk/osk.h"

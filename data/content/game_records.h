@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/base/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/base/json_fields.h"
 
 namespace pb {
 class ResponseGames;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "app/base/analytics_manager.h"
+#include "app/base/attribution_tracker.h"
 #include "app/base/debug_log.h"
 #include "app/base/game_const.h"
 #include "app/base/ui_event_center.h"
@@ -13,8 +15,6 @@
 #include "engine/core/game_time.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
-#include "app/base/analytics_manager.h"
-#include "app/base/attribution_tracker.h"
 
 namespace {
 

@@ -6,16 +6,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/base/analytics_manager.h"
 #include "app/base/debug_log.h"
+#include "app/base/json_helper.h"
 #include "app/base/main_thread_dispatcher.h"
 #include "data/content/download_manager.h"
 #include "data/content/net_manager.h"
 #include "data/proto/level_pack_codec.h"
-#include "engine/io/data_folder.h"
 #include "engine/base/strings.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/resources.h"
 #include "engine/platform/platform.h"
-#include "app/base/analytics_manager.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "app/base/analytics_manager.h"
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
+#include "app/base/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "app/views/context_manager.h"
 #include "app/views/scene_manager.h"
@@ -19,7 +21,38 @@
 #include "data/player/unreadable_text.h"
 #include "engine/base/checked_math.h"
 #include "engine/time/wall_clock.h"
-#include "app/base/analytics_manager.h"
+
+template <class M>
+void JsonCodec<GameData>::WriteField(const GameData& value, const JsonFieldSpec<GameData, M>& field, JsonOut& out) {
+  JsonCodec<M>::Write(value.*(field.member), out[std::string(field.name)]);
+}
+
+template <class M>
+void JsonCodec<GameData>::ReadField(const JsonIn& in, const JsonFieldSpec<GameData, M>& field, GameData& value) {
+  if (const JsonIn* member = json_detail::FindMember(in, field.name)) {
+    M read{};
+    if constexpr (std::is_same_v<M, PlayerInfo> || std::is_same_v<M, GameUnlockRecord>) read = value.*(field.member);
+    try {
+      json_detail::ReadWithin(field.name, *member, read);
+      value.*(field.member) = std::move(read);
+    } catch (const JsonError& error) {
+      value.unreadableMembers.push_back(error.what());
+    }
+  }
+}
+
+void JsonCodec<GameData>::Write(const GameData& value, JsonOut& out) {
+  out = JsonOut::object();
+  std::apply([&](const auto&... field) { (WriteField(value, field, out), ...); }, GameData::JsonFields());
+}
+
+void JsonCodec<GameData>::Read(const JsonIn& in, GameData& value) {
+  value.unreadableMembers.clear();
+  if (in.is_null()) return;
+  if (!in.is_object()) throw JsonError(std::string("expected an object, found ") + in.type_name());
+  std::apply([&](const auto&... field) { (ReadField(in, field, value), ...); }, GameData::JsonFields());
+  value.OnDeserialized();
+}
 
 namespace {
 

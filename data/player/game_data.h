@@ -28,7 +28,8 @@
 #include <vector>
 
 #include "app/base/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/base/json_fields.h"
+#include "app/base/json_fwd.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
 #include "data/player/game_enter_level_data.h"
@@ -227,38 +228,16 @@ class GameData {
 // the handlers its constructor attached stay attached.
 template <>
 struct JsonCodec<GameData> {
-  static void Write(const GameData& value, JsonOut& out) {
-    out = JsonOut::object();
-    std::apply([&](const auto&... field) { (WriteField(value, field, out), ...); }, GameData::JsonFields());
-  }
-  static void Read(const JsonIn& in, GameData& value) {
-    value.unreadableMembers.clear();
-    if (in.is_null()) return;
-    if (!in.is_object()) throw JsonError(std::string("expected an object, found ") + in.type_name());
-    std::apply([&](const auto&... field) { (ReadField(in, field, value), ...); }, GameData::JsonFields());
-    value.OnDeserialized();
-  }
+  static void Write(const GameData& value, JsonOut& out);
+  static void Read(const JsonIn& in, GameData& value);
 
  private:
   template <class M>
-  static void WriteField(const GameData& value, const JsonFieldSpec<GameData, M>& field, JsonOut& out) {
-    JsonCodec<M>::Write(value.*(field.member), out[std::string(field.name)]);
-  }
+  static void WriteField(const GameData& value, const JsonFieldSpec<GameData, M>& field, JsonOut& out);
   // A member that does not fit its type keeps its initial value, so that one bad member
   // costs that member only; the record notes it so that the loader keeps the original text.
   template <class M>
-  static void ReadField(const JsonIn& in, const JsonFieldSpec<GameData, M>& field, GameData& value) {
-    if (const JsonIn* member = json_detail::FindMember(in, field.name)) {
-      M read{};
-      if constexpr (std::is_same_v<M, PlayerInfo> || std::is_same_v<M, GameUnlockRecord>) read = value.*(field.member);
-      try {
-        json_detail::ReadWithin(field.name, *member, read);
-        value.*(field.member) = std::move(read);
-      } catch (const JsonError& error) {
-        value.unreadableMembers.push_back(error.what());
-      }
-    }
-  }
+  static void ReadField(const JsonIn& in, const JsonFieldSpec<GameData, M>& field, GameData& value);
 };
 
 // The level manager's view of the save data.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/base/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/base/json_fields.h"
 
 struct EnterLevelEntry {
   int sectionId = 0;

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "app/audio/audio_manager.h"
+#include "app/base/analytics_manager.h"
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
+#include "app/base/json_helper.h"
 #include "data/content/game_content_manager.h"
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
-#include "app/base/analytics_manager.h"
 
 GameType GameLockRecord::GameType() const { return CommonUtils::ParseGameType(_gameType); }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/base/json_fields.h"
 #include "data/content/server_data.h"
 
 class SectionProgressData : public ServerConfigSection {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/base/analytics_manager.h"
 #include "app/base/debug_log.h"
 #include "app/base/timer.h"
 #include "app/base/ui_event_center.h"
@@ -12,7 +13,6 @@
 #include "data/content/level_manager.h"
 #include "data/player/player_hooks.h"
 #include "engine/base/checked_math.h"
-#include "app/base/analytics_manager.h"
 
 namespace {
 

@@ -27,9 +27,13 @@
 #include <type_traits>
 
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/base/json_fwd.h"
 #include "engine/core/type_name.h"
 #include "engine/io/preferences.h"
+
+// The JSON encoding is named through a template parameter, so that this header does without
+// the codec: a file that stores a record through PrefsStore includes app/base/json_helper.h.
+class JsonHelper;
 
 namespace prefs_detail {
 
@@ -94,7 +98,7 @@ class PrefsStore {
 
   // ---- Typed access -----------------------------------------------------------------------
 
-  template <class T>
+  template <class T, class Json = JsonHelper>
   static prefs_detail::Read<T> Get(std::string_view key) {
     engine::Preferences& prefs = engine::Preferences::Default();
     if constexpr (prefs_detail::IsText<T>) {
@@ -110,7 +114,7 @@ class PrefsStore {
     } else {
       std::string text = prefs.GetText(key);
       if (text.empty()) return prefs_detail::Read<T>{};
-      return JsonHelper::FromJson<T>(text);
+      return Json::template FromJson<T>(text);
     }
   }
 
@@ -124,7 +128,7 @@ class PrefsStore {
 
   // Stores and commits the value; false when the store refused it. An empty pointer cannot
   // tell its type's encoding apart from "nothing", so it is not stored and is logged.
-  template <class T>
+  template <class T, class Json = JsonHelper>
   static bool Set(std::string_view key, const T& value) {
     engine::Preferences& prefs = engine::Preferences::Default();
     if constexpr (prefs_detail::IsText<std::decay_t<const T&>>) {
@@ -145,7 +149,7 @@ class PrefsStore {
           return false;
         }
       }
-      return prefs.SetText(key, JsonHelper::ToJson(value));
+      return prefs.SetText(key, Json::ToJson(value));
     }
   }
 

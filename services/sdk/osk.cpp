@@ -1,8 +1,10 @@
 #include "services/sdk/osk.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
-#include <stdexcept>
 #include <initializer_list>
+#include <stdexcept>
 #include <utility>
 
 #include "app/base/attribution_tracker.h"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
 #include "engine/core/component.h"
 #include "services/sdk/delegates.h"

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/base/analytics_manager.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/core/runtime.h"
 #include "engine/io/data_folder.h"
 #include "player/sdk_bridge.h"
-#include "app/base/analytics_manager.h"
 #include "services/sdk/osk.h"
 
 namespace {

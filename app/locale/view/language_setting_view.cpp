@@ -1,5 +1,6 @@
 #include "app/locale/view/language_setting_view.h"
 
+#include "app/base/analytics_manager.h"
 #include "app/base/debug_log.h"
 #include "app/base/parse_util.h"
 #include "app/locale/language_info.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
-#include "app/base/analytics_manager.h"
 
 namespace {
 

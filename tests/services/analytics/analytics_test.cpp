@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/game_type.h"
-#include "engine/base/log.h"
 #include "app/base/analytics_manager.h"
 #include "app/base/attribution_tracker.h"
+#include "app/base/game_type.h"
+#include "engine/base/log.h"
 #include "tests/services/sdk/sdk_fixture.h"
 
 namespace {
