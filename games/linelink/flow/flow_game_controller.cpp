@@ -572,8 +572,7 @@ void FlowGameController::CheckCompleted() {
     completed = true;
     downValid = false;
     if (engine::Object* tip = TouchTip.Get()) tip->SetActive(false);
-    GameUIEventBinder::DisableButtons();
-    LevelManager::LevelComplete();
+    OnLevelWon();
     return;
   }
   if (AllEndpointsLinked()) {
@@ -591,6 +590,11 @@ void FlowGameController::CheckCompleted() {
   }
   CancelCall(kStopShineCall);
   CallLater(kStopShineCall, 3.0, [this] { stopUnfillShine(); });
+}
+
+void FlowGameController::OnLevelWon() {
+  GameUIEventBinder::DisableButtons();
+  LevelManager::LevelComplete();
 }
 
 void FlowGameController::stopUnfillShine() {

@@ -152,6 +152,8 @@ class FlowGameController : public engine::Component {
  protected:
   // The start step, overridable by the generator tool.
   virtual void StartLevel();
+  // The board is full: the level is won. The game reports it; the generator tool does not.
+  virtual void OnLevelWon();
   engine::Routine StartLevelGuide();
   void LeaveForSectionList();
   void StopGuideHand();

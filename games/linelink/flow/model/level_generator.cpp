@@ -29,6 +29,26 @@ std::vector<std::string> LevelGenerator::PickEndpoints(const FlowGraph& graph, i
   return names;
 }
 
+std::string LevelGenerator::CheckSettings(const GeneratorSettings& settings) {
+  if (settings.rectLength < 2 || settings.rectLength > FlowGraph::kMaxSide) {
+    return "side " + std::to_string(settings.rectLength) + " is outside 2.." + std::to_string(FlowGraph::kMaxSide);
+  }
+  if (settings.colorPairCount < 1 || settings.colorPairCount * 2 > settings.rectLength * settings.rectLength) {
+    return std::to_string(settings.colorPairCount) + " pairs do not fit a " + std::to_string(settings.rectLength) +
+           "x" + std::to_string(settings.rectLength) + " grid";
+  }
+  return {};
+}
+
+bool LevelGenerator::TryOnce(FlowGraph& graph, const GeneratorSettings& settings, GeneratorRandom& random, long& steps) {
+  std::vector<std::string> pairs = PickEndpoints(graph, settings.colorPairCount, random);
+  graph.ResetState();
+  std::vector<Path> answer = graph.Solve(pairs, settings.maxSteps);
+  steps += graph.LastSolveSteps();
+  graph.ResetState();
+  return !answer.empty();
+}
+
 GeneratorResult LevelGenerator::Generate(const GeneratorSettings& settings, GeneratorRandom& random) {
   GeneratorResult result;
   auto fail = [&](std::string why) {
@@ -36,23 +56,11 @@ GeneratorResult LevelGenerator::Generate(const GeneratorSettings& settings, Gene
     Log("generation gave up: " + result.failure);
     return std::move(result);
   };
-  if (settings.rectLength < 2 || settings.rectLength > FlowGraph::kMaxSide) {
-    return fail("side " + std::to_string(settings.rectLength) + " is outside 2.." + std::to_string(FlowGraph::kMaxSide));
-  }
-  if (settings.colorPairCount < 1 ||
-      settings.colorPairCount * 2 > settings.rectLength * settings.rectLength) {
-    return fail(std::to_string(settings.colorPairCount) + " pairs do not fit a " + std::to_string(settings.rectLength) +
-                "x" + std::to_string(settings.rectLength) + " grid");
-  }
+  if (std::string refused = CheckSettings(settings); !refused.empty()) return fail(refused);
   auto graph = FlowGraph::CreateGrid(settings.rectLength);
   while (result.tries < settings.maxTries) {
     ++result.tries;
-    std::vector<std::string> pairs = PickEndpoints(*graph, settings.colorPairCount, random);
-    graph->ResetState();
-    std::vector<Path> answer = graph->Solve(pairs, settings.maxSteps);
-    result.steps += graph->LastSolveSteps();
-    if (!answer.empty()) {
-      graph->ResetState();
+    if (TryOnce(*graph, settings, random, result.steps)) {
       result.level = std::move(graph);
       return result;
     }

@@ -53,6 +53,13 @@ class LevelGenerator {
 
   // One level, or none after `maxTries` attempts (logged).
   static GeneratorResult Generate(const GeneratorSettings& settings, GeneratorRandom& random);
+
+  // Why the settings cannot give a level (a side outside the board sizes, pairs that do not
+  // fit); empty when they can.
+  static std::string CheckSettings(const GeneratorSettings& settings);
+  // One attempt on `graph` (an empty grid of the settings' side): true when the drawn end
+  // points were solved; the graph then holds the answer, reset. Adds the solver's steps.
+  static bool TryOnce(FlowGraph& graph, const GeneratorSettings& settings, GeneratorRandom& random, long& steps);
 };
 
 }  // namespace flow

@@ -1,0 +1,309 @@
+#include "games/linelink/flow/tools/flow_generator.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/base/debug_log.h"
+#include "engine/core/game_time.h"
+#include "engine/core/scenes.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
+#include "games/linelink/flow/flow_scene.h"
+#include "games/linelink/flow/vertex_ui.h"
+
+using flow::FlowGraph;
+
+namespace {
+
+// Reports through the log, as the model does.
+void Report(const std::string& text) { DebugLog::LogError(text); }
+
+int ReadInt(const engine::InputField* field, int fallback) {
+  if (field == nullptr) return fallback;
+  try {
+    std::size_t used = 0;
+    int value = std::stoi(field->text(), &used);
+    return used == field->text().size() ? value : fallback;
+  } catch (...) {
+    return fallback;
+  }
+}
+
+}  // namespace
+
+// --- UIContoller ------------------------------------------------------------------------------
+
+void UIContoller::loadLevel(FlowGraph* graph) {
+  LevelInfo = graph;
+  hintPathCache.clear();
+  LoadBoard();
+  CancelCall("showAllAnswer");
+  CallLater("showAllAnswer", 0.1, [this] { showAllAnswer(); });
+}
+
+void UIContoller::showAllAnswer() {
+  Generator* gen = generator.Get();
+  int count = gen ? gen->colorPairCount : 0;
+  UIEvent none;
+  for (int i = 0; i < count; ++i) onHint(none);
+}
+
+void UIContoller::onVertexDown(VertexUI* vertexUI, bool isHint) {
+  if (vertexUI == nullptr || vertexUI->vertex == nullptr) return;
+  flow::Vertex* v = vertexUI->vertex;
+  if (modify) {
+    VertexUI* selected = genModeSelectVertexUI.Get();
+    if (v->IsEndpoint()) {
+      genModeSelectVertexUI = vertexUI;
+    } else if (selected != nullptr) {
+      // The selected end point moves onto the pressed cell.
+      flow::Vertex* partner = selected->vertex->target;
+      v->target = partner;
+      partner->target = v;
+      selected->vertex->target = nullptr;
+      vertexUI->setColor(selected->color, true);
+      if (selected->colorPair) selected->colorPair->object().SetActive(false);
+      if (vertexUI->colorPair) vertexUI->colorPair->object().SetActive(true);
+      genModeSelectVertexUI.Reset();
+    }
+    return;
+  }
+  if (write) {
+    if (v->IsEndpoint()) return;
+    Generator* gen = generator.Get();
+    VertexUI* pending = genModeWriteVertexUI.Get();
+    engine::Color colour = TargetColors.empty() ? engine::Color::White()
+                                                : TargetColors[static_cast<std::size_t>(colorIndex) % TargetColors.size()];
+    if (pending != nullptr) {
+      if (pending == vertexUI) return;
+      pending->vertex->target = v;
+      v->target = pending->vertex;
+      vertexUI->setColor(colour, true);
+      if (vertexUI->colorPair) vertexUI->colorPair->object().SetActive(true);
+      genModeWriteVertexUI.Reset();
+      ++colorIndex;
+    } else if (gen != nullptr && colorIndex < gen->colorPairCount) {
+      // The first end point of a pair waits for its partner; it counts as an end point only
+      // once the pair is made.
+      genModeWriteVertexUI = vertexUI;
+      vertexUI->setColor(colour, true);
+      if (vertexUI->colorPair) vertexUI->colorPair->object().SetActive(true);
+    }
+    return;
+  }
+  FlowGameController::onVertexDown(vertexUI, isHint);
+}
+
+void UIContoller::onVertexEnter(VertexUI* vertexUI, bool isHint) {
+  if (modify || write) return;
+  FlowGameController::onVertexEnter(vertexUI, isHint);
+}
+
+void UIContoller::onVertexUp(VertexUI* downVertexUI) {
+  if (modify || write) return;
+  FlowGameController::onVertexUp(downVertexUI);
+}
+
+// --- Generator --------------------------------------------------------------------------------
+
+void Generator::OnStart() {
+  random = std::make_unique<flow::GeneratorRandom>(seed);
+  if (UIContoller* ui = uiController.Get()) ui->generator = HandleAs<Generator>();
+  if (engine::Object* panel = writePanel.Get()) panel->SetActive(false);
+  if (engine::Object* loading = genLoading.Get()) loading->SetActive(false);
+}
+
+void Generator::ShowToast(const std::string& text) {
+  Report(text);
+  engine::UIText* line = toast.Get();
+  if (line == nullptr) return;
+  line->text = text;
+  CancelCall("hide toast");
+  CallLater("hide toast", 2.0, [this] {
+    if (engine::UIText* t = toast.Get()) t->text.clear();
+  });
+}
+
+void Generator::GenLevel() {
+  isWrite = false;
+  if (engine::Object* panel = writePanel.Get()) panel->SetActive(true);
+}
+
+void Generator::onPanelOk() {
+  rectLength = ReadInt(columCountTxt.Get(), rectLength);
+  colorPairCount = ReadInt(pairCountTxt.Get(), colorPairCount);
+  if (engine::Object* panel = writePanel.Get()) panel->SetActive(false);
+  if (isWrite) {
+    beginWrite();
+  } else {
+    beginGen();
+  }
+  isWrite = false;
+}
+
+void Generator::onPanelCancel() {
+  if (engine::Object* panel = writePanel.Get()) panel->SetActive(false);
+  isWrite = false;
+  if (UIContoller* ui = uiController.Get()) {
+    ui->write = false;
+    ui->modify = false;
+  }
+  SetButtons(true, nullptr);
+  SetLabel(writeBtn.Get(), "录入");
+}
+
+void Generator::beginGen() {
+  if (isGen) return;
+  if (engine::Object* loading = genLoading.Get()) loading->SetActive(true);
+  isGen = true;
+  stopGen = false;
+  StartRoutine(Generate());
+}
+
+engine::Routine Generator::Generate() {
+  const float begin = engine::Time::realTimeSinceStart();
+  flow::GeneratorSettings settings = caps;
+  settings.rectLength = rectLength;
+  settings.colorPairCount = colorPairCount;
+  std::unique_ptr<FlowGraph> graph;
+  std::string failure = flow::LevelGenerator::CheckSettings(settings);
+  bool success = false;
+  int tries = 0;
+  long steps = 0;
+  if (failure.empty()) graph = FlowGraph::CreateGrid(rectLength);
+  // Tries run in slices of about 20 ms, so the tool keeps drawing while it searches.
+  while (!stopGen && !success && failure.empty()) {
+    auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (!success && std::chrono::steady_clock::now() < sliceEnd && tries < settings.maxTries) {
+      ++tries;
+      success = flow::LevelGenerator::TryOnce(*graph, settings, *random, steps);
+    }
+    if (!success && tries >= settings.maxTries) {
+      failure = "no solvable end points in " + std::to_string(settings.maxTries) + " tries";
+    }
+    if (!success && failure.empty()) {
+      Report("failed try again!");
+      co_await engine::NextFrame();
+    }
+  }
+  Report("time span:" + std::to_string(engine::Time::realTimeSinceStart() - begin));
+  if (engine::Object* loading = genLoading.Get()) loading->SetActive(false);
+  isGen = false;
+  if (stopGen) {
+    stopGen = false;
+    ShowToast("generation stopped");
+    co_return;
+  }
+  if (!success) {
+    ShowToast("generation gave up: " + failure);
+    co_return;
+  }
+  std::vector<std::string> pairs;
+  for (const auto& p : graph->answer) {
+    pairs.push_back(p.Get(0)->name);
+    pairs.push_back(p.Get(-1)->name);
+  }
+  printColor(pairs);
+  printResult(graph->answer);
+  LevelInfo = std::move(graph);
+  if (UIContoller* ui = uiController.Get()) ui->loadLevel(&LevelInfo->ResetState());
+  ShowToast("generated " + std::to_string(rectLength) + "x" + std::to_string(rectLength) + " in " +
+            std::to_string(tries) + " tries");
+}
+
+void Generator::printColor(const std::vector<std::string>& colorPair) {
+  for (std::size_t k = 0; k + 1 < colorPair.size(); k += 2) Report(colorPair[k] + "->" + colorPair[k + 1]);
+}
+
+void Generator::printResult(const std::vector<flow::Path>& result) {
+  for (const auto& p : result) {
+    std::string line;
+    for (const auto* v : p.path) line += v->name + "->";
+    Report(line);
+  }
+}
+
+void Generator::beginWrite() {
+  LevelInfo = FlowGraph::CreateGrid(rectLength);
+  if (UIContoller* ui = uiController.Get()) ui->loadLevel(LevelInfo.get());
+}
+
+void Generator::write() {
+  UIContoller* ui = uiController.Get();
+  if (ui == nullptr) return;
+  if (ui->write && !validate()) return;
+  ui->colorIndex = 0;
+  ui->write = !ui->write;
+  SetButtons(!ui->write, writeBtn.Get());
+  SetLabel(writeBtn.Get(), ui->write ? "完成" : "录入");
+  if (ui->write) {
+    isWrite = true;
+    if (engine::Object* panel = writePanel.Get()) panel->SetActive(true);
+  }
+}
+
+void Generator::modify() {
+  UIContoller* ui = uiController.Get();
+  if (ui == nullptr) return;
+  if (ui->modify && !validate()) return;
+  ui->modify = !ui->modify;
+  SetButtons(!ui->modify, editBtn.Get());
+  SetLabel(editBtn.Get(), ui->modify ? "完成" : "编辑");
+}
+
+bool Generator::validate() {
+  if (!LevelInfo) {
+    ShowToast("no board to check");
+    return false;
+  }
+  std::vector<std::string> list;
+  for (const auto& v : LevelInfo->vertexList) {
+    if (!v->IsEndpoint()) continue;
+    if (std::find(list.begin(), list.end(), v->name) != list.end()) continue;
+    list.push_back(v->name);
+    list.push_back(v->target->name);
+  }
+  std::vector<flow::Path> answer = LevelInfo->ResetState().Solve(list, caps.maxSteps * 50);
+  if (answer.empty()) {
+    ShowToast("no solution for these end points");
+    return false;
+  }
+  printColor(list);
+  printResult(answer);
+  colorPairCount = static_cast<int>(answer.size());
+  if (UIContoller* ui = uiController.Get()) ui->loadLevel(&LevelInfo->ResetState());
+  ShowToast("solved");
+  return true;
+}
+
+std::string Generator::SaveFile() { return (std::filesystem::current_path() / "data.txt").string(); }
+
+void Generator::save() {
+  if (!LevelInfo || LevelInfo->answer.empty()) {
+    ShowToast("nothing to save: generate or validate a board first");
+    return;
+  }
+  std::string file = SaveFile();
+  if (LevelInfo->AppendToFile(file)) {
+    ShowToast("saved to " + file);
+  } else {
+    ShowToast("cannot write " + file);
+  }
+}
+
+void Generator::onStopGen() { stopGen = true; }
+
+void Generator::onReset() { engine::Scenes::Load(kSceneName); }
+
+void Generator::SetButtons(bool usable, engine::Button* except) {
+  for (engine::Button* b : {saveBtn.Get(), writeBtn.Get(), editBtn.Get(), generateBtn.Get(), validateBtn.Get()}) {
+    if (b != nullptr && b != except) b->SetInteractable(usable);
+  }
+}
+
+void Generator::SetLabel(engine::Button* button, const std::string& text) {
+  if (button == nullptr) return;
+  if (engine::Object* label = button->object().FindChild("Text")) {
+    if (auto* t = label->GetComponent<engine::UIText>()) t->text = text;
+  }
+}
