@@ -77,6 +77,8 @@ void BuildHintMarker(TemplateBuilder& b) {
 }
 
 void BuildHand(TemplateBuilder& b) {
+  // A fingertip twice the pictures' design size, readable over a cell of a 9 x 9 board.
+  b.Scale({2, 2, 1});
   b.With<engine::WorldSprite>([](engine::WorldSprite& s) {
     s.sprite = "Circle";
     s.color = Color(1, 1, 1, 0);
