@@ -17,6 +17,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "games/registry/game_loaders.h"
+#include "player/asset_root.h"
 #include "player/desktop.h"
 #include "player/options.h"
 #include "player/sdk_bridge.h"
@@ -26,16 +27,6 @@ namespace {
 volatile std::sig_atomic_t quitSignal = 0;
 
 void OnQuitSignal(int) { quitSignal = 1; }
-
-// The built-in resources: the folder given, else "assets" beside the program's own folder,
-// which is where the build assembles them (build/player/cogmere reads build/assets).
-std::filesystem::path AssetRoot(const std::optional<std::string>& given) {
-  if (given) return *given;
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "assets";
-  return self.parent_path().parent_path() / "assets";
-}
 
 }  // namespace
 
@@ -53,7 +44,8 @@ int main(int argc, char** argv) {
 
   engine::Log::Info("cogmere: starting");
   engine::DataFolder::Default().SetRoot(engine::DataFolder::ChooseRoot(options.dataDir));
-  engine::Resources::Default().SetRoot(AssetRoot(options.assetDir));
+  engine::Resources::Default().SetRoot(player::FindAssetRoot(options.assetDir, player::ProgramPath()));
+  engine::Log::Infof("cogmere: built-in resources from {}", engine::Resources::Default().Root().string());
   if (!std::filesystem::is_directory(engine::Resources::Default().Root())) {
     engine::Log::Errorf("cogmere: no built-in resources at '{}' (see --assets)",
                         engine::Resources::Default().Root().string());

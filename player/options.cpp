@@ -29,7 +29,7 @@ const std::vector<OptionRow>& Table() {
          o.dataDir = v;
          return std::string();
        }},
-      {"--assets", "DIR", "read the built-in resources from DIR (default: the build's assets folder)",
+      {"--assets", "DIR", "read the built-in resources from DIR (default: the installed or the build's assets)",
        [](PlayerOptions& o, const std::string& v) {
          if (v.empty()) return std::string("--assets needs a folder");
          o.assetDir = v;

@@ -15,7 +15,7 @@ struct PlayerOptions {
   bool help = false;
   // The app's data folder; nothing means $XDG_DATA_HOME/<app>.
   std::optional<std::string> dataDir;
-  // The built-in resources; nothing means the "assets" folder beside the program's folder.
+  // The built-in resources; nothing means the installed or the build tree's (asset_root.h).
   std::optional<std::string> assetDir;
   // Answers of the local SDK stand-in, read by the services.
   std::optional<std::string> sdkMode;
