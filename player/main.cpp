@@ -8,7 +8,6 @@
 
 #include "app/launcher/game_launcher.h"
 #include "app/launcher/startup_wiring.h"
-#include "app/views/views_demo.h"
 #include "economy/views/economy_scenes.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
@@ -21,6 +20,7 @@
 #include "player/desktop.h"
 #include "player/options.h"
 #include "player/sdk_bridge.h"
+#include "player/views_demo.h"
 
 namespace {
 

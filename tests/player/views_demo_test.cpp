@@ -1,5 +1,5 @@
 // The demonstration scene: a full-screen view, a dialog pushed over it, the dialog popped.
-#include "app/views/views_demo.h"
+#include "player/views_demo.h"
 #include "engine/core/scenes.h"
 #include "engine/render/draw_list.h"
 #include "tests/app/views/views_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/views/views_demo.h"
+#include "player/views_demo.h"
 
 #include <memory>
 #include <string>
