@@ -9,6 +9,8 @@
 #include "app/launcher/game_launcher.h"
 #include "app/launcher/startup_wiring.h"
 #include "economy/views/economy_scenes.h"
+#include "services/notify/h_local_notification.h"
+#include "services/views/services_demo.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
 
   // In-build scenes: tools and view previews, opened by name instead of the game.
   EconomyScenes::Register();
+  ServicesDemo::Register();
+  // There is no notification plug-in on the desktop: this one logs what it is asked to do.
+  HLocalNotification::Bind(std::make_shared<RecordingNotificationPlugin>());
   if (options.scene && !engine::Scenes::Exists(*options.scene)) {
     std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
     return 2;
