@@ -17,6 +17,7 @@
 #include "economy/views/economy_templates.h"
 #include "economy/views/fly_panel_controller.h"
 #include "economy/views/gold_info_ui.h"
+#include "economy/views/honor_view.h"
 #include "economy/views/mission_view.h"
 #include "economy/views/player_level_view.h"
 #include "engine/core/object.h"
@@ -110,6 +111,18 @@ class FlyCoinsPreview : public engine::Component {
   }
 };
 
+class HonorsPreview : public engine::Component {
+ public:
+  void OnStart() override {
+    GameData::GetPlayerData().AddExp(300, XpChangeType::daily);  // several ranks up
+    for (int section = 0; section < 2; ++section) {
+      for (int level = 0; level < 10; ++level) GameData::SetLevelCompleted(GameType::FLOW, section, level);
+    }
+    for (int level = 0; level < 4; ++level) GameData::SetLevelCompleted(GameType::TANGRAM, 0, level);
+    ContextManager::Instance().Push(std::make_shared<HonorViewContext>());
+  }
+};
+
 class PlayerLevelPreview : public engine::Component {
  public:
   void OnStart() override {
@@ -194,6 +207,10 @@ void EconomyScenes::Register() {
   engine::Scenes::Register(std::string(kFlyCoins), [] {
     CommonSceneParts();
     engine::Object::Create("Preview")->AddComponent<FlyCoinsPreview>();
+  });
+  engine::Scenes::Register(std::string(kHonors), [] {
+    CommonSceneParts();
+    engine::Object::Create("Preview")->AddComponent<HonorsPreview>();
   });
   engine::Scenes::Register(std::string(kPlayerLevel), [] {
     CommonSceneParts();

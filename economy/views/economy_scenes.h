@@ -4,6 +4,7 @@
 //   EconomyMissions     the mission view with claimable daily and achievement missions
 //   EconomyAchievements the mission view scrolled to its claimable achievements
 //   EconomyFlyCoins     a fly-coin burst into the coin widget, repeated
+//   EconomyHonors       the honours view a few ranks up, with progress in two games
 //   EconomyPlayerLevel  the player level dialog
 #pragma once
 
@@ -17,6 +18,7 @@ class EconomyScenes {
   static constexpr std::string_view kMissions = "EconomyMissions";
   static constexpr std::string_view kAchievements = "EconomyAchievements";
   static constexpr std::string_view kFlyCoins = "EconomyFlyCoins";
+  static constexpr std::string_view kHonors = "EconomyHonors";
   static constexpr std::string_view kPlayerLevel = "EconomyPlayerLevel";
 
   static void Register();

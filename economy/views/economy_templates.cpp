@@ -133,6 +133,7 @@ engine::Template EconomyTemplates::GoldInfo() { return engine::Templates::Load(k
 void EconomyTemplates::Register(std::array<int, 3> burstCoins) {
   RegisterSprites();
   RegisterMissionTemplates();
+  RegisterHonorTemplates();
   engine::Templates::Register(std::string(kGoldInfoPath), BuildGoldInfo);
 
   engine::Templates::Register(std::string(FlyPanelController::kFlyLevelsPanelPath), [burstCoins](TemplateBuilder& b) {

@@ -46,6 +46,9 @@ class EconomyTemplates {
   static constexpr std::string_view kGoldInfoPath = "Prefabs/GoldInfo";
   // The mission button with its badge, for the home and game views' top bars.
   static constexpr std::string_view kMissionButtonPath = "Prefabs/MissionButton";
+  // The honour badges of the home view and of the game view.
+  static constexpr std::string_view kHonorButtonPath = "Prefabs/HonorButton";
+  static constexpr std::string_view kGameHonorButtonPath = "Prefabs/HonorButtonGame";
   // Coin sprites of the small, middle and large bursts.
   static constexpr std::array<int, 3> kBurstCoins = {6, 10, 16};
 
@@ -57,6 +60,8 @@ class EconomyTemplates {
   static void RegisterMissionTemplates();
   // The economy's pictures: coin piles, reward icons, rank icons and flags (part of Register).
   static void RegisterSprites();
+  // The honours view, its cells and rows, and the badge (part of Register).
+  static void RegisterHonorTemplates();
 
   // The coin widget: a pill with the coin icon and the balance, 300 x 100 canvas units.
   static engine::Template GoldInfo();

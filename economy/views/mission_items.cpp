@@ -20,6 +20,7 @@
 #include "economy/views/mission_view.h"
 #include "engine/core/transform.h"
 #include "engine/motion/tweens.h"
+#include "engine/render/sprites.h"
 
 namespace {
 
@@ -463,7 +464,10 @@ bool MissionItemUnlock::IsOn() const {
 void MissionItemUnlock::init() {
   if (engine::UIImage* icon = gameIcon.Get()) {
     auto style = GameConst::UIGameInfo().find(gameName);
-    icon->SetSprite(style != GameConst::UIGameInfo().end() ? style->second.IcoName : std::string());
+    // Without a picture of that name the template's plain tile stays.
+    if (style != GameConst::UIGameInfo().end() && engine::SpriteRegistry::Instance().Has(style->second.IcoName)) {
+      icon->SetSprite(style->second.IcoName);
+    }
   }
   const std::string text = LocalizeUtil::GetString("str_Unlock") + " " + GameContentManager::Instance().GetGameName(gameName);
   SetFixed(Des, "str_Unlock", text);

@@ -72,7 +72,7 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
     if (unlock) {
       p.Child("gameIcon", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {-360, 0}, {170, 170});
-        Image(c, "", Color::White());
+        Image(c, "RoundedRect", economy_ui::kAccent);
       });
       p.Child("title", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {20, 100}, {520, 70});
