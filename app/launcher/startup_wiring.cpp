@@ -8,8 +8,11 @@
 #include "app/launcher/game_launcher.h"
 #include "app/launcher/launcher_view.h"
 #include "app/locale/languages_manager.h"
+#include "app/locale/view/language_setting_view.h"
+#include "app/views/context_manager.h"
 #include "app/views/scene_manager.h"
 #include "app/views/view_templates.h"
+#include "app/widgets/toast.h"
 #include "app/widgets/ui_anim_utils.h"
 #include "data/content/game_records.h"
 #include "data/content/level_manager.h"
@@ -24,12 +27,22 @@
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/dialogs/view_contexts.h"
 #include "frontend/dialogs/unlock_game_logic.h"
+#include "frontend/gameview/game_view.h"
+#include "frontend/gameview/gameview_templates.h"
+#include "frontend/gameview/shell_routes.h"
 #include "frontend/home/home_view.h"
+#include "services/views/play_time_dialogs.h"
+#include "services/views/services_templates.h"
 
 void RegisterLauncherScenes(bool debugSwitch) {
   RegisterLauncherViewTemplate();
-  // The views start-up opens or preloads, and the widgets inside them.
+  // Every view of the app and the widgets inside them, the economy's and services' first:
+  // the views above hold their coin widget and video buttons.
+  Toast::RegisterTemplate();
+  LanguageSettingView::RegisterTemplate();
   EconomyTemplates::Register();
+  ServicesTemplates::Register();
+  GameViewTemplates::Register();
   RegisterHomeTemplates();
   engine::Scenes::Register(std::string(kFirstScene), [] {
     engine::Object::Create("FirstScene")->AddComponent<FirstScene>();
@@ -61,6 +74,17 @@ GameDataLevelProgress& LevelProgressOfSaveData() {
 }  // namespace
 
 void WireStartupSeams() {
+  GameShell::Install();
+  ShellRoutes& routes = ShellRoutes::Get();
+  routes.pushSectionSelect = [](int newAchSectionId, bool isExtend) {
+    ContextManager::Instance().Push(std::make_shared<SectionSelectViewContext>(newAchSectionId, isExtend));
+  };
+  routes.pushLevelSelect = [] { ContextManager::Instance().Push(std::make_shared<LevelSelectViewContext>()); };
+  routes.pushSetting = [] { ContextManager::Instance().Push(std::make_shared<SettingViewContext>()); };
+  routes.pushUnlockGame = [] { ContextManager::Instance().Push(std::make_shared<UnLockGameViewContext>(true)); };
+  routes.pushUnlockSection = [](int sectionId) {
+    ContextManager::Instance().Push(std::make_shared<UnLockSectionViewContext>(sectionId, true));
+  };
   LevelManager::SetProgress(&LevelProgressOfSaveData());
   LevelManager::Hooks().reportError = AppInfo::ReportError;
   PlayerHooks::Get().reportError = AppInfo::ReportError;
@@ -84,6 +108,7 @@ void RegisterStartupDialogs() {
   if (dialogs == nullptr) return;
   dialogs->Initialize({
       DialogLogic::Entry(UnlockGameLogic::Instance()),
-      // NewPlayerRewardLogic and GamePlayTimeLogic join here, in this order, once they exist.
+      // NewPlayerRewardLogic joins here, between the two, once it exists.
+      DialogLogic::Entry(PlayTimeDialogs::GamePlayTime()),
   });
 }

@@ -30,7 +30,7 @@ TEST_F(LauncherTest, AFirstRunReachesTheHomeViewThroughEveryStage) {
   EXPECT_TRUE(log_.Contains("ClientVersion.SetUpgrade:True,," + AppVersion()));
   EXPECT_FALSE(log_.Contains("SectionDataProgress0:"));
   // The start-up dialogs are in place, the launcher view is gone.
-  EXPECT_EQ(DialogLogic::Instance()->Count(), 1);
+  EXPECT_EQ(DialogLogic::Instance()->Count(), 2);
   run->StepUntil([] { return false; }, 10);
   EXPECT_EQ(LauncherView::Instance(), nullptr);
 }
