@@ -23,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
+#include "engine/input/event_system.h"
 #include "frontend/dialogs/dialog_logic.h"
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/dialogs/view_contexts.h"
@@ -50,6 +51,10 @@ void RegisterLauncherScenes(bool debugSwitch) {
   engine::Scenes::Register(std::string(kLauncherScene), [debugSwitch] {
     ViewTemplates::Register();
     ViewTemplates::CreateUIRoot();
+    // The one event system, which turns touches into the UI's clicks and drags.
+    if (engine::EventSystem::current() == nullptr) {
+      engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
+    }
     auto* ctl = engine::Object::Create("GameLauncherConfigCtl")->AddComponent<GameLauncherConfigCtl>();
     ctl->gameLauncherConfig = GameLauncherConfig::Load();
     if (ctl->gameLauncherConfig && debugSwitch) {
