@@ -94,11 +94,12 @@ void BuildCard(TemplateBuilder& b) {
     });
     c.Active(false);
   });
+  // Over the picture part of the card; the name band below stays readable.
   b.Child("contLock", [](TemplateBuilder& l) {
-    l.Stretch();
-    Picture(l, "RoundedRect", Color::FromBytes(70, 74, 86, 240));
+    l.Anchors({0, 0}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, -120});
+    Picture(l, "RoundedRect", Color::FromBytes(70, 74, 86, 250));
     l.Child("imgLabelLock", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, 50}, {300, 300});
+      Place(c, {0.5f, 0.5f}, {0, -10}, {300, 300});
       c.Child("imgIcon", [](TemplateBuilder& i) {
         Place(i, {0.5f, 0.5f}, {0, 0}, {220, 220});
         Picture(i, "", Color::White().WithAlpha(0.35f));
@@ -249,7 +250,7 @@ void BuildHome(TemplateBuilder& b) {
         });
         p.Child("caption", [](TemplateBuilder& c) {
           Place(c, {0, 0.5f}, {180, 36}, {270, 60});
-          Localized(c, "str_Level", 40, front_ui::kInk, engine::Alignment::MiddleLeft);
+          Localized(c, "str_PlayerLevel", 40, front_ui::kInk, engine::Alignment::MiddleLeft);
           front_ui::SkinText(c, "normal_text");
         });
         p.Child("sliderPlayerExp", [](TemplateBuilder& c) {
@@ -267,7 +268,7 @@ void BuildHome(TemplateBuilder& b) {
       });
       top.Child("btnSetting", [](TemplateBuilder& c) {
         Place(c, {1, 0.5f}, {-40, -10}, {120, 120});
-        Picture(c, "Gear", front_ui::kInk, true);
+        Picture(c, "Gear", Color::FromBytes(150, 155, 165), true);
         front_ui::OnClick<HomeView>(c, [](HomeView& v) { v.OnBtnSettingClicked(); });
       });
     });
@@ -323,12 +324,12 @@ void BuildNewGame(TemplateBuilder& b) {
       Picture(p, "RoundedRect", Color::White(), true);
       front_ui::SkinImage(p, "SELECTAREA_BG");
       p.Child("Title", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -60}, {800, 110});
-        Localized(c, "str_NewGameUnlocked", 64, front_ui::kInk);
+        Place(c, {0.5f, 1}, {0, -130}, {760, 110});
+        Localized(c, "str_NewGameUnlocked", 60, front_ui::kInk);
         front_ui::SkinText(c, "normal_text");
       });
       p.Child("IconBack", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0.5f}, {0, 90}, {340, 340});
+        Place(c, {0.5f, 0.5f}, {0, 50}, {320, 320});
         Picture(c, "RoundedRect", front_ui::kGreen);
         c.Child("icon", [](TemplateBuilder& i) {
           Place(i, {0.5f, 0.5f}, {0, 0}, {240, 240});
@@ -347,7 +348,7 @@ void BuildNewGame(TemplateBuilder& b) {
       });
       p.Child("btnClose", [](TemplateBuilder& c) {
         Place(c, {1, 1}, {-30, -30}, {90, 90});
-        Picture(c, "Cross", front_ui::kInk, true);
+        Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
         front_ui::OnClick<UnLockNewGameView>(c, [](UnLockNewGameView& v) { v.OnBtnCloseClicked(); });
       });
     });
