@@ -11,6 +11,7 @@
 #include "economy/views/economy_scenes.h"
 #include "services/notify/h_local_notification.h"
 #include "services/views/services_demo.h"
+#include "games/linelink/flow/tools/flow_generator.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
   ServicesDemo::Register();
   // There is no notification plug-in on the desktop: this one logs what it is asked to do.
   HLocalNotification::Bind(std::make_shared<RecordingNotificationPlugin>());
+  Generator::RegisterScene();
   if (options.scene && !engine::Scenes::Exists(*options.scene)) {
     std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
     return 2;

@@ -74,7 +74,8 @@ void BuildScene() {
   engine::Object& holder = ui->object();
   auto* generator = holder.AddComponent<Generator>();
   generator->uiController = ui;
-  engine::Object* canvas = engine::Object::Find("FlowCanvas");
+  // The board's canvas: the tool's controls are drawn on it too.
+  engine::Object* canvas = ui->UIGroup->object().root();
 
   engine::Object* title = Box("Title", canvas, {0.5f, 1}, {0, -120}, {1000, 120}, Color::Clear());
   Label(title, "Flow 关卡生成器", 60, Color::FromBytes(71, 75, 79));

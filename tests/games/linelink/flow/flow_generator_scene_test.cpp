@@ -48,6 +48,10 @@ class FlowGeneratorScene : public FlowBoardTest {
 };
 
 TEST_F(FlowGeneratorScene, GeneratesASevenBySevenBoardAndDrawsItsAnswer) {
+  // The controls sit on the board's canvas, so they are drawn and hit.
+  for (const auto* button : {generator->generateBtn.Get(), generator->saveBtn.Get(), generator->editBtn.Get()}) {
+    EXPECT_EQ(button->object().root()->name(), "FlowCanvas");
+  }
   Press(generator->generateBtn);
   EXPECT_TRUE(generator->writePanel->IsActiveSelf());
   PressNamed("btnOk");
