@@ -21,6 +21,8 @@ class Forward final : public PriorityDialog {
 }  // namespace
 
 PriorityDialog* PlayTimeDialogs::GamePlayTime() {
+  // The logic starts counting play time once the queue asks for it.
+  GamePlayTimeLogic::Instance();
   static Forward<GamePlayTimeLogic> dialog;
   return &dialog;
 }

@@ -9,7 +9,8 @@
 
 class PlayTimeDialogs {
  public:
-  // Live for the whole run.
+  // Live for the whole run. The first call also makes the play-time logic, which starts its
+  // one-second counter.
   static PriorityDialog* GamePlayTime();
   static PriorityDialog* FacebookFollow();
 };

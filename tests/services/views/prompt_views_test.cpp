@@ -102,6 +102,10 @@ TEST_F(PromptViewsTest, TheFollowPromptOpensThePageOnceAndIsShownOncePerInstalla
 
 TEST_F(PromptViewsTest, ThePlayTimeEntryHoldsTheQueueOnlyInAGameSceneAndOpensNothing) {
   DialogLogic::Instance()->Initialize({DialogLogic::Entry(PlayTimeDialogs::GamePlayTime())});
+  // Joining the queue starts the play-time counter.
+  ASSERT_NE(engine::Object::FindFirstComponent<GamePlayTimeLogic>(), nullptr);
+  Seconds(1.1f);
+  EXPECT_EQ(GamePlayTimeLogic::SingleTime(), 1);
   GameData::SetSingleGamePlayTime(900);
   SceneManager::activeSceneName = "Home";
   EXPECT_FALSE(DialogLogic::Instance()->IsNeedShow());
