@@ -36,6 +36,7 @@
 #include "engine/base/main_thread_queue.h"
 #include "engine/base/scoped_default.h"
 #include "engine/core/game_time.h"
+#include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -62,6 +63,7 @@
 #include "frontend/gameview/shell_routes.h"
 #include "frontend/shell/base_game_controller.h"
 #include "frontend/shell/game_ui_event_binder.h"
+#include "services/views/services_templates.h"
 
 namespace gameview_test {
 
@@ -134,6 +136,7 @@ inline void BuildTestScene() {
   cameraObject->transform().SetPosition({0, 0, -10});
   auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
   camera->halfViewHeight = 5;
+  camera->cullingMask = engine::Layers::Mask(engine::Layers::Default);
   camera->backgroundColor = engine::Color::FromBytes(40, 48, 64);
   engine::Object* board = engine::Object::Create("Board");
   auto* sprite = board->AddComponent<engine::WorldSprite>();
@@ -279,6 +282,7 @@ class GameViewFixture : public ::testing::Test {
     engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
     ViewTemplates::Register();
     EconomyTemplates::Register();
+    ServicesTemplates::Register();
     GameViewTemplates::Register();
     ViewTemplates::CreateUIRoot();
     GameShell::Install();
