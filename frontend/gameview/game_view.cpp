@@ -22,11 +22,12 @@
 #include "engine/time/wall_clock.h"
 #include "frontend/dialogs/dialog_logic.h"
 #include "frontend/dialogs/pending_show_queue.h"
+#include "frontend/dialogs/view_contexts.h"
 #include "frontend/gameview/hint_views.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "frontend/gameview/pause_view.h"
 #include "frontend/gameview/shell_routes.h"
-#include "frontend/shell/ui_anim_utils.h"
+#include "app/widgets/ui_anim_utils.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/attribution_tracker.h"
@@ -420,7 +421,7 @@ void GameView::OnCoinChanged(UIEvent& e) {
   const int from = e.m_eventParams.int_param1;
   const int to = e.m_eventParams.int_param2;
   if (to - from <= 0) {
-    UIAnimUtils::TweenNumber(txtGold, from, to);
+    if (txtGold) UIAnimUtils::TweenNumber(*txtGold, from, to);
     return;
   }
   const engine::Vector3 start = startPoint ? startPoint->transform().position() : engine::Vector3{};
@@ -431,7 +432,7 @@ void GameView::OnCoinChanged(UIEvent& e) {
       [self, from, to](FlyPanelController::CoinType type, float animTime) {
         GameView* v = self.Get();
         if (v == nullptr || type != FlyPanelController::CoinType::First) return;
-        UIAnimUtils::TweenNumber(v->txtGold, from, to, animTime);
+        if (v->txtGold) UIAnimUtils::TweenNumber(*v->txtGold, from, to, animTime);
         if (v->goldInfoUI) v->goldInfoUI->ShowCoinAnim(animTime);
       },
       e.m_eventParams.enCoinChangeType == CoinChangeType::video);
@@ -451,9 +452,19 @@ void GameShell::Install() {
   LevelManager::Hooks().pushGameView = [](const std::string& sectionName, int levelId) {
     ContextManager::Instance().Push(std::make_shared<GameViewContext>(sectionName, levelId));
   };
-  // The routes to the layers below the shell; the ones to the views beside it (section and
-  // level lists, settings, unlock dialogs, honours) are the app's to fill.
+  // The routes through contexts and services below the shell; a route the app set first is
+  // kept. The honour badge is the app's to fill.
   ShellRoutes& routes = ShellRoutes::Get();
+  auto push = [](std::shared_ptr<BaseContext> context) { ContextManager::Instance().Push(std::move(context)); };
+  if (!routes.pushSectionSelect) {
+    routes.pushSectionSelect = [push](int id, bool extend) { push(std::make_shared<SectionSelectViewContext>(id, extend)); };
+  }
+  if (!routes.pushLevelSelect) routes.pushLevelSelect = [push] { push(std::make_shared<LevelSelectViewContext>()); };
+  if (!routes.pushSetting) routes.pushSetting = [push] { push(std::make_shared<SettingViewContext>()); };
+  if (!routes.pushUnlockGame) routes.pushUnlockGame = [push] { push(std::make_shared<UnLockGameViewContext>(true)); };
+  if (!routes.pushUnlockSection) {
+    routes.pushUnlockSection = [push](int section) { push(std::make_shared<UnLockSectionViewContext>(section, true)); };
+  }
   if (!routes.pushHintVideoPromo) {
     routes.pushHintVideoPromo = [] {
       ContextManager::Instance().Push(std::make_shared<VideoADPromoViewContext>(VideoFrom::game_tip));

@@ -23,7 +23,7 @@
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/shell_routes.h"
-#include "frontend/shell/ui_anim_utils.h"
+#include "app/widgets/ui_anim_utils.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/attribution_tracker.h"
@@ -142,8 +142,12 @@ engine::Routine LevelSettleMentView::PlaySettlement() {
   const ExpChange change = queue.front();
   queue.pop_front();
   engine::Handle<LevelSettleMentView> self = HandleAs<LevelSettleMentView>();
+  if (sliderExp == nullptr) {
+    OnLevelUpEnd(false);
+    co_return;
+  }
   UIAnimUtils::AnimateExpBar(
-      *this, sliderExp, txtPlayerLevel, change.BeforeValue, change.AfterValue, change.CurrentLevel,
+      *this, *sliderExp, txtPlayerLevel, change.BeforeValue, change.AfterValue, change.CurrentLevel,
       [self](int level, int coins) {
         if (self) self->OnLevelUp(level, coins);
       },
@@ -248,7 +252,7 @@ void LevelSettleMentView::FlyAndCredit(engine::Object* start, engine::Object* se
           const int before = player.GetCoin();
           // Credited first, so the label ends on the real balance.
           player.AddCoin(coins, type, false, 0);
-          UIAnimUtils::TweenNumber(v->textGold, before, player.GetCoin(), animTime);
+          if (v->textGold) UIAnimUtils::TweenNumber(*v->textGold, before, player.GetCoin(), animTime);
           if (type == CoinChangeType::levelup_double) engine::Log::Info("奖励的钱：" + std::to_string(coins));
           if (v->goldInfoUI) {
             if (showWidget) v->goldInfoUI->object().SetActive(true);
@@ -301,10 +305,14 @@ void LevelSettleMentView::OnVideoClosed(const std::string& from) {
   const int added = mContext->addedCoin;
   const int reward = static_cast<int>(LevelUpMultiplier() * static_cast<float>(added));
   engine::Handle<LevelSettleMentView> self = HandleAs<LevelSettleMentView>();
-  engine::Tween count = UIAnimUtils::TweenNumber(goldText, added, reward, 0.5f);
-  count.OnComplete([self, reward] {
+  auto fly = [self, reward] {
     if (self) self->FlyAndCredit(self->glodSecondPoint, self->glodSecondPoint, reward, CoinChangeType::levelup_double, false);
-  });
+  };
+  if (goldText == nullptr) {
+    fly();
+    return;
+  }
+  UIAnimUtils::TweenNumber(*goldText, added, reward, 0.5f).OnComplete(fly);
 }
 
 void LevelSettleMentView::OnBtnShareClicked() {

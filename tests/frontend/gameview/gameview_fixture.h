@@ -23,6 +23,7 @@
 #include "app/views/scene_manager.h"
 #include "app/views/ui_manager.h"
 #include "app/views/view_templates.h"
+#include "app/widgets/ui_anim_utils.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/game_records.h"
 #include "data/content/game_type_config.h"
@@ -206,6 +207,7 @@ class GameViewFixture : public ::testing::Test {
   }
 
   ~GameViewFixture() override {
+    UIAnimUtils::levels = {};
     AttributionTracker::SetSender({});
     ShellRoutes::Get() = ShellRoutes{};
     GameConst::IsFreeTip = false;
@@ -286,6 +288,15 @@ class GameViewFixture : public ::testing::Test {
     GameViewTemplates::Register();
     ViewTemplates::CreateUIRoot();
     GameShell::Install();
+    UIAnimUtils::levels.maxLevel = [] { return GameData::GetPlayerData().GetMaxLevel(); };
+    UIAnimUtils::levels.levelExp = [](int level) {
+      const ServerData* s = PlayerSettings::Current();
+      return s && s->userLevel ? s->userLevel->GetLevelExp(level) : 0;
+    };
+    UIAnimUtils::levels.levelCoin = [](int level) {
+      const ServerData* s = PlayerSettings::Current();
+      return s && s->userLevel ? s->userLevel->GetLevelCoin(level) : 0;
+    };
     runtime.Step();
   }
 
