@@ -38,6 +38,7 @@
 #include "engine/time/wall_clock.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world_system.h"
+#include "services/sdk/local_native_sdk.h"
 #include "tests/data/content/analytics_recorder.h"
 
 // Counts the bus events of some ids for the life of the object.
@@ -65,7 +66,9 @@ class BusCounter {
 
 class EconomyFixture : public ::testing::Test {
  protected:
-  EconomyFixture()
+  // `standInSdk`: the local SDK stand-in answers as the native side (videos, adverts) instead
+  // of the analytics recorder.
+  explicit EconomyFixture(bool standInSdk = false)
       : prefs_(engine::Preferences::OpenInMemory()),
         usePrefs_(*prefs_),
         resources_(COGMERE_ASSET_DIR),
@@ -91,12 +94,21 @@ class EconomyFixture : public ::testing::Test {
     GameTypeConfigManager::Instance().Init(all);
     InitCatalogue();
     settings_ = DefaultSettings();
-    analytics_.Start(runtime, [this](const std::string& name, SentParams params, bool) {
-      events_.push_back({name, std::move(params)});
-    });
+    if (standInSdk) {
+      Osk::Native::LocalSdkSettings sdk;
+      sdk.delay = 0.5;
+      sdk_ = Osk::Native::BindLocalStandIn(sdk);
+      Osk::Client::Osk::Init();
+      runtime.Step();
+    } else {
+      analytics_.Start(runtime, [this](const std::string& name, SentParams params, bool) {
+        events_.push_back({name, std::move(params)});
+      });
+    }
   }
 
   ~EconomyFixture() override {
+    if (sdk_) Osk::Native::BindNativeBackend(nullptr);
     GameData::Unload();
     PlayerSettings::Use(nullptr);
     PlayerHooks::Reset();
@@ -223,6 +235,7 @@ class EconomyFixture : public ::testing::Test {
   std::shared_ptr<ServerData> settings_;
   engine::LogCapture log_;
   AnalyticsRecorder analytics_;
+  std::shared_ptr<Osk::Native::LocalNativeSdk> sdk_;
   std::vector<SentEvent> events_;
   // Last, so that its objects go while the stores above still stand.
   engine::Runtime runtime;

@@ -18,6 +18,8 @@
 #include "economy/views/mission_view.h"
 #include "engine/core/object.h"
 #include "engine/input/event_system.h"
+#include "services/sdk/local_native_sdk.h"
+#include "services/sdk/osk.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -27,6 +29,7 @@ constexpr int kDone = DailyTaskData::STATUS_FINISH;
 
 class MissionViewTest : public EconomyFixture {
  protected:
+  explicit MissionViewTest(bool standInSdk = false) : EconomyFixture(standInSdk) {}
   void SetUp() override {
     MissionHooks::Install();
     StartUp();
@@ -181,6 +184,83 @@ TEST_F(MissionViewTest, TheMissionButtonBadgeFollowsTheClaimableRewards) {
   EXPECT_TRUE(prefs_->GetInteger(PrefsStore::KEY_MISSION_CLICKED) == 1);
   EXPECT_NE(ContextManager::Instance().FindContext(UIType::MissionView), nullptr);
   EXPECT_EQ(Sent("mission_click"), (std::vector<SentParams>{{{"from", "gameplay"}, {"state", "nocollect"}}}));
+}
+
+}  // namespace
+
+namespace {
+
+using Osk::Native::VideoMode;
+
+class MissionVideoTest : public MissionViewTest {
+ protected:
+  MissionVideoTest() : MissionViewTest(true) {}
+  // The stand-in answers the next videos as `mode`.
+  void UseStandIn(VideoMode mode) {
+    Osk::Native::LocalSdkSettings settings;
+    settings.video = mode;
+    settings.delay = 0.5;
+    sdk_->SetSettings(settings);
+  }
+  MissionVideoButton* VideoButton(MissionView* view) {
+    return view->object().GetComponentInChildren<MissionVideoButton>(true);
+  }
+};
+
+TEST_F(MissionVideoTest, AWatchedVideoPaysTheVideoRewardOnceAndCountsTheDay) {
+  UseStandIn(VideoMode::reward);
+  MissionView* view = Open();
+  MissionVideoButton* button = VideoButton(view);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->VideoADCount(), 4);
+  const int before = Player().GetCoin();
+  button->OnWatchVideoClick();
+  runtime.StepSeconds(2.0);  // shown, rewarded, hidden, handed to the main thread
+  EXPECT_EQ(Player().GetCoin(), before + 25);
+  EXPECT_EQ(button->VideoADCount(), 3);
+  EXPECT_EQ(GameData::GetRemainingVideoCount(), 3);
+  RunOutFlights();
+  EXPECT_EQ(TaskDataDailyVideo::GetProgress(), 1);
+  runtime.StepSeconds(2.0);
+  EXPECT_EQ(Player().GetCoin(), before + 25);  // nothing more arrives
+  EXPECT_EQ(TaskDataDailyVideo::GetProgress(), 1);
+  // Stored: a new run has the coins.
+  Restart();
+  EXPECT_EQ(Player().GetCoin(), before + 25);
+}
+
+TEST_F(MissionVideoTest, AnAbandonedOrFailedVideoPaysNothing) {
+  for (VideoMode mode : {VideoMode::abandon, VideoMode::fail}) {
+    UseStandIn(mode);
+    MissionView* view = Open();
+    MissionVideoButton* button = VideoButton(view);
+    const int before = Player().GetCoin();
+    button->OnWatchVideoClick();
+    runtime.StepSeconds(2.0);
+    RunOutFlights();
+    EXPECT_EQ(Player().GetCoin(), before);
+    EXPECT_EQ(TaskDataDailyVideo::GetProgress(), 0);
+    EXPECT_EQ(GameData::GetRemainingVideoCount(), 4);
+    ContextManager::Instance().Pop(UIType::MissionView, true);
+    runtime.StepFrames(2);
+  }
+}
+
+TEST_F(MissionVideoTest, WithNoVideoLeftTheButtonOnlyTellsTheAllowance) {
+  UseStandIn(VideoMode::reward);
+  GameData::GetRemainingVideoCount();  // today is the stored day
+  for (int i = 0; i < 4; ++i) GameData::OnRewardedVideoWatched();
+  MissionView* view = Open();
+  MissionVideoButton* button = VideoButton(view);
+  runtime.Step();
+  EXPECT_EQ(button->VideoADCount(), 0);
+  EXPECT_EQ(button->videoButton.Get()->object().GetComponent<engine::UIImage>()->sprite, button->spriteOff);
+  sdk_->ClearCalls();
+  const int before = Player().GetCoin();
+  button->OnWatchVideoClick();
+  runtime.StepSeconds(2.0);
+  EXPECT_EQ(Player().GetCoin(), before);
+  for (const auto& call : sdk_->Calls()) EXPECT_NE(call.method, "showRewardVideo") << call.method;
 }
 
 }  // namespace
