@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/debug/debug_views.h"
 #include "app/launcher/game_launcher.h"
 #include "app/launcher/startup_wiring.h"
 #include "economy/views/economy_scenes.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   });
 
   RegisterLauncherScenes(options.debug);
+  RegisterDebugViews(options.debug);
   if (options.demoViews) ViewsDemo::Register();
   player::RunSetup setup;
   setup.debugMode = options.debug;
