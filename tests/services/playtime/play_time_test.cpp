@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_time.h"
 #include "engine/platform/platform.h"
+#include "engine/time/local_zone.h"
 #include "services/playtime/facebook_follow_logic.h"
 #include "services/playtime/game_play_time_logic.h"
 #include "tests/data/player/player_fixture.h"
@@ -83,6 +85,26 @@ TEST_F(PlayTimeTest, TodaysOnlineTimeRestartsOnTheFirstTickAfterLocalMidnight) {
   EXPECT_EQ(GameData::TodayOnlineTime(), 3);
 }
 
+TEST_F(PlayTimeTest, TheDayTurnsAtLocalMidnightNotAtUniversalMidnight) {
+  engine::ScopedTimeZone tokyo("Asia/Tokyo");  // UTC+9, no summer time
+  if (!tokyo.Known()) GTEST_SKIP() << "no zone data for Asia/Tokyo";
+  // 14:59:58 UTC is 23:59:58 in Tokyo: the local day ends two seconds later.
+  clock_.Set(engine::DateTime(2026, 3, 10, 14, 59, 58, engine::DateTimeKind::Utc));
+  StartLogic();
+  Play(1);
+  EXPECT_EQ(GameData::TodayOnlineTime(), 1);  // the first tick ever starts the count
+  Play(1);
+  EXPECT_EQ(GameData::TodayOnlineTime(), 2);
+  clock_.Set(engine::DateTime(2026, 3, 10, 15, 0, 1, engine::DateTimeKind::Utc));
+  Play(1);
+  EXPECT_EQ(GameData::TodayOnlineTime(), 1);
+  EXPECT_EQ(GameData::TodayOnlineMoment().ToLocalTime().Day(), 11);
+  // Universal midnight passes unnoticed.
+  clock_.Set(engine::DateTime(2026, 3, 11, 0, 0, 1, engine::DateTimeKind::Utc));
+  Play(1);
+  EXPECT_EQ(GameData::TodayOnlineTime(), 2);
+}
+
 TEST_F(PlayTimeTest, TheTimerStopsWhileTheAppIsPausedAndAtTimeScaleZero) {
   StartLogic();
   Play(2);
@@ -92,6 +114,12 @@ TEST_F(PlayTimeTest, TheTimerStopsWhileTheAppIsPausedAndAtTimeScaleZero) {
   runtime_.SetPaused(false);
   Play(1);
   EXPECT_EQ(GamePlayTimeLogic::SingleTime(), 3);
+  engine::Time::SetTimeScale(0);
+  Play(2);
+  EXPECT_EQ(GamePlayTimeLogic::SingleTime(), 3);
+  engine::Time::SetTimeScale(1);
+  Play(1);
+  EXPECT_EQ(GamePlayTimeLogic::SingleTime(), 4);
 }
 
 TEST_F(PlayTimeTest, ThePromptIsDueAfter900SecondsOnlyInAGameScene) {
