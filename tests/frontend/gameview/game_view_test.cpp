@@ -274,5 +274,36 @@ TEST_F(GameViewTest, TheFreeHintNoticeCreditsOncePerShowing) {
   EXPECT_FALSE(TopIs(UIType::FreeHintView));
 }
 
+TEST_F(GameViewTest, ARunOutTrialEndsTheEntryWithTheUnlockView) {
+  settings_->global->trialSectionLevel = 1;
+  int unlockGame = 0, unlockSection = 0;
+  ShellRoutes::Get().pushUnlockGame = [&] { ++unlockGame; };
+  ShellRoutes::Get().pushUnlockSection = [&](int) { ++unlockSection; };
+  GameData::GetTempUnlockGames().Unlock("FLOW", UnlockGameType::trial, false);
+  Start(0, 0);
+  EXPECT_EQ(unlockGame, 0);  // level index 0 is inside the trial
+  ContextManager::Instance().PopAll();
+  Start(0, 1);
+  EXPECT_EQ(unlockGame, 1);
+  EXPECT_EQ(unlockSection, 0);
+}
+
+TEST_F(GameViewTest, AGameWithoutAControllerLeavesTheShellUsable) {
+  // The game scene goes away under the game view, its controller with it.
+  engine::Scenes::Register("EmptyGame", [] {});
+  Start(0, 1);
+  engine::Scenes::Load("EmptyGame");
+  runtime.Step();
+  const int coins = GameData::GetPlayerData().GetCoin();
+  ASSERT_TRUE(Tap(kReset));
+  ASSERT_TRUE(Tap(kHint));
+  // The hint was paid for the game on screen, which has nobody to show it: that is the game's
+  // to avoid, but nothing breaks and the coins go only once.
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), coins - 30);
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/TopBar/btnPause"));
+  EXPECT_TRUE(TopIs(UIType::PauseView));
+  EXPECT_FALSE(BaseGameController::RefreshLevelData());
+}
+
 }  // namespace
 }  // namespace gameview_test

@@ -4,6 +4,7 @@
 
 #include "frontend/gameview/level_settlement_view.h"
 #include "frontend/dialogs/pending_show_queue.h"
+#include "services/ads/puzzle_ad_controller.h"
 #include "frontend/gameview/pause_view.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
 
@@ -230,6 +231,51 @@ TEST_F(LevelRoadTest, ASecondNextOrALateWheelCallDoesNothing) {
   EXPECT_EQ(LevelManager::currentLevel, 1);
   EXPECT_EQ(TestLoader::loads, 2);
   EXPECT_EQ(GameData::GetPlayerData().GetCoin(), coins);
+}
+
+}  // namespace
+}  // namespace gameview_test
+
+namespace gameview_test {
+namespace {
+
+// The level-up video: (watched to its reward, the source) -> coins credited.
+TEST_F(LevelUpRoadTest, TheLevelUpVideoMultipliesTheCoinsOnOffer) {
+  struct Case {
+    const char* name;
+    bool rewarded;
+    const char* from;
+    int credited;  // multiples of the coins on offer (x2 in the settings), 0: none
+    bool leaves;   // the settlement moves on
+  };
+  const Case cases[] = {
+      {"watched", true, "levelup_double", 2, true},
+      {"closed early", false, "levelup_double", 0, true},
+      {"another source", true, "gamepage", 0, false},
+  };
+  int level = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case wins a new level with a fresh player, so each brings the same level-up.
+    GameData::GetPlayerData().SetValues(0, 0, 100);
+    Start(0, level++);
+    LevelSettleMentView* settlement = WinAndWaitForSettlement();
+    ASSERT_NE(settlement, nullptr);
+    StepSeconds(2);
+    ASSERT_TRUE(settlement->RewardPanelShown());
+    const int offered = settlement->mContext->addedCoin;
+    ASSERT_GT(offered, 0);
+    const int before = GameData::GetPlayerData().GetCoin();
+
+    PuzzleAdController* ads = PuzzleAdController::Instance();
+    if (c.rewarded) ads->onRewardVideoComplete.Emit(c.from);
+    ads->onRewardVideoClose.Emit(c.from);
+    StepSeconds(5);
+    EXPECT_EQ(GameData::GetPlayerData().GetCoin(), before + c.credited * offered);
+    EXPECT_EQ(Find<LevelSettleMentView>() == nullptr || Find<LevelSettleMentView>()->goNext, c.leaves);
+    ContextManager::Instance().PopAll();
+    StepSeconds(0.5);
+  }
 }
 
 }  // namespace
