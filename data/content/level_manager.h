@@ -60,6 +60,9 @@ struct LevelManagerHooks {
   // after the first-level test.
   std::function<bool()> numberLinkIsGuideLevel;
   std::function<bool()> dotLineIsGuideLevel;
+  // Takes the player back to the section list of the current game, when a game cannot play
+  // the level it was asked for (its pack is missing or refused).
+  std::function<void()> backToSectionList;
 };
 
 class LevelManager {

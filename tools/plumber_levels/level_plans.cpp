@@ -38,6 +38,8 @@ LevelPlan PlanFor(int section, int i) {
         plan.guide = true;
         plan.coverage = 0.24f;
         plan.networks = {Single(0)};
+        // Across the middle with two bends: four pipes to tap, left to right.
+        plan.fixedPath = {5, 6, 7, 12, 13, 14};
       } else if (i < 10) {
         plan.size = 5;
         plan.coverage = Ramp(0.36f, 0.56f, i - 1, 9);

@@ -70,7 +70,8 @@ std::optional<PathLevelMaker::Drawing> PathLevelMaker::PlanDrawing(const LevelPl
       if (!taken[static_cast<size_t>(c)] && !FreeNeighbours(c, taken, size).empty()) starts.push_back(c);
     }
     if (starts.empty()) return std::nullopt;
-    std::vector<int> main = Walk(starts[random_.Index(starts.size())], mainLength, taken, size);
+    std::vector<int> main = plan.fixedPath.empty() ? Walk(starts[random_.Index(starts.size())], mainLength, taken, size)
+                                                   : plan.fixedPath;
     if (main.size() < 3) return std::nullopt;
     for (int c : main) taken[static_cast<size_t>(c)] = true;
     drawing.strokes.push_back(main);

@@ -30,6 +30,9 @@ struct LevelPlan {
   float coverage = 0.5f;
   // The guide level: every pipe one clockwise tap from its solution instead of shuffled.
   bool guide = false;
+  // A path drawn as given (source first, destination last) in place of a random one; for a
+  // plan of one network that needs to look a certain way, as the guide level does.
+  std::vector<int> fixedPath;
 };
 
 class PathLevelMaker {

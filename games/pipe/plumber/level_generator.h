@@ -1,0 +1,98 @@
+// LevelGenerator: the pipe board of the scene "plumber_play". It loads a level of a section,
+// lays out the cells and the pipe objects, shows what the board model does (water colours,
+// turns, locks, the guide's hand) and reports the win to the level manager 0.5 s after it.
+// The level editor's board is a LevelGenerator too, with IsEditor set.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "games/pipe/plumber/model/board.h"
+#include "games/pipe/plumber/pipe_views.h"
+
+namespace Plumber {
+
+class LevelGenerator : public engine::Component, public BoardListener {
+ public:
+  static constexpr const char* RES_PIPES_EMPTY_NAME = "PipesEmpty";
+  static constexpr const char* kPoolName = "Pipes";
+  // The pipe templates are drawn for cells of this many units.
+  static constexpr float kTemplateCell = 188;
+  static constexpr float kSpacing = 4;
+
+  // The board of the running scene; nullptr without one.
+  static LevelGenerator* Instance();
+
+  bool IsEditor = false;
+  int MaxRow = 5;
+  int MaxCell = 5;
+  int m_CurrentLevelIndex = 0;
+
+  void OnWake() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  // A level of a section: the section from the content store (parsed once), then the level
+  // whose Id is `levelId`. A section that is missing or does not parse, or a level that is
+  // refused, is logged and the player goes back to the section list.
+  void LoadLevel(int sectionId, int levelId);
+  void LoadLevel(int levelId);
+  LevelLoadResult LoadLevel(const PlumberLevelData* level, int position);
+
+  // The board's check: water, tip line and a possible win.
+  void GetLevelResultObj() { board_.GetLevelResultObj(); }
+  void ResetPipesFront() { board_.ResetPipesFront(); }
+  void RandomHintPipes(int count) { board_.RandomHintPipes(count); }
+  void SkipNewbieGuide() { board_.SkipNewbieGuide(); }
+  void LoadNextLevel(float delay);
+
+  void BuildEmptyCells(int row, int cell);
+  // The size of one cell: the board's rectangle less the spacing, shared by the columns across
+  // and by the rows down.
+  engine::Vector2 GetCellSize() const;
+
+  PlumberBoard& Board() { return board_; }
+  const std::vector<EmptyPipeComponent*>& Cells() const { return emptyTransList; }
+  const std::vector<PipeComponent*>& Pipes() const { return mCachesPipe; }
+  const PlumberSectionData* CurrentSection() const { return mCurrentSection.get(); }
+  engine::Object* GuideHandObject() const { return guideHand.Get(); }
+
+  // Called 0.01 s after every load that is not the editor's, with whether it succeeded.
+  int AddLevelLoadedListener(std::function<void(bool)> listener);
+  void RemoveLevelLoadedListener(int token);
+
+  // BoardListener
+  void OnPipeTapped(PipeTile& tile) override;
+  void OnConnectedNewPipe() override;
+  void OnCheckFailure(CheckResult result, const std::string& msg) override;
+  void OnBoardCompleted() override;
+  void OnGuideHand(const PipeTile* tile) override;
+  void OnCellChanged(int cell) override;
+
+  // The win reaches the level manager this long after the board is solved.
+  static constexpr float kCompleteDelay = 0.5f;
+
+ private:
+  void OnLevelLoaded(bool success);
+  void RecyclePipes();
+  void PlaceTile(PipeTile& tile);
+  void ShowGuideHandAt(const PipeTile* tile);
+  void ReturnToSectionList(const std::string& why);
+  EmptyPipeComponent* CellAt(int cell) const;
+
+  PlumberBoard board_;
+  std::vector<EmptyPipeComponent*> emptyTransList;
+  std::vector<PipeComponent*> mCachesPipe;
+  std::shared_ptr<PlumberSectionData> mCurrentSection;
+  std::vector<std::pair<int, std::function<void(bool)>>> onLoadLevelCallback;
+  int lastToken_ = 0;
+  int ownLoadedToken_ = 0;
+  engine::Handle<engine::Object> guideHand;
+};
+
+}  // namespace Plumber
