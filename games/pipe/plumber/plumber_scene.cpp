@@ -195,7 +195,9 @@ void BuildPlayScene() {
   engine::Instantiate(engine::Template("Plumber/PlayBoard", [](TemplateBuilder& root) {
     root.Layer("UI").Stretch().Name("Play");
     root.Child("Board", [](TemplateBuilder& b) {
-      b.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, -40}).Size({1000, 1000});
+      // Between the shell's top bar and its buttons at the bottom, with the mixing tip above
+      // and the tip line below.
+      b.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, 20}).Size({980, 980});
       b.With<engine::UIImage>([](engine::UIImage& image) {
         image.sprite = "RoundedRect";
         image.type = engine::ImageType::Sliced;
@@ -210,11 +212,11 @@ void BuildPlayScene() {
     root.Child("MainUi", [](TemplateBuilder& ui) {
       ui.Stretch();
       ui.Child("txtTip", [](TemplateBuilder& t) {
-        t.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, -620}).Size({1000, 110});
+        t.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, -535}).Size({1000, 100});
         Label(t, "", 46, Color::FromBytes(90, 70, 60));
       });
       ui.Child("goMulColorTip", [](TemplateBuilder& t) {
-        t.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, -740}).Size({960, 130}).Active(false);
+        t.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, 565}).Size({980, 110}).Active(false);
         Label(t, LocalizeUtil::GetString("str_plumber_mix_tip"), 34, Color::FromBytes(110, 110, 120));
       });
       ui.With<MainUi>([](MainUi&) {});

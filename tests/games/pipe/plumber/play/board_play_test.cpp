@@ -52,7 +52,8 @@ TEST_F(PlumberPlayTest, ALargerLevelReplacesTheCellsAndPipes) {
   EXPECT_EQ(engine::Object::FindAllComponents<EmptyPipeComponent>().size(), 36u);
   // Cells and pipes follow the column count both ways.
   const engine::Vector2 cell = board->GetCellSize();
-  EXPECT_NEAR(cell.x, (1000 - 20) / 6.0f, 0.01f);
+  const float side = board->object().rectTransform()->rect().width;
+  EXPECT_NEAR(cell.x, (side - 20) / 6.0f, 0.01f);
   EXPECT_NEAR(cell.y, cell.x, 0.01f);
   EXPECT_NEAR(board->Pipes()[0]->transform().localScale().x, std::nearbyint(cell.x) / 188, 1e-4);
 }
