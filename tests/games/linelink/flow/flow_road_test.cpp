@@ -149,4 +149,33 @@ TEST_F(FlowRoadLarge, TheSameRoadAtFullSize) {
   Shot("flow_win");
 }
 
+TEST_F(FlowRoadLarge, TheUnfillTipAtFullSize) {
+  LevelManager::StartLevel(GameType::FLOW, 2, 0);
+  StepSeconds(1.0);
+  ASSERT_NE(Game(), nullptr);
+  for (const auto& path : Game()->LevelInfo->answer) {
+    driver.Down(Point(path.path.front()));
+    driver.MoveTo(Point(path.path.back()));
+    driver.Up();
+  }
+  if (!Game()->AllEndpointsLinked() || Game()->IsAllFilled()) GTEST_SKIP() << "the jumps joined no pair short";
+  StepSeconds(0.6);
+  EXPECT_TRUE(TopIs(UIType::FlowUnfillTipView));
+  Shot("flow_unfill_tip");
+}
+
+TEST_F(FlowRoad, AStrokeInProgressShowsTheTouchTip) {
+  LevelManager::StartLevel(GameType::FLOW, 3, 29);
+  StepSeconds(1.0);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(Game()->LevelInfo->Side(), 9);
+  PlayAnswer(2);
+  const auto& cells = Game()->LevelInfo->answer[Game()->LevelInfo->answer.size() - 2].path;
+  driver.Down(Point(cells.front()));
+  for (std::size_t i = 1; i < cells.size() / 2; ++i) driver.MoveTo(Point(cells[i]));
+  EXPECT_TRUE(Game()->TouchTip->IsActiveSelf());
+  Shot("flow_stroke_9x9");
+  driver.Up();
+}
+
 }  // namespace
