@@ -389,6 +389,27 @@ void BuildSettlement(TemplateBuilder& b) {
         Place(c, {0.5f, 1}, {0, -300}, {240, 240});
         Image(c, "Star", kGold);
       });
+      // Small stars that burst out of the big one as the panel opens.
+      panel.Child("StarBurst", [](TemplateBuilder& burst) {
+        Place(burst, {0.5f, 1}, {0, -300}, {10, 10});
+        const Vector2 ends[] = {{-260, 60}, {260, 60}, {-180, -150}, {180, -150}};
+        for (int i = 0; i < 4; ++i) {
+          burst.Child("star" + std::to_string(i), [](TemplateBuilder& c) {
+            Place(c, {0.5f, 0.5f}, {0, 0}, {70, 70});
+            Image(c, "Star", kGold);
+            c.Scale({0.3f, 0.3f, 1});
+          });
+          burst.Child("end" + std::to_string(i), [&](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, ends[i], {10, 10}); });
+        }
+        burst.With<StarAnim>();
+        burst.Do([](engine::Object& o) {
+          auto* anim = o.GetComponent<StarAnim>();
+          for (int i = 0; i < 4; ++i) {
+            anim->stars.push_back(Find<engine::UIImage>(o, ("star" + std::to_string(i)).c_str()));
+            anim->endPoints.push_back(o.FindChild("end" + std::to_string(i)));
+          }
+        });
+      });
       GoldInfo(panel, {1, 1}, {-160, 110});
       panel.Child("levelBg", [](TemplateBuilder& c) {
         Place(c, {0, 1}, {130, -520}, {130, 130});
@@ -418,6 +439,7 @@ void BuildSettlement(TemplateBuilder& b) {
       panel.Child("contAd", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -800}, {760, 360}); });
       panel.Child("goldPanel", [](TemplateBuilder& g) {
         Place(g, {0.5f, 1}, {0, -860}, {820, 560});
+        g.With<LevelSettlementRewardPanel>();
         g.Child("Coin", [](TemplateBuilder& c) {
           Place(c, {0.5f, 1}, {-80, -60}, {110, 110});
           Image(c, "Coin", Color::White());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/audio/audio_manager.h"
@@ -20,6 +21,7 @@
 #include "engine/base/log.h"
 #include "engine/core/transform.h"
 #include "engine/motion/tweens.h"
+#include "engine/motion/widget_tweens.h"
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/shell_routes.h"
@@ -49,6 +51,26 @@ void Show(engine::Object* o, bool active) {
 }
 
 }  // namespace
+
+void LevelSettlementRewardPanel::onBoxFly() { AudioManager::PlayOneShot(AudioId::levelUp_box); }
+
+void StarAnim::OnStart() {
+  engine::Handle<StarAnim> self = HandleAs<StarAnim>();
+  const size_t count = std::min(stars.size(), endPoints.size());
+  for (size_t i = 0; i < count; ++i) {
+    engine::UIImage* star = stars[i];
+    if (star == nullptr || endPoints[i] == nullptr) continue;
+    engine::Transform& t = star->transform();
+    engine::Sequence s = engine::Sequence::Create();
+    s.Target([self] { return self.IsAlive(); });
+    s.Append(engine::MoveTo(t, endPoints[i]->transform().position(), 0.4f).WithEase(engine::Ease::Linear));
+    s.Insert(0, engine::ScaleTo(t, 1.0f, 0.2f).WithEase(engine::Ease::Linear));
+    s.Insert(0.2f, engine::FadeTo(*star, 0, 0.2f).WithEase(engine::Ease::Linear));
+    s.OnComplete([self] {
+      if (self) engine::Object::Destroy(&self->object());
+    });
+  }
+}
 
 LevelSettleMentViewContext::LevelSettleMentViewContext(::GameType gameType, int sectionId, int levelId,
                                                        bool completedNewLevel)

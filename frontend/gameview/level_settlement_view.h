@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/base/coin_change_type.h"
 #include "app/base/game_type.h"
@@ -18,11 +19,27 @@
 #include "engine/core/signal.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 class GoldInfoUI;
 class MultiText;
+
+// On the settlement's reward panel: the box animation's events.
+class LevelSettlementRewardPanel : public engine::Component {
+ public:
+  void onBoxFly();
+  void onBoxOpen() {}
+};
+
+// A burst of stars that fly to their end points, grow and fade, then the burst goes away.
+class StarAnim : public engine::Component {
+ public:
+  std::vector<engine::UIImage*> stars;
+  std::vector<engine::Object*> endPoints;
+  void OnStart() override;
+};
 
 class LevelSettleMentViewContext : public BaseContext {
  public:
