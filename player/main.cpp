@@ -13,6 +13,9 @@
 #include "services/notify/h_local_notification.h"
 #include "services/views/services_demo.h"
 #include "games/linelink/flow/tools/flow_generator.h"
+#include "games/linelink/flow/flow_game_controller.h"
+#include "frontend/gameview/shell_routes.h"
+#include "app/views/scene_manager.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -98,6 +101,12 @@ int main(int argc, char** argv) {
   // There is no notification plug-in on the desktop: this one logs what it is asked to do.
   HLocalNotification::Bind(std::make_shared<RecordingNotificationPlugin>());
   Generator::RegisterScene();
+  // A flow level that cannot be played sends the player back to the section list.
+  FlowGameController::returnToSectionList = [] {
+    SceneManager::DelayLoadToHome(0, false, [] {
+      ShellRoutes::Call(ShellRoutes::Get().pushSectionSelect, "the section list", -1, false);
+    });
+  };
   if (options.scene && !engine::Scenes::Exists(*options.scene)) {
     std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
     return 2;
