@@ -329,6 +329,15 @@ class GameViewFixture : public ::testing::Test {
     return found;
   }
 
+  // How many pass-level interstitials were asked for so far.
+  int PassLevelAds() const {
+    int n = 0;
+    for (const auto& line : log.Lines()) {
+      if (line.text.find("ShowInterstitial >>> unitid=261") != std::string::npos) ++n;
+    }
+    return n;
+  }
+
   // Writes the frame last drawn when COGMERE_SHOTS names a folder.
   void Shot(const std::string& name) {
     const char* dir = std::getenv("COGMERE_SHOTS");

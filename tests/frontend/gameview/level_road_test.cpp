@@ -202,6 +202,7 @@ TEST_F(RoutingRoadTest, TheRoutingTableAfterASection) {
     Start(c.section, c.level);
     ASSERT_NE(WinAndWaitForSettlement(), nullptr);
     StepSeconds(1.5);
+    const int adsBefore = PassLevelAds();
     ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
     StepSeconds(1.0);
     if (c.nextSection < 0) {
@@ -209,6 +210,8 @@ TEST_F(RoutingRoadTest, TheRoutingTableAfterASection) {
       ASSERT_EQ(sectionLists.size(), 1u);
       EXPECT_EQ(sectionLists[0].first, c.celebrated);
     } else {
+      // The next level follows an interstitial, unless it is a guide level.
+      EXPECT_EQ(PassLevelAds() - adsBefore, LevelManager::IsGuideLevel() ? 0 : 1);
       EXPECT_EQ(LevelManager::currentSection, c.nextSection);
       EXPECT_EQ(LevelManager::currentLevel, c.nextLevel);
       EXPECT_TRUE(TopIs(UIType::GameView));
@@ -247,11 +250,12 @@ TEST_F(LevelUpRoadTest, TheLevelUpVideoMultipliesTheCoinsOnOffer) {
     const char* from;
     int credited;  // multiples of the coins on offer (x2 in the settings), 0: none
     bool leaves;   // the settlement moves on
+    int ads;       // pass-level interstitials asked for on the way to the next level
   };
   const Case cases[] = {
-      {"watched", true, "levelup_double", 2, true},
-      {"closed early", false, "levelup_double", 0, true},
-      {"another source", true, "gamepage", 0, false},
+      {"watched", true, "levelup_double", 2, true, 0},
+      {"closed early", false, "levelup_double", 0, true, 1},
+      {"another source", true, "gamepage", 0, false, 0},
   };
   int level = 0;
   for (const Case& c : cases) {
@@ -266,6 +270,7 @@ TEST_F(LevelUpRoadTest, TheLevelUpVideoMultipliesTheCoinsOnOffer) {
     const int offered = settlement->mContext->addedCoin;
     ASSERT_GT(offered, 0);
     const int before = GameData::GetPlayerData().GetCoin();
+    const int adsBefore = PassLevelAds();
 
     PuzzleAdController* ads = PuzzleAdController::Instance();
     if (c.rewarded) ads->onRewardVideoComplete.Emit(c.from);
@@ -273,9 +278,37 @@ TEST_F(LevelUpRoadTest, TheLevelUpVideoMultipliesTheCoinsOnOffer) {
     StepSeconds(5);
     EXPECT_EQ(GameData::GetPlayerData().GetCoin(), before + c.credited * offered);
     EXPECT_EQ(Find<LevelSettleMentView>() == nullptr || Find<LevelSettleMentView>()->goNext, c.leaves);
+    EXPECT_EQ(PassLevelAds() - adsBefore, c.ads);
     ContextManager::Instance().PopAll();
     StepSeconds(0.5);
   }
+}
+
+}  // namespace
+}  // namespace gameview_test
+
+namespace gameview_test {
+namespace {
+
+TEST_F(RoutingRoadTest, NoInterstitialBeforeAGuideLevel) {
+  // Make level 2 of section 0 a guide level, as a game's own guide test would.
+  LevelManager::Hooks().dotLineIsGuideLevel = [] { return LevelManager::currentLevel == 1; };
+  Start(0, 0);
+  ASSERT_NE(WinAndWaitForSettlement(), nullptr);
+  StepSeconds(1.5);
+  const int before = PassLevelAds();
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
+  StepSeconds(1);
+  ASSERT_EQ(LevelManager::currentLevel, 1);
+  EXPECT_EQ(PassLevelAds(), before);
+
+  // From the guide level on to an ordinary one: the interstitial comes.
+  ASSERT_NE(WinAndWaitForSettlement(), nullptr);
+  StepSeconds(1.5);
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
+  StepSeconds(1);
+  ASSERT_EQ(LevelManager::currentLevel, 2);
+  EXPECT_EQ(PassLevelAds(), before + 1);
 }
 
 }  // namespace
