@@ -16,6 +16,8 @@
 #include "games/linelink/flow/flow_game_controller.h"
 #include "frontend/gameview/shell_routes.h"
 #include "app/views/scene_manager.h"
+#include "games/pipe/plumber/editor/level_editor.h"
+#include "data/content/level_manager.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -107,6 +109,13 @@ int main(int argc, char** argv) {
       ShellRoutes::Call(ShellRoutes::Get().pushSectionSelect, "the section list", -1, false);
     });
   };
+  // So does a pipe level (and any game that asks the level manager's hook).
+  LevelManager::Hooks().backToSectionList = [] {
+    SceneManager::DelayLoadToHome(0, false, [] {
+      ShellRoutes::Call(ShellRoutes::Get().pushSectionSelect, "the section list", -1, false);
+    });
+  };
+  Plumber::RegisterPlumberEditor();
   if (options.scene && !engine::Scenes::Exists(*options.scene)) {
     std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
     return 2;

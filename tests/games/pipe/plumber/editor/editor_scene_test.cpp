@@ -1,0 +1,134 @@
+// The editor scene scripted through the screen: a level designed with strokes, palette drags,
+// Control clicks and Alt clicks, checked, shuffled and saved to the working file in the data
+// folder, then played to a win on the game's board.
+#include <fstream>
+#include <sstream>
+
+#include "engine/io/data_folder.h"
+#include "engine/ui/ui_line.h"
+#include "games/pipe/plumber/editor/level_editor.h"
+#include "tests/games/pipe/plumber/play/play_fixture.h"
+
+namespace plumber_play {
+namespace {
+
+class EditorSceneTest : public PlumberPlayTest {
+ public:
+  EditorSceneTest() : PlumberPlayTest({540, 960}), data_(folder_), useData_(data_) {}
+  void SetUp() override {
+    PlumberPlayTest::SetUp();
+    RegisterPlumberEditor();
+    engine::Scenes::Load(kEditorScene);
+    Frames(3);
+  }
+  void TearDown() override {
+    PlumberPlayTest::TearDown();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  LevelEditor* Editor() { return LevelEditor::Instance(); }
+  engine::Vector2 At(int cell) { return engine::ScreenCenter(*Editor()->CellObject(cell)->rectTransform()); }
+  engine::Vector2 AtPath(const std::string& path) {
+    return engine::ScreenCenter(*engine::InputDriver::FindByPath(path)->rectTransform());
+  }
+  void Stroke(std::initializer_list<int> cells) {
+    auto it = cells.begin();
+    driver.Down(At(*it));
+    for (++it; it != cells.end(); ++it) driver.MoveTo(At(*it));
+    driver.Up();
+    Frames(1);
+  }
+  void WithKey(engine::Key key, std::initializer_list<int> cells) {
+    driver.HoldKey(key);
+    for (int cell : cells) driver.TapAt(At(cell));
+    driver.ReleaseKey(key);
+  }
+  void DropFromPalette(const char* entry, int colour, int cell) {
+    ASSERT_TRUE(driver.Tap("Canvas/Editor/Toggle" + std::to_string(colour)));
+    driver.DragAt(AtPath(std::string("Canvas/Editor/") + entry), At(cell), 8);
+    Frames(1);
+  }
+  std::string WorkingFile() {
+    std::ifstream in(Editor()->Model().WorkingFilePath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("plumber_editor_scene_" + std::to_string(::getpid()));
+  engine::DataFolder data_;
+  engine::ScopedDefault<engine::DataFolder> useData_;
+};
+
+TEST_F(EditorSceneTest, DesignCheckShuffleSaveAndWinInTheGame) {
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "LevelData" / "_PLUMBER_TEMP.txt")) << "in the data folder";
+  EditorBoard& model = Editor()->Model();
+  EXPECT_EQ(model.GetEditState(), EditState::Edit);
+
+  // A blue line along row 1 and a red column through it: cell 7 becomes a crossing.
+  Stroke({6, 7, 8});
+  Stroke({2, 7, 12, 17, 22});
+  DropFromPalette("PaletteSource", 0, 5);
+  DropFromPalette("PaletteDestination", 0, 9);
+  WithKey(engine::Key::LeftControl, {5, 6});
+  WithKey(engine::Key::LeftControl, {8, 9});
+  DropFromPalette("PaletteSource", 2, 2);
+  DropFromPalette("PaletteDestination", 2, 22);
+  ASSERT_EQ(model.CellAt(5).pipes.size(), 1u);
+  EXPECT_EQ(model.CellAt(5).pipes[0]->GetBasePipe().GetDirections(model.CellAt(5).pipes[0]->GetBasePipe().CurrentFront()),
+            (std::vector<Direction>{Direction::East}));
+  ASSERT_EQ(model.CellAt(7).pipes.size(), 2u);
+  EXPECT_EQ(model.CellAt(7).pipes[0]->GetBasePipe().PipeNumber(), 3);
+  EXPECT_EQ(model.Lines().GetInnerConnectors().size(), 8u);
+  EXPECT_EQ(engine::Object::FindAllComponents<engine::UILineRenderer>().size(), 8u) << "one line per join";
+  Shot("plumber_editor");
+
+  WithKey(engine::Key::LeftAlt, {7});
+  EXPECT_EQ(model.CellAt(7).pipes[0]->GetBasePipe().PipeNumber(), 4) << "the crossing as two elbows";
+  WithKey(engine::Key::LeftAlt, {7});
+  EXPECT_EQ(model.CellAt(7).pipes[0]->GetBasePipe().PipeNumber(), 3) << "and as two straights again";
+
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnMix"));
+  ASSERT_EQ(model.GetEditState(), EditState::Save) << model.TextError();
+  EXPECT_EQ(Editor()->ButtonMixText->text, "打乱");
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnMix"));
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnSave"));
+  EXPECT_EQ(Editor()->TextError->text, "保存成功：0");
+  Shot("plumber_editor_saved");
+
+  auto section = ParseSection(WorkingFile());
+  ASSERT_TRUE(section);
+  ASSERT_EQ(section->Levels.size(), 1u);
+  const PlumberLevelData saved = section->Levels[0];
+  EXPECT_EQ(saved.Sources, (std::vector<int>{2, 5}));
+
+  // The game plays what the editor saved.
+  LevelGenerator* board = Start(1, 1);
+  board->LoadLevel(&saved, 0);
+  Frames(2);
+  ASSERT_FALSE(Model().IsCompleted());
+  PlayToWin();
+  EXPECT_TRUE(Model().IsCompleted());
+  Seconds(0.6);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(EditorSceneTest, SizeButtonsAndTheNodeOptions) {
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnSizeUp"));
+  EXPECT_EQ(Editor()->Model().MaxCell(), 6);
+  EXPECT_EQ(Editor()->TextSize->text, "6x6");
+  EXPECT_NE(Editor()->CellObject(35), nullptr);
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnSizeDown"));
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnSizeDown"));
+  EXPECT_EQ(Editor()->Model().MaxCell(), 10) << "the sizes go round";
+  Editor()->Model().OnXXOO(3, PointerButton::Right);
+  EXPECT_TRUE(Editor()->nodeOptions->IsActiveSelf());
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/UINodeOptions/BtnClose"));
+  EXPECT_FALSE(Editor()->nodeOptions->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace plumber_play
