@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/base/scoped_default.h"
+
 class ClientVersion {
  public:
   static bool IsTestClient();
@@ -14,4 +16,12 @@ class ClientVersion {
   static bool IsUpgrade();
   static std::string FromVersion();
   static std::string ToVersion();
+};
+
+// Sets the test-client flag for the lifetime of a scope and then gives back the value it had
+// (tests: a failed assertion cannot leave the flag set for the next test).
+class ScopedTestClient : public engine::ScopedSetting<bool> {
+ public:
+  explicit ScopedTestClient(bool value = true)
+      : engine::ScopedSetting<bool>(&ClientVersion::IsTestClient, &ClientVersion::SetTestClient, value) {}
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 #include <memory>
 #include <string>
@@ -65,6 +66,8 @@ class BusCounter {
 };
 
 class EconomyFixture : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   // `standInSdk`: the local SDK stand-in answers as the native side (videos, adverts) instead
   // of the analytics recorder.
@@ -75,7 +78,7 @@ class EconomyFixture : public ::testing::Test {
         useResources_(resources_),
         useQueue_(queue_),
         clock_(engine::DateTime(2026, 3, 10, 10, 0, 0, engine::DateTimeKind::Local)) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     auto device = std::make_unique<engine::FixedDeviceInfo>();
     device->facts.systemLanguage = "English";
@@ -115,7 +118,6 @@ class EconomyFixture : public ::testing::Test {
     GameContentManager::Instance().Reset();
     LevelManager::Reset();
     engine::Platform::Install(std::unique_ptr<engine::DeviceInfo>());
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

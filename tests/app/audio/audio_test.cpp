@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/audio/audio_manager.h"
 #include "app/audio/button_audio.h"
@@ -23,13 +24,14 @@ namespace {
 using engine::Object;
 
 class AudioTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   AudioTest() : prefs_(engine::Preferences::OpenInMemory()), usePrefs_(*prefs_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
   }
   ~AudioTest() override {
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ using engine::DateTimeKind;
 using engine::TimeSpan;
 
 class CommonUtilsTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
-  void SetUp() override { ClientVersion::SetTestClient(true); }
-  void TearDown() override { ClientVersion::SetTestClient(false); }
+  void SetUp() override { testClient_.emplace(); }
   engine::LogCapture capture;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/base/client_version.h"
 #include "engine/base/log.h"
@@ -16,6 +17,8 @@ namespace {
 
 // Each test gets its own preferences and data folder, and leaves logging as it found it.
 class DebugLogTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   DebugLogTest()
       : root_(std::filesystem::temp_directory_path() /
@@ -25,7 +28,7 @@ class DebugLogTest : public ::testing::Test {
         useFolder_(folder_),
         usePrefs_(*prefs_) {
     std::filesystem::create_directories(root_);
-    ClientVersion::SetTestClient(false);
+    testClient_.emplace(false);
   }
   ~DebugLogTest() override {
     std::filesystem::remove_all(root_);
@@ -56,12 +59,11 @@ TEST_F(DebugLogTest, ReleaseClientWithLoggingOffPrintsNothingErrorsIncluded) {
 
 TEST_F(DebugLogTest, TestClientPrintsEveryLevel) {
   DebugLog::Reload();
-  ClientVersion::SetTestClient(true);
+  ScopedTestClient testClient;
   engine::LogCapture capture;
   LogOneOfEach();
   DebugLog::Log(42);
   DebugLog::LogErrorWithContext("bad", "LevelView");
-  ClientVersion::SetTestClient(false);
   EXPECT_TRUE(capture.Contains("plain", engine::LogLevel::Info));
   EXPECT_TRUE(capture.Contains("warned", engine::LogLevel::Warning));
   EXPECT_TRUE(capture.Contains("failed", engine::LogLevel::Error));

@@ -51,12 +51,11 @@ TEST(GameConst, EveryTableColourParsed) {
 }
 
 TEST(GameConst, HexReadsEightDigitsOnly) {
-  ClientVersion::SetTestClient(true);
+  ScopedTestClient testClient;
   engine::LogCapture capture;
   EXPECT_EQ(GameConst::Hex("474B4FFF"), engine::Color::FromBytes(0x47, 0x4B, 0x4F, 0xFF));
   EXPECT_EQ(GameConst::Hex("474B4F"), engine::Color::Clear());
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
-  ClientVersion::SetTestClient(false);
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST(JsonHelperCache, NullIsKeptAndErrorsAreNot) {
 }
 
 TEST(JsonHelperAsync, CallsBackOnAWorkerAndSkipsTheCallbackOnError) {
-  ClientVersion::SetTestClient(true);
+  ScopedTestClient testClient;
   engine::LogCapture capture;
   std::mutex mutex;
   std::condition_variable done;
@@ -294,7 +294,6 @@ TEST(JsonHelperAsync, CallsBackOnAWorkerAndSkipsTheCallbackOnError) {
   }
   EXPECT_TRUE(capture.Contains("FromJsonAsync", engine::LogLevel::Error));
   EXPECT_FALSE(badCalled);
-  ClientVersion::SetTestClient(false);
 }
 
 }  // namespace

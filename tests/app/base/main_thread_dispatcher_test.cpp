@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -15,13 +16,14 @@
 namespace {
 
 class MainThreadDispatcherTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   MainThreadDispatcherTest() {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     engine::Scenes::Register("Home", {});
     engine::Scenes::Load("Home");
   }
-  ~MainThreadDispatcherTest() override { ClientVersion::SetTestClient(false); }
 
   engine::LogCapture log;
   engine::Runtime runtime;

@@ -20,7 +20,7 @@ TEST(ParseUtilEnum, NamesAndNumbersOfDefinedValues) {
 }
 
 TEST(ParseUtilEnum, AnUnknownNameGivesUnknowAndIsLogged) {
-  ClientVersion::SetTestClient(true);
+  ScopedTestClient testClient;
   engine::LogCapture capture;
   for (const char* bad : {"sudoku", "Flow", "SUDOKUX", "77"}) {
     capture.Clear();
@@ -30,7 +30,6 @@ TEST(ParseUtilEnum, AnUnknownNameGivesUnknowAndIsLogged) {
   capture.Clear();
   EXPECT_EQ(ParseUtil::ParseEnum<GameType>(""), GameType::UNKNOW);
   EXPECT_TRUE(capture.Lines().empty());  // an absent name is not an error
-  ClientVersion::SetTestClient(false);
 }
 
 TEST(ParseUtilTodayTime, ColonsOfBothWidthsAndDoubledColons) {
@@ -44,7 +43,7 @@ TEST(ParseUtilTodayTime, ColonsOfBothWidthsAndDoubledColons) {
 }
 
 TEST(ParseUtilTodayTime, AnIncompleteTextGivesMidnightAndIsLogged) {
-  ClientVersion::SetTestClient(true);
+  ScopedTestClient testClient;
   engine::LogCapture capture;
   engine::TestWallClock clock(engine::DateTime(2026, 3, 10, 15, 45, 0, engine::DateTimeKind::Local));
   for (const char* bad : {"8:05", "", "a:b:c", "25:00:00", "8:60:00"}) {
@@ -52,7 +51,6 @@ TEST(ParseUtilTodayTime, AnIncompleteTextGivesMidnightAndIsLogged) {
     EXPECT_EQ(ParseUtil::ParseTodayTime(bad), engine::WallClock::Now().Date()) << bad;
     EXPECT_TRUE(capture.Contains("ParseTodayTime", engine::LogLevel::Error)) << bad;
   }
-  ClientVersion::SetTestClient(false);
 }
 
 TEST(DictionaryUtil, SetReplacesAndAddIfAbsentKeeps) {

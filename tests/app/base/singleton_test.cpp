@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,11 @@ class Launcher : public BaseComponentSingleton<Launcher> {
 };
 
 class ComponentSingletonTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   ComponentSingletonTest() {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     Launcher::hooks.clear();
     Launcher::objects.clear();
     engine::Scenes::Register("First", {});
@@ -67,7 +70,6 @@ class ComponentSingletonTest : public ::testing::Test {
     });
     engine::Scenes::Load("First");
   }
-  ~ComponentSingletonTest() override { ClientVersion::SetTestClient(false); }
 
   engine::LogCapture log;
   engine::Runtime runtime;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,16 +17,17 @@ namespace {
 
 // Frames of a quarter second, exact in binary, so clock sums compare exactly.
 class TimerTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   TimerTest() {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     runtime.SetFixedStep(0.25);
     engine::Scenes::Register("Home", {});
     engine::Scenes::Register("Game", {});
     engine::Scenes::Load("Home");
     runtime.Step();
   }
-  ~TimerTest() override { ClientVersion::SetTestClient(false); }
 
   engine::LogCapture log;
   engine::Runtime runtime;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,9 +18,10 @@ namespace {
 
 // Logging is on for these tests so that the bus's error lines can be seen.
 class UIEventCenterTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
-  void SetUp() override { ClientVersion::SetTestClient(true); }
-  void TearDown() override { ClientVersion::SetTestClient(false); }
+  void SetUp() override { testClient_.emplace(); }
 
   UIEventCenter bus;
   std::vector<std::string> calls;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <functional>
 #include <memory>
@@ -129,9 +130,10 @@ class LauncherRun {
 };
 
 class LauncherTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
-  LauncherTest() { ClientVersion::SetTestClient(true); }
-  ~LauncherTest() override { ClientVersion::SetTestClient(false); }
+  LauncherTest() { testClient_.emplace(); }
 
   std::unique_ptr<LauncherRun> NewRun(int width = 540, int height = 960) {
     run_.reset();

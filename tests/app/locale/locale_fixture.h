@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/base/client_version.h"
@@ -19,19 +20,20 @@
 namespace locale_test {
 
 class LocaleTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   LocaleTest()
       : prefs_(engine::Preferences::OpenInMemory()),
         usePrefs_(*prefs_),
         resources_(COGMERE_ASSET_DIR),
         useResources_(resources_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     SetDeviceLanguage("English");
   }
   ~LocaleTest() override {
     engine::Platform::Install(std::unique_ptr<engine::DeviceInfo>());
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,9 +139,11 @@ inline engine::StateGraph Graph(float enter, float exit, float pause = 0, float 
 }
 
 class ViewsTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   ViewsTest() : prefs_(engine::Preferences::OpenInMemory()), usePrefs_(*prefs_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     Trace().clear();
     ViewTemplates::Register();
@@ -153,7 +156,6 @@ class ViewsTest : public ::testing::Test {
     runtime.Step();
   }
   ~ViewsTest() override {
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/base/client_version.h"
@@ -21,16 +22,17 @@
 namespace widgets_test {
 
 class WidgetsTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   WidgetsTest() : prefs_(engine::Preferences::OpenInMemory()), usePrefs_(*prefs_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     canvas = engine::Object::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
     canvas->AddComponent<engine::CanvasScaler>();
   }
   ~WidgetsTest() override {
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

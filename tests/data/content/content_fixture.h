@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/base/client_version.h"
@@ -31,6 +32,8 @@ inline constexpr const char* kTestKey = "Test level key 42";
 inline constexpr const char* kTestIv = "test-iv!";
 
 class ContentFixture : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   ContentFixture()
       : data_(dataDir_.path()),
@@ -41,7 +44,7 @@ class ContentFixture : public ::testing::Test {
 
   void SetUp() override {
     // Log lines of the game code print only in a test client; the tests read them.
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     GameContentManager::Instance().Reset();
     ServerConfig::Instance().Reset();
     ConfigVersion::ResetCheck();
@@ -59,7 +62,6 @@ class ContentFixture : public ::testing::Test {
     GameContentManager::Instance().Reset();
     ServerConfig::Instance().Reset();
     LevelManager::Reset();
-    ClientVersion::SetTestClient(false);
   }
 
   static std::string Encode(const std::string& text) { return LevelPackCodec(kTestKey, kTestIv).Encode(text); }

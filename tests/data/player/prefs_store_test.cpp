@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ struct Sample {
 };
 
 class PrefsStoreTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
-  PrefsStoreTest() : prefs_(engine::Preferences::OpenInMemory()), scope_(*prefs_) { ClientVersion::SetTestClient(true); }
-  ~PrefsStoreTest() override { ClientVersion::SetTestClient(false); }
+  PrefsStoreTest() : prefs_(engine::Preferences::OpenInMemory()), scope_(*prefs_) { testClient_.emplace(); }
 
   engine::LogCapture log_;
   std::unique_ptr<engine::Preferences> prefs_;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/base/client_version.h"
 #include "app/base/debug_log.h"
@@ -25,10 +26,12 @@
 #include "engine/world/world_system.h"
 
 class EconomyViewsTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   explicit EconomyViewsTest(std::array<int, 3> bursts = EconomyTemplates::kBurstCoins)
       : prefs_(engine::Preferences::OpenInMemory()), usePrefs_(*prefs_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     GameData::Unload();
     PlayerSettings::Use(nullptr);
@@ -42,7 +45,6 @@ class EconomyViewsTest : public ::testing::Test {
     GameData::Unload();
     PlayerSettings::Use(nullptr);
     PlayerHooks::Reset();
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/audio/audio_manager.h"
@@ -158,6 +159,8 @@ inline void BuildTestScene() {
 }
 
 class GameViewFixture : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   explicit GameViewFixture(engine::Vector2 screen = {540, 960})
       : prefs_(engine::Preferences::OpenInMemory()),
@@ -171,7 +174,7 @@ class GameViewFixture : public ::testing::Test {
         presenter_(runtime, screen_),
         world(runtime, screen),
         ui(runtime, screen) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     auto device = std::make_unique<engine::FixedDeviceInfo>();
     device->facts.systemLanguage = "English";
@@ -219,7 +222,6 @@ class GameViewFixture : public ::testing::Test {
     engine::Input::Instance().Reset();
     engine::WorldCamera::SetScreenSize({1080, 1920});
     engine::Platform::Install(std::unique_ptr<engine::DeviceInfo>());
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
   }
 

@@ -1,6 +1,8 @@
 // A headless frame loop for the shell's helpers: a runtime with a fixed step and one scene.
 #pragma once
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/base/client_version.h"
@@ -9,15 +11,16 @@
 #include "engine/core/scenes.h"
 
 class ShellFixture : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   explicit ShellFixture(double step = 0.25) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     runtime.SetFixedStep(step);
     engine::Scenes::Register("Game", {});
     engine::Scenes::Load("Game");
     runtime.Step();
   }
-  ~ShellFixture() override { ClientVersion::SetTestClient(false); }
 
   engine::LogCapture log;
   engine::Runtime runtime;

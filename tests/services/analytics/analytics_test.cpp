@@ -9,6 +9,7 @@
 
 #include "app/base/analytics_manager.h"
 #include "app/base/attribution_tracker.h"
+#include "app/base/client_version.h"
 #include "app/base/game_type.h"
 #include "engine/base/log.h"
 #include "tests/services/sdk/sdk_fixture.h"
@@ -138,7 +139,7 @@ TEST_F(AnalyticsTest, TrackerSendsAnEmptyObjectAndLogsItsFailures) {
 
 TEST(AnalyticsWithoutBridgeTest, FailuresAreLoggedNotThrown) {
   engine::Runtime runtime;
-  ClientVersion::SetTestClient(true);
+  ScopedTestClient testClient;
   engine::LogCapture log;
   AttributionTracker::TrackRichEvent("slot", {});
   AttributionTracker::Track("slot");

@@ -1,5 +1,6 @@
 // The feedback mail: its escaping, the device block and the link handed to the URL opener.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ std::string Unescape(const std::string& text) {
 }
 
 class FeedbackMailTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   FeedbackMailTest() {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     auto device = std::make_unique<engine::FixedDeviceInfo>();
     facts = &device->facts;
     facts->appVersion = "1.4.2";

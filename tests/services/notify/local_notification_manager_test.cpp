@@ -1,5 +1,6 @@
 // The notification switch, the manager's focus rules and the plug-in calls they make.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 namespace {
 
 class NotificationTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   NotificationTest() : prefs_(engine::Preferences::OpenInMemory()), usePrefs_(*prefs_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     HLocalNotification::Bind(plugin);
   }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "services/sdk/osk.h"
 
 class SdkFixture : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   void SetUp() override {
     static std::atomic<int> counter{0};
@@ -28,7 +31,7 @@ class SdkFixture : public ::testing::Test {
     std::filesystem::remove_all(folderPath_);
     folder_ = std::make_unique<engine::DataFolder>(folderPath_);
     previousFolder_ = engine::DataFolder::SetDefault(folder_.get());
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     runtime_ = std::make_unique<engine::Runtime>();
   }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@
 namespace language_view_test {
 
 class LanguageViewTest : public ::testing::Test {
+  // The test-client flag for the fixture's lifetime; gives back the value it had.
+  std::optional<ScopedTestClient> testClient_;
  protected:
   LanguageViewTest()
       : folderPath_(std::filesystem::temp_directory_path() /
@@ -46,7 +49,7 @@ class LanguageViewTest : public ::testing::Test {
         usePrefs_(*prefs_),
         resources_(COGMERE_ASSET_DIR),
         useResources_(resources_) {
-    ClientVersion::SetTestClient(true);
+    testClient_.emplace();
     DebugLog::Reload();
     SetDeviceLanguage("English");
   }
@@ -56,7 +59,6 @@ class LanguageViewTest : public ::testing::Test {
     runtime_.reset();
     engine::MainThreadQueue::Default().Clear();
     engine::Platform::Install(std::unique_ptr<engine::DeviceInfo>());
-    ClientVersion::SetTestClient(false);
     DebugLog::Reload();
     std::error_code ec;
     std::filesystem::remove_all(folderPath_, ec);
