@@ -12,6 +12,7 @@
 #include "engine/world/renderers.h"
 #include "frontend/shell/guide_hand.h"
 #include "games/linelink/flow/flow_game_controller.h"
+#include "games/linelink/flow/flow_line.h"
 #include "games/linelink/flow/flow_unfill_tip_view.h"
 #include "games/linelink/flow/vertex_ui.h"
 
@@ -67,7 +68,7 @@ void BuildCell(TemplateBuilder& b) {
 
 void BuildLine(TemplateBuilder& b) {
   b.Stretch()
-      .With<engine::UILineRenderer>([](engine::UILineRenderer& line) { line.raycastTarget = false; })
+      .With<FlowLine>([](FlowLine& line) { line.raycastTarget = false; })
       .With<engine::UILineConnector>();
 }
 
