@@ -58,10 +58,6 @@ void Show(engine::Object* o, bool active) {
 
 }  // namespace
 
-GameViewContext::GameViewContext() : BaseContext(UIType::GameView) {}
-GameViewContext::GameViewContext(std::string sectionName, int levelId)
-    : BaseContext(UIType::GameView), SectionName(std::move(sectionName)), LevelId(levelId) {}
-
 void GameView::OnWake() {
   AnimateView::OnWake();
   // The controller-to-shell events are heard for as long as the view object exists, also while

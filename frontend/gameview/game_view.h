@@ -20,17 +20,10 @@
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "frontend/shell/shell_contexts.h"
 
 class GoldInfoUI;
 class HintAnimController;
-
-class GameViewContext : public BaseContext {
- public:
-  GameViewContext();
-  GameViewContext(std::string sectionName, int levelId);
-  std::string SectionName;
-  int LevelId = 0;
-};
 
 class GameView : public AnimateView {
  public:
@@ -90,6 +83,8 @@ class GameView : public AnimateView {
   void RefreshFreeTipTimer();
   void SetFreeHintBadge(bool show);
   void ShowFreeTipState(bool show);
+  // Data_PlayerExp_ChangeLog: keeps the latest experience change for the settlement.
+  void OnExpChangeLog(UIEvent& e);
 
  private:
   void InitTopBar(GameViewContext& context);
@@ -107,7 +102,6 @@ class GameView : public AnimateView {
   void OnGameSkip(UIEvent&);
   void OnGameCompleted(UIEvent&);
   void OnCoinChanged(UIEvent&);
-  void OnExpChangeLog(UIEvent&);
   void OnLevelChanged(UIEvent&) {}
   void OnPauseRedDot(UIEvent&);
 

@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/text.h"
+#include "frontend/shell/shell_contexts.h"
 
 class HintAnimController : public engine::Component {
  public:
@@ -50,11 +51,6 @@ class HintAnimController : public engine::Component {
   float hintIntervalTime = 0;
   std::string state_{kStillState};
   engine::Sequence shake_;
-};
-
-class FreeHintViewContext : public BaseContext {
- public:
-  FreeHintViewContext() : BaseContext(UIType::FreeHintView) {}
 };
 
 class FreeHintView : public AnimateView {

@@ -107,6 +107,7 @@ void LevelSettleMentView::OnEnter(BaseContext* context) {
     closedToken_ = ads->onRewardVideoClose.Add(*this, [this](const std::string& from) { OnVideoClosed(from); });
   }
   levelUp = false;
+  SetCurrent(this);
   mContext = dynamic_cast<LevelSettleMentViewContext*>(context);
   SetActive(true);
   AnimateView::OnEnter(context);
@@ -120,6 +121,11 @@ void LevelSettleMentView::OnExit(BaseContext* context) {
     ads->onRewardVideoClose.Remove(closedToken_);
   }
   AnimateView::OnExit(context);
+}
+
+void LevelSettleMentView::OnDestroy() {
+  if (Current() == this) SetCurrent(nullptr);
+  AnimateView::OnDestroy();
 }
 
 void LevelSettleMentView::OnExitAnimEnd(BaseContext* context) {

@@ -22,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "frontend/shell/settlement_panel.h"
 
 class GoldInfoUI;
 class MultiText;
@@ -53,7 +54,7 @@ class LevelSettleMentViewContext : public BaseContext {
   bool canClickVideo = true;
 };
 
-class LevelSettleMentView : public AnimateView {
+class LevelSettleMentView : public AnimateView, public SettlementPanel {
  public:
   float btnDuration = 0.25f;
   LevelSettleMentViewContext* mContext = nullptr;
@@ -91,10 +92,11 @@ class LevelSettleMentView : public AnimateView {
   void OnResume(BaseContext*) override {}
   void OnExitAnimEnd(BaseContext* context) override;
 
-  // Used by the lucky wheel too.
-  void OnBtnNextClicked();
-  bool IsLevelUp() const;
-  void FlyCoin(int value);
+  // Used by the lucky wheel too (SettlementPanel::Current()).
+  void OnBtnNextClicked() override;
+  bool IsLevelUp() const override;
+  void FlyCoin(int value) override;
+  void OnDestroy() override;
 
   void OnBtnWatchVideoClicked();
   void OnNoThanksClicked();

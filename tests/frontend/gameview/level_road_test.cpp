@@ -4,6 +4,7 @@
 
 #include "frontend/gameview/level_settlement_view.h"
 #include "frontend/dialogs/pending_show_queue.h"
+#include "frontend/shell/settlement_panel.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "frontend/gameview/pause_view.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
@@ -226,11 +227,14 @@ TEST_F(LevelRoadTest, ASecondNextOrALateWheelCallDoesNothing) {
   Start(0, 0);
   LevelSettleMentView* settlement = WinAndWaitForSettlement();
   ASSERT_NE(settlement, nullptr);
+  // The lucky wheel reaches the panel through the shell's interface.
+  ASSERT_EQ(SettlementPanel::Current(), static_cast<SettlementPanel*>(settlement));
   const int coins = GameData::GetPlayerData().GetCoin();
-  settlement->OnBtnNextClicked();
-  settlement->OnBtnNextClicked();
-  settlement->FlyCoin(40);
+  SettlementPanel::Current()->OnBtnNextClicked();
+  SettlementPanel::Current()->OnBtnNextClicked();
+  SettlementPanel::Current()->FlyCoin(40);
   StepSeconds(1);
+  EXPECT_EQ(SettlementPanel::Current(), nullptr);
   EXPECT_EQ(LevelManager::currentLevel, 1);
   EXPECT_EQ(TestLoader::loads, 2);
   EXPECT_EQ(GameData::GetPlayerData().GetCoin(), coins);
