@@ -331,7 +331,11 @@ void LevelSettleMentView::OnVideoClosed(const std::string& from) {
   SetRewardButtonsInteractable(false);
   ShellRoutes::Call(ShellRoutes::Get().dailyVideoProgress, "the daily video mission");
   const int added = mContext->addedCoin;
-  const int reward = static_cast<int>(LevelUpMultiplier() * static_cast<float>(added));
+  // A multiplier missing from the settings, or below 1, must not make the video cost the
+  // player the coins already on offer.
+  const int multiplied = static_cast<int>(LevelUpMultiplier() * static_cast<float>(added));
+  if (multiplied < added) DebugLog::LogError(fmt::format("levelSettleMentView: level-up video reward {} below the {} on offer; {} credited", multiplied, added, added));
+  const int reward = std::max(added, multiplied);
   engine::Handle<LevelSettleMentView> self = HandleAs<LevelSettleMentView>();
   auto fly = [self, reward] {
     if (self) self->FlyAndCredit(self->glodSecondPoint, self->glodSecondPoint, reward, CoinChangeType::levelup_double, false);

@@ -252,21 +252,27 @@ TEST_F(LevelUpRoadTest, TheLevelUpVideoMultipliesTheCoinsOnOffer) {
     const char* name;
     bool rewarded;
     const char* from;
-    int credited;  // multiples of the coins on offer (x2 in the settings), 0: none
+    float multiplier;
+    int credited;  // multiples of the coins on offer, 0: none
     bool leaves;   // the settlement moves on
     int ads;       // pass-level interstitials asked for on the way to the next level
   };
   const Case cases[] = {
-      {"watched", true, "levelup_double", 2, true, 0},
-      {"closed early", false, "levelup_double", 0, true, 1},
-      {"another source", true, "gamepage", 0, false, 0},
+      {"watched", true, "levelup_double", 2, 2, true, 0},
+      {"watched, no multiplier in the settings", true, "levelup_double", 0, 1, true, 0},
+      {"closed early", false, "levelup_double", 2, 0, true, 1},
+      {"another source", true, "gamepage", 2, 0, false, 0},
   };
   int level = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Each case wins a new level with a fresh player, so each brings the same level-up.
     GameData::GetPlayerData().SetValues(0, 0, 100);
-    Start(0, level++);
+    settings_->global->levelUpReward = c.multiplier;
+    // Levels that are not a section's last, so a settlement left leads to the next level.
+    const std::pair<int, int> places[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    Start(places[level].first, places[level].second);
+    ++level;
     LevelSettleMentView* settlement = WinAndWaitForSettlement();
     ASSERT_NE(settlement, nullptr);
     StepSeconds(2);
