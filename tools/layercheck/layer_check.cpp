@@ -250,6 +250,13 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
         std::smatch match;
         if (!std::regex_search(line, match, kInclude)) continue;
         const std::string header = match[1].str();
+        // A header found beside the file but not from the root hides which folder it is in.
+        if (!fs::exists(root / header, error) && fs::exists(file.parent_path() / header, error)) {
+          const std::string spelled = fs::relative(file.parent_path() / header, root).lexically_normal().generic_string();
+          findings.push_back(fmt::format("{}:{}: includes \"{}\": spell it from the repository root (\"{}\")",
+                                         path, number, header, spelled));
+          continue;
+        }
         const std::string used = OwnerOf(table, header);
         if (used.empty() || used == folder || RowOf(table, used) == nullptr) continue;
         std::string why = Refusal(table, folder, used);

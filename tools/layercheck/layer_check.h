@@ -12,7 +12,8 @@
 // - a link (in the folder's CMakeLists.txt) to a folder of a higher layer, of a layer beyond
 //   the row's USES_UP_TO, or of the same APART row;
 // - an #include "..." of a header of another folder that is above, beyond the row's limit, of
-//   the same APART row, or that the folder does not link (directly or through what it links).
+//   the same APART row, or that the folder does not link (directly or through what it links);
+// - an #include "..." spelled from the including file's folder instead of the repository root.
 #pragma once
 
 #include <filesystem>

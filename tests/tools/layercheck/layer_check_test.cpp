@@ -51,7 +51,8 @@ TEST(LayerCheck, NamesEveryUseAgainstTheTableInTheFixtureTree) {
           "games/g2/y.h:2: includes \"view/v.h\": view is at layer 3, and games/g2 may use layers "
           "up to 2 only",
           "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2",
-          "mid/b.cpp:4: includes \"peer/p.h\": mid does not link peer"));
+          "mid/b.cpp:4: includes \"peer/p.h\": mid does not link peer",
+          "mid/b.cpp:9: includes \"b.h\": spell it from the repository root (\"mid/b.h\")"));
 }
 
 TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
@@ -68,7 +69,8 @@ TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
   EXPECT_THAT(layercheck::Check(kFixture, table),
               ElementsAre("mid/CMakeLists.txt: links peer: peer is at layer 5, above mid at layer 2",
                           "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2",
-                          "mid/b.cpp:4: includes \"peer/p.h\": peer is at layer 5, above mid at layer 2"));
+                          "mid/b.cpp:4: includes \"peer/p.h\": peer is at layer 5, above mid at layer 2",
+                          "mid/b.cpp:9: includes \"b.h\": spell it from the repository root (\"mid/b.h\")"));
   table.rows.back().layer = 1;
   table.modules["high"].links.clear();
   // With peer below mid the sideways include is gone; high, which now links nothing, may
@@ -76,7 +78,8 @@ TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
   EXPECT_THAT(layercheck::Check(kFixture, table),
               ElementsAre("high/c.h:2: includes \"mid/b.h\": high does not link mid",
                           "high/c.h:3: includes \"low/a.h\": high does not link low",
-                          "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2"));
+                          "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2",
+                          "mid/b.cpp:9: includes \"b.h\": spell it from the repository root (\"mid/b.h\")"));
 }
 
 TEST(LayerCheck, RefusesMalformedTableLines) {
