@@ -59,7 +59,9 @@ void ContextManager::Push(std::shared_ptr<BaseContext> nextContext) {
     return;
   }
   std::shared_ptr<BaseContext> top = _contextStack.empty() ? nullptr : _contextStack.back();
-  if (top && typeid(*top) == typeid(*nextContext)) {
+  const BaseContext* topContext = top.get();
+  const BaseContext* next = nextContext.get();
+  if (topContext && typeid(*topContext) == typeid(*next)) {
     // Re-entering sends the top's strip at once; one still pending from a pop is stale.
     CancelCutoutTimer();
     if (BaseView* view = ViewOf(*top, true)) view->OnEnter(top.get());

@@ -51,6 +51,8 @@ class DownLoadManager : public BaseComponentSingleton<DownLoadManager> {
   int maxNumberOfDownloads = 3;
   int maxNumberOfError = 3;
 
+  // The wake-up hook of the base keeps its name next to this overload.
+  using BaseComponentSingleton<DownLoadManager>::Initialize;
   void Initialize(int maxDownloads, int maxErrors, bool useLog);
   // False, and nothing added, when the address is already waiting or transferring.
   bool AddDownLoad(const std::string& url, DownloadTask::SuccessCallBackType onSuccess,

@@ -27,6 +27,8 @@ class NetManager : public BaseComponentSingleton<NetManager> {
   // Seconds; the time-out of GET and form POST requests.
   int TimeOut = 5;
 
+  // The wake-up hook of the base keeps its name next to this overload.
+  using BaseComponentSingleton<NetManager>::Initialize;
   void Initialize(int timeOut) { TimeOut = timeOut; }
 
   static void Get(const std::string& url, SuccessCallback onSuccess, ErrorCallback onError);

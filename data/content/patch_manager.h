@@ -92,6 +92,8 @@ class PatchManager : public BaseComponentSingleton<PatchManager> {
   static PatchHooks& Hooks();
 
   // Finishes at once with Failed and "NoInternet ", without any network access.
+  // The wake-up hook of the base keeps its name next to this overload.
+  using BaseComponentSingleton<PatchManager>::Initialize;
   void Initialize(FinishedCallback onFinished, bool isTest, bool useLog, bool devMode);
   // The single way the step ends; only the first call reaches the launcher, every call sends
   // its "LoadingSucceed" event.

@@ -25,9 +25,11 @@ class Handle {
   Handle(std::nullptr_t) {}  // NOLINT: an empty handle reads naturally as nullptr
   Handle(T* target, std::shared_ptr<const LifeToken> token)
       : target_(target), token_(std::move(token)) {}
-  // Any T that carries its own token (Object and Component) converts implicitly.
+  // Any T that carries its own token (Object and Component) converts implicitly. Not
+  // constrained: a constraint would be checked, and its answer kept, wherever a handle of a
+  // type only declared so far is compared or assigned, and the conversion would then be
+  // refused in the whole file. The body needs the token only where it is used.
   Handle(T* target)  // NOLINT
-    requires requires(T* t) { t->lifeToken(); }
       : target_(target), token_(target ? target->lifeToken() : nullptr) {}
   template <class U>
     requires std::is_convertible_v<U*, T*>
