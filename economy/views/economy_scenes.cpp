@@ -18,6 +18,8 @@
 #include "economy/views/fly_panel_controller.h"
 #include "economy/views/gold_info_ui.h"
 #include "economy/views/honor_view.h"
+#include "economy/views/reward_views.h"
+#include "engine/time/wall_clock.h"
 #include "economy/views/mission_view.h"
 #include "economy/views/player_level_view.h"
 #include "engine/core/object.h"
@@ -123,6 +125,69 @@ class HonorsPreview : public engine::Component {
   }
 };
 
+class NewPlayerPreview : public engine::Component {
+ public:
+  void OnStart() override {
+    const engine::DateTime now = engine::WallClock::Now();
+    GameData::RecordNewPlayerReward(now.AddSeconds(-4 * 86400.0));
+    GameData::RecordNewPlayerReward(now.AddSeconds(-86400.0));
+    NewPlayerRewardLogic::Instance()->Initialize(PlayerSettings::Current()->newPlayerReward->GetPlayerRewards());
+    ContextManager::Instance().Push(std::make_shared<NewPlayerRewardsViewContext>());
+  }
+};
+
+class SlotPreview : public engine::Component {
+ public:
+  void OnStart() override {
+    ContextManager::Instance().Push(std::make_shared<SlotViewContext>());
+    CallLater("spin", 0.6, [] {
+      if (engine::Object* o = UIManager::Instance().GetView(UIType::SlotView, false)) {
+        if (auto* slot = o->GetComponent<SlotView>()) slot->OnBtnSpinClicked();
+      }
+    });
+  }
+};
+
+class GiftAndWheelPreview : public engine::Component {
+ public:
+  void OnStart() override {
+    engine::Object* bar = engine::Object::CreateUI("PreviewBar", UIManager::Instance().GetCanvasRoot());
+    bar->SetLayer("UI");
+    auto* canvas = bar->AddComponent<engine::Canvas>();
+    if (engine::WorldCamera* camera = UIManager::Instance().GetUICamera()) {
+      canvas->SetWorldCamera(engine::WorldCanvasCamera::For(*camera));
+    }
+    bar->AddComponent<engine::CanvasScaler>();
+    GameData::SetLastGotReward(engine::WallClock::Now().AddSeconds(-3600));
+    for (auto [path, y] : {std::pair{EconomyTemplates::kGiftButtonPath, -200.0f}, std::pair{EconomyTemplates::kLuckyWheelPath, -900.0f}}) {
+      if (engine::Object* o = engine::Instantiate(path, bar)) {
+        if (engine::RectTransform* rect = o->rectTransform()) {
+          rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+          rect->SetAnchoredPosition({0, y});
+        }
+        if (auto* control = o->GetComponent<LuckyWheelControl>()) {
+          control->isLevelUp = [] { return false; };
+          engine::Random::Default().Seed(4);
+        }
+      }
+    }
+    CallLater("open wheel", 0.3, [] {
+      for (LuckyWheelControl* c : engine::Object::FindAllComponents<LuckyWheelControl>(true)) {
+        c->object().SetActive(true);
+        if (engine::Button* b = c->button.Get()) b->onClick.Emit();
+      }
+    });
+  }
+};
+
+class CompensationPreview : public engine::Component {
+ public:
+  void OnStart() override {
+    CompensationManager::Compensation grant{1, 300, "coins"};
+    ContextManager::Instance().Push(std::make_shared<CompensationViewContext>(grant, nullptr));
+  }
+};
+
 class PlayerLevelPreview : public engine::Component {
  public:
   void OnStart() override {
@@ -211,6 +276,22 @@ void EconomyScenes::Register() {
   engine::Scenes::Register(std::string(kHonors), [] {
     CommonSceneParts();
     engine::Object::Create("Preview")->AddComponent<HonorsPreview>();
+  });
+  engine::Scenes::Register(std::string(kNewPlayer), [] {
+    CommonSceneParts();
+    engine::Object::Create("Preview")->AddComponent<NewPlayerPreview>();
+  });
+  engine::Scenes::Register(std::string(kSlot), [] {
+    CommonSceneParts();
+    engine::Object::Create("Preview")->AddComponent<SlotPreview>();
+  });
+  engine::Scenes::Register(std::string(kGiftAndWheel), [] {
+    CommonSceneParts();
+    engine::Object::Create("Preview")->AddComponent<GiftAndWheelPreview>();
+  });
+  engine::Scenes::Register(std::string(kCompensation), [] {
+    CommonSceneParts();
+    engine::Object::Create("Preview")->AddComponent<CompensationPreview>();
   });
   engine::Scenes::Register(std::string(kPlayerLevel), [] {
     CommonSceneParts();

@@ -5,6 +5,10 @@
 //   EconomyAchievements the mission view scrolled to its claimable achievements
 //   EconomyFlyCoins     a fly-coin burst into the coin widget, repeated
 //   EconomyHonors       the honours view a few ranks up, with progress in two games
+//   EconomyNewPlayerRewards  the day rewards on day 3
+//   EconomySlotMachine  the slot machine, spinning
+//   EconomyGiftAndWheel the gift button cooling down and the lucky wheel turning
+//   EconomyCompensation a coin compensation dialog
 //   EconomyPlayerLevel  the player level dialog
 #pragma once
 
@@ -19,6 +23,10 @@ class EconomyScenes {
   static constexpr std::string_view kAchievements = "EconomyAchievements";
   static constexpr std::string_view kFlyCoins = "EconomyFlyCoins";
   static constexpr std::string_view kHonors = "EconomyHonors";
+  static constexpr std::string_view kNewPlayer = "EconomyNewPlayerRewards";
+  static constexpr std::string_view kSlot = "EconomySlotMachine";
+  static constexpr std::string_view kGiftAndWheel = "EconomyGiftAndWheel";
+  static constexpr std::string_view kCompensation = "EconomyCompensation";
   static constexpr std::string_view kPlayerLevel = "EconomyPlayerLevel";
 
   static void Register();

@@ -111,6 +111,20 @@ SpriteInfo Arrow(bool up) {
           }};
 }
 
+// The gift box: coloured when ready, grey while it cools down.
+SpriteInfo Gift(bool ready) {
+  return {128, 128, {}, [ready](PictureCanvas& c) {
+            const float u = c.Unit();
+            const Color box = ready ? Color::FromBytes(240, 90, 110) : Color::FromBytes(170, 174, 180);
+            const Color ribbon = ready ? Color::FromBytes(255, 214, 90) : Color::FromBytes(220, 222, 226);
+            c.FillRoundedRect({u * 0.14f, u * 0.42f, u * 0.72f, u * 0.48f}, u * 0.06f, box);
+            c.FillRoundedRect({u * 0.08f, u * 0.28f, u * 0.84f, u * 0.18f}, u * 0.05f, box);
+            c.FillRect({u * 0.44f, u * 0.28f, u * 0.12f, u * 0.62f}, ribbon);
+            c.Ring({u * 0.38f, u * 0.2f}, u * 0.09f, u * 0.04f, ribbon);
+            c.Ring({u * 0.62f, u * 0.2f}, u * 0.09f, u * 0.04f, ribbon);
+          }};
+}
+
 SpriteInfo Cup(bool won) {
   return {96, 96, {}, [won](PictureCanvas& c) {
             const float u = c.Unit();
@@ -157,6 +171,8 @@ void EconomyTemplates::RegisterSprites() {
   }
   sprites.Register("riseUp", Arrow(true));
   sprites.Register("riseDown", Arrow(false));
+  sprites.Register("timerReward", Gift(true));
+  sprites.Register("icon-giftbox-unclick", Gift(false));
   sprites.Register("cup_won", Cup(true));
   sprites.Register("cup_grey", Cup(false));
 }

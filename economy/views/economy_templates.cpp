@@ -134,6 +134,7 @@ void EconomyTemplates::Register(std::array<int, 3> burstCoins) {
   RegisterSprites();
   RegisterMissionTemplates();
   RegisterHonorTemplates();
+  RegisterRewardTemplates();
   engine::Templates::Register(std::string(kGoldInfoPath), BuildGoldInfo);
 
   engine::Templates::Register(std::string(FlyPanelController::kFlyLevelsPanelPath), [burstCoins](TemplateBuilder& b) {

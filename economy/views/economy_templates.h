@@ -49,6 +49,9 @@ class EconomyTemplates {
   // The honour badges of the home view and of the game view.
   static constexpr std::string_view kHonorButtonPath = "Prefabs/HonorButton";
   static constexpr std::string_view kGameHonorButtonPath = "Prefabs/HonorButtonGame";
+  // The home view's gift button, and the settlement's lucky wheel with its entry button.
+  static constexpr std::string_view kGiftButtonPath = "Prefabs/GiftButton";
+  static constexpr std::string_view kLuckyWheelPath = "Prefabs/LuckyWheel";
   // Coin sprites of the small, middle and large bursts.
   static constexpr std::array<int, 3> kBurstCoins = {6, 10, 16};
 
@@ -62,6 +65,8 @@ class EconomyTemplates {
   static void RegisterSprites();
   // The honours view, its cells and rows, and the badge (part of Register).
   static void RegisterHonorTemplates();
+  // The reward dialogs, the gift button and the lucky wheel (part of Register).
+  static void RegisterRewardTemplates();
 
   // The coin widget: a pill with the coin icon and the balance, 300 x 100 canvas units.
   static engine::Template GoldInfo();
