@@ -58,6 +58,19 @@ TEST_F(PlumberPlayTest, ALargerLevelReplacesTheCellsAndPipes) {
   EXPECT_NEAR(board->Pipes()[0]->transform().localScale().x, std::nearbyint(cell.x) / 188, 1e-4);
 }
 
+TEST_F(PlumberPlayTest, CellsOfARectangularBoardShareTheRowsDown) {
+  LevelGenerator* board = Start(1, 1);
+  PlumberLevelData wide = LevelBuilder(5, 6).Source(0, front::EndEast, PipeColorType::Blue)
+                              .Pipe(3, 1, front::StraightEW, front::StraightSN)
+                              .Destination(2, front::EndWest, PipeColorType::Blue).Build();
+  board->LoadLevel(&wide, 0);
+  const engine::UiRect rect = board->object().rectTransform()->rect();
+  const engine::Vector2 cell = board->GetCellSize();
+  EXPECT_NEAR(cell.x, (rect.width - 20) / 6, 0.01f);
+  EXPECT_NEAR(cell.y, (rect.height - 16) / 5, 0.01f) << "the height is shared by the rows";
+  EXPECT_EQ(board->Cells().size(), 30u);
+}
+
 TEST_F(PlumberPlayTest, APreSolvedLevelCompletesAtOnce) {
   LevelGenerator* board = Start(1, 1);
   PlumberLevelData solved = Snake(0);
