@@ -31,6 +31,7 @@
 #include "engine/core/game_time.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "frontend/dialogs/dialog_logic.h"
@@ -101,6 +102,11 @@ engine::Routine GameLauncher::LaunchRoutine() {
   UIManager::CreateInstance();
   ContextManager::CreateInstance();
   UIEventCenter::CreateInstance();
+  // The one event system, which turns touches into the UI's clicks and drags; made here, in a
+  // running scene, so that it is enabled at once.
+  if (engine::Object::FindFirstComponent<engine::EventSystem>() == nullptr) {
+    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
+  }
   SetProgress("基础库", 10);
   MainThreadDispatcher::Instance();
   AppInfo::Instance().Init(clientConfig.isTest);

@@ -32,6 +32,7 @@
 #include "frontend/gameview/gameview_templates.h"
 #include "frontend/gameview/shell_routes.h"
 #include "frontend/home/home_view.h"
+#include "frontend/select/level_select_view.h"
 #include "services/views/play_time_dialogs.h"
 #include "services/views/services_templates.h"
 
@@ -45,16 +46,13 @@ void RegisterLauncherScenes(bool debugSwitch) {
   ServicesTemplates::Register();
   GameViewTemplates::Register();
   RegisterHomeTemplates();
+  RegisterSelectTemplates();
   engine::Scenes::Register(std::string(kFirstScene), [] {
     engine::Object::Create("FirstScene")->AddComponent<FirstScene>();
   });
   engine::Scenes::Register(std::string(kLauncherScene), [debugSwitch] {
     ViewTemplates::Register();
     ViewTemplates::CreateUIRoot();
-    // The one event system, which turns touches into the UI's clicks and drags.
-    if (engine::EventSystem::current() == nullptr) {
-      engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
-    }
     auto* ctl = engine::Object::Create("GameLauncherConfigCtl")->AddComponent<GameLauncherConfigCtl>();
     ctl->gameLauncherConfig = GameLauncherConfig::Load();
     if (ctl->gameLauncherConfig && debugSwitch) {

@@ -33,6 +33,8 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input_driver.h"
+#include "engine/input/input_system.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
@@ -126,6 +128,7 @@ class LauncherRun {
   engine::Presenter presenter_;
   engine::WorldSystem world_;
   engine::UiSystem ui_;
+  engine::InputSystem input_{runtime_};
   std::shared_ptr<Osk::Native::LocalNativeSdk> sdk_;
 };
 

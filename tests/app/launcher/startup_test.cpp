@@ -35,6 +35,16 @@ TEST_F(LauncherTest, AFirstRunReachesTheHomeViewThroughEveryStage) {
   EXPECT_EQ(LauncherView::Instance(), nullptr);
 }
 
+TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
+  auto run = NewRun();
+  ASSERT_TRUE(run->RunToHome());
+  run->StepUntil([] { return false; }, 30);
+  engine::InputDriver input(run->runtime());
+  LevelManager::gameType = GameType::UNKNOW;
+  ASSERT_TRUE(input.Tap("CanvasRoot/HomeView/Content/ScrollView/Viewport/Grid/FLOW/btn_Start"));
+  EXPECT_EQ(LevelManager::gameType, GameType::FLOW);
+}
+
 TEST_F(LauncherTest, ASecondRunStartsAsAReturningPlayer) {
   {
     auto first = NewRun();
