@@ -52,8 +52,8 @@ void TopBar(TemplateBuilder& content, bool withSettings, bool withCoins) {
   content.Child("TopBar", [&](TemplateBuilder& top) {
     top.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, kTopBar});
     top.Child("btnBack", [](TemplateBuilder& c) {
-      Place(c, {0, 0.5f}, {40, -10}, {110, 110});
-      c.Rotation({0, 0, 180});
+      Place(c, {0, 0.5f}, {95, -10}, {110, 110});
+      c.Pivot({0.5f, 0.5f}).Rotation({0, 0, 180});
       Picture(c, "Arrow", Color::FromBytes(150, 155, 165), true);
       front_ui::OnClick<V>(c, [](V& v) { v.OnBackClicked(); });
     });
@@ -169,7 +169,7 @@ void BuildSectionView(TemplateBuilder& b) {
   });
   b.Child("Content", [](TemplateBuilder& content) {
     content.Stretch();
-    ScrollList(content, kTopBar + 130, [](TemplateBuilder&) {});
+    ScrollList(content, kTopBar + 110, [](TemplateBuilder&) {});
     TopBar<SectionSelectView>(content, true, true);
     content.Child("Tabs", [](TemplateBuilder& tabs) {
       tabs.Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, -kTopBar}).Size({760, 110});
