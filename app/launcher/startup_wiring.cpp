@@ -33,6 +33,8 @@
 #include "frontend/gameview/shell_routes.h"
 #include "frontend/home/home_view.h"
 #include "frontend/select/level_select_view.h"
+#include "frontend/settings/setting_view.h"
+#include "frontend/unlock/unlock_views.h"
 #include "services/views/play_time_dialogs.h"
 #include "services/views/services_templates.h"
 
@@ -47,6 +49,8 @@ void RegisterLauncherScenes(bool debugSwitch) {
   GameViewTemplates::Register();
   RegisterHomeTemplates();
   RegisterSelectTemplates();
+  RegisterUnlockTemplates();
+  RegisterSettingTemplates();
   engine::Scenes::Register(std::string(kFirstScene), [] {
     engine::Object::Create("FirstScene")->AddComponent<FirstScene>();
   });
