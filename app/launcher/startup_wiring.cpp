@@ -17,6 +17,7 @@
 #include "data/content/game_records.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
+#include "data/player/player_info.h"
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
 #include "economy/views/economy_templates.h"
@@ -101,11 +102,11 @@ void WireStartupSeams() {
   ContentLanguage::SetProvider([] { return std::string(EnumText(LanguagesManager::GetLanguageType())); });
   UIAnimUtils::levels.maxLevel = [] { return GameData::GetPlayerData().GetMaxLevel(); };
   UIAnimUtils::levels.levelExp = [](int level) {
-    const auto& settings = ServerConfig::Instance().GetServerData();
+    const ServerData* settings = PlayerSettings::Current();
     return settings && settings->userLevel ? settings->userLevel->GetLevelExp(level) : 0;
   };
   UIAnimUtils::levels.levelCoin = [](int level) {
-    const auto& settings = ServerConfig::Instance().GetServerData();
+    const ServerData* settings = PlayerSettings::Current();
     return settings && settings->userLevel ? settings->userLevel->GetLevelCoin(level) : 0;
   };
 }

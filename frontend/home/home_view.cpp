@@ -20,6 +20,7 @@
 #include "data/content/game_type_config.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
+#include "data/player/player_info.h"
 #include "data/player/game_data.h"
 #include "data/player/prefs_store.h"
 #include "economy/views/fly_panel_controller.h"
@@ -48,7 +49,7 @@ namespace {
 
 // The experience that finishes `level`, from the remote settings.
 int LevelExp(int level) {
-  const auto& settings = ServerConfig::Instance().GetServerData();
+  const ServerData* settings = PlayerSettings::Current();
   return settings && settings->userLevel ? settings->userLevel->GetLevelExp(level) : 0;
 }
 

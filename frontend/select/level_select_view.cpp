@@ -13,6 +13,7 @@
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
+#include "data/player/player_info.h"
 #include "data/player/game_data.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -32,7 +33,7 @@ void Show(engine::Object& item, std::string_view path, bool shown) {
 }
 
 int TrialSectionLevel() {
-  const auto& settings = ServerConfig::Instance().GetServerData();
+  const ServerData* settings = PlayerSettings::Current();
   return settings && settings->global ? settings->global->trialSectionLevel : 0;
 }
 

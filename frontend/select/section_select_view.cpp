@@ -194,7 +194,7 @@ void SectionSelectView::BuildList() {
       const int index = static_cast<int>(i);
       const ResponseSection* target = sections_[i];
       button->onClick.Add([self, index, target] {
-        if (SectionSelectView* view = self.Get(); view != nullptr && view->clicksOpen_) view->OnSectionClicked(index, *target);
+        if (SectionSelectView* view = self.Get()) view->OnSectionClicked(index, *target);
       });
     }
     // A difficulty the colour table lacks takes the game's own colour, so that no item is
@@ -319,6 +319,7 @@ void SectionSelectView::onToggleValueChanged(bool value) {
 void SectionSelectView::OnBtnSettingClicked() { ContextManager::Instance().Push(std::make_shared<SettingViewContext>()); }
 
 void SectionSelectView::OnSectionClicked(int index, const ResponseSection& section) {
+  if (!clicksOpen_) return;  // a level is already starting
   // Read now: the game may have been bought since the list was built.
   IsTempGameUnlock = GameOnTrial();
   if (IsTempGameUnlock && index > 0) {

@@ -14,6 +14,7 @@
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
+#include "data/player/player_info.h"
 #include "data/player/game_data.h"
 #include "data/player/game_lock_data.h"
 #include "economy/missions/daily_task_data.h"
@@ -30,7 +31,7 @@ namespace {
 std::string GameName() { return std::string(EnumName(LevelManager::gameType)); }
 
 const GlobalSettings* Global() {
-  const auto& settings = ServerConfig::Instance().GetServerData();
+  const ServerData* settings = PlayerSettings::Current();
   return settings && settings->global ? settings->global.get() : nullptr;
 }
 
@@ -161,7 +162,7 @@ void UnLockGameView::OnExit(BaseContext* context) {
 
 void UnLockGameView::Refresh() {
   const std::string name = GameName();
-  const auto& settings = ServerConfig::Instance().GetServerData();
+  const ServerData* settings = PlayerSettings::Current();
   const GameUnlockConfig* unlock = settings && settings->gameUnlock ? settings->gameUnlock.get() : nullptr;
   const int level = unlock ? unlock->GetUnlockLevel(name) : 0;
   const int price = unlock ? unlock->GetUnlockCoin(name) : 0;
@@ -186,7 +187,7 @@ void UnLockGameView::OnBtnUnlockGameClicked() {
   SendLocked("unlock");
   const std::string name = GameName();
   if (!GameData::GetGameUnlockRecord().IsUnlocked(name)) {
-    const auto& settings = ServerConfig::Instance().GetServerData();
+    const ServerData* settings = PlayerSettings::Current();
     const int price = settings && settings->gameUnlock ? settings->gameUnlock->GetUnlockCoin(name) : 0;
     PlayerInfo& player = GameData::GetPlayerData();
     if (player.GetCoin() < price) {
