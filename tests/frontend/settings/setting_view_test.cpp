@@ -1,0 +1,131 @@
+// The settings view: every switch stored under its key and read back in a new run, the
+// language entry, the hidden test entry's tap order, the device id copied, and the log viewer
+// kept to debug builds.
+#include <gtest/gtest.h>
+
+#include "app/audio/audio_manager.h"
+#include "app/audio/music_controller.h"
+#include "app/locale/view/language_setting_view.h"
+#include "app/widgets/skin.h"
+#include "engine/ui/toggle.h"
+#include "tests/frontend/select/front_fixture.h"
+
+namespace {
+
+class SettingViewTest : public FrontFixture {
+ protected:
+  void SetUp() override {
+    FrontFixture::SetUp();
+    LanguageSettingView::RegisterTemplate();
+    StandIn(UIType::TestInfoView);
+    SettingView::orderIndex = 0;
+    World();
+  }
+  SettingView* Settings() { return View<SettingView>(UIType::SettingView); }
+  void Reopen() {
+    ContextManager::Instance().PopAll();
+    runtime_.StepFrames(1);
+    Open<SettingViewContext>();
+  }
+};
+
+TEST_F(SettingViewTest, EverySwitchIsStoredUnderItsKeyAndReadBackInANewRun) {
+  Open<SettingViewContext>();
+  SettingView* view = Settings();
+  ASSERT_NE(view, nullptr);
+  // A fresh install: all on but the night skin.
+  EXPECT_TRUE(view->toggleSound->isOn());
+  EXPECT_TRUE(view->toggleMusic->isOn());
+  EXPECT_TRUE(view->toggleNotification->isOn());
+  EXPECT_FALSE(view->toggleNightMode->isOn());
+
+  view->toggleSound->SetIsOn(false);
+  view->toggleMusic->SetIsOn(false);
+  view->toggleNotification->SetIsOn(false);
+  view->toggleNightMode->SetIsOn(true);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_SOUND_EFFECT"), 1);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_MUSIC_EFFECT"), 1);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_NOTIFICATION_SWITCH", -1), 0);
+  EXPECT_EQ(prefs_->GetInteger("KEY_NIGHT_MODE"), 1);
+  EXPECT_TRUE(AudioManager::IsMuted());
+  EXPECT_TRUE(MusicController::IsMuted());
+  EXPECT_TRUE(SkinManager::isNightMode());
+
+  Restart();
+  Reopen();
+  view = Settings();
+  EXPECT_FALSE(view->toggleSound->isOn());
+  EXPECT_FALSE(view->toggleMusic->isOn());
+  EXPECT_FALSE(view->toggleNotification->isOn());
+  EXPECT_TRUE(view->toggleNightMode->isOn());
+
+  view->toggleSound->SetIsOn(true);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_SOUND_EFFECT", -1), 0);
+}
+
+TEST_F(SettingViewTest, TheLanguageEntryOpensTheLanguageView) {
+  Open<SettingViewContext>();
+  ASSERT_TRUE(input_.Tap("CanvasRoot/SettingView/Content/Language"));
+  EXPECT_TRUE(ContextManager::Instance().IsCurrentContext<LanguageSettingViewContext>());
+}
+
+TEST_F(SettingViewTest, TheHiddenTestEntryFollowsItsTapOrder) {
+  const auto& order = SettingView::testOrder;
+  struct Case {
+    const char* name;
+    std::vector<int> taps;
+    bool opens;
+  };
+  std::vector<int> right(order.begin(), order.end());
+  std::vector<int> wrongLast = right;
+  wrongLast.back() = (wrongLast.back() + 1) % 4;
+  // A wrong tap that equals the first number starts a new attempt.
+  std::vector<int> restarted = {order[0], order[1], order[0]};
+  restarted.insert(restarted.end(), order.begin() + 1, order.end());
+  for (const Case& c : {Case{"the order", right, true}, Case{"a wrong last tap", wrongLast, false},
+                        Case{"a new start after a wrong tap", restarted, true}}) {
+    SCOPED_TRACE(c.name);
+    SettingView::orderIndex = 0;
+    Reopen();
+    for (int tap : c.taps) ASSERT_TRUE(input_.Tap("CanvasRoot/SettingView/Content/testSpot" + std::to_string(tap)));
+    EXPECT_EQ(ContextManager::Instance().IsCurrentContext<TestInfoViewContext>(), c.opens);
+  }
+  // The progress survives closing and reopening the view.
+  SettingView::orderIndex = 0;
+  Reopen();
+  for (int i = 0; i < 4; ++i) Settings()->onOpenTest(order[static_cast<size_t>(i)]);
+  Reopen();
+  for (int i = 4; i < 8; ++i) Settings()->onOpenTest(order[static_cast<size_t>(i)]);
+  EXPECT_TRUE(ContextManager::Instance().IsCurrentContext<TestInfoViewContext>());
+}
+
+TEST_F(SettingViewTest, TheDeviceIdIsCopiedToTheClipboard) {
+  auto clipboard = std::make_unique<engine::MemoryClipboard>();
+  engine::MemoryClipboard* clip = clipboard.get();
+  engine::Platform::Install(std::move(clipboard));
+  Open<SettingViewContext>();
+  const std::string id = Settings()->deviceID->text;
+  EXPECT_FALSE(id.empty());
+  ASSERT_TRUE(input_.Tap("CanvasRoot/SettingView/Content/DeviceRow/btnCopy"));
+  EXPECT_EQ(clip->GetText(), id);
+  engine::Platform::Install(std::unique_ptr<engine::Clipboard>());
+}
+
+TEST_F(SettingViewTest, TenSoundChangesShowTheLogViewerOnlyOnADebugBuild) {
+  Open<SettingViewContext>();
+  SettingView* view = Settings();
+  for (int i = 0; i < 10; ++i) view->toggleSound->SetIsOn(i % 2 == 1);
+  EXPECT_EQ(SettingView::reporterObj.Get(), nullptr);
+
+  host_->debugMode = true;
+  DebugLog::ReadDebugMode();
+  Reopen();
+  view = Settings();
+  for (int i = 0; i < 10; ++i) view->toggleSound->SetIsOn(i % 2 == 1);
+  ASSERT_NE(SettingView::reporterObj.Get(), nullptr);
+  EXPECT_TRUE(SettingView::reporterObj->IsActiveSelf());
+  host_->debugMode = false;
+  DebugLog::ReadDebugMode();
+}
+
+}  // namespace
