@@ -49,6 +49,21 @@ class EditorCellDrag : public engine::Component,
   }
 };
 
+// The cell under the pointer turns blue on the editor's board, and back when the pointer leaves.
+class EditorCellHover : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+ public:
+  void OnWake() override {
+    if (auto* image = object().GetComponent<engine::UIImage>()) defaultColor = image->color;
+  }
+  void OnPointerEnter(engine::PointerEvent&) override {
+    if (auto* image = object().GetComponent<engine::UIImage>()) image->color = engine::Color{0, 0, 1, 1};
+  }
+  void OnPointerExit(engine::PointerEvent&) override {
+    if (auto* image = object().GetComponent<engine::UIImage>()) image->color = defaultColor;
+  }
+  engine::Color defaultColor = engine::Color::White();
+};
+
 }  // namespace
 
 // A palette entry: dragging it makes a new end pipe of its kind in the selected colour.
@@ -161,6 +176,7 @@ void LevelEditor::SyncCells() {
       model_->Click(v, button(b), alt, ctrl);
     };
     o->AddComponent<EditorCellDrag>()->cell = cell.Vertex;
+    o->AddComponent<EditorCellHover>();
     cells_.push_back(o->handle());
   }
   if (auto* grid = object().GetComponent<engine::GridLayoutGroup>()) {

@@ -14,7 +14,7 @@ namespace {
 
 class EditorSceneTest : public PlumberPlayTest {
  public:
-  EditorSceneTest() : PlumberPlayTest({540, 960}), data_(folder_), useData_(data_) {}
+  explicit EditorSceneTest(engine::Vector2 screen = {540, 960}) : PlumberPlayTest(screen), data_(folder_), useData_(data_) {}
   void SetUp() override {
     PlumberPlayTest::SetUp();
     RegisterPlumberEditor();
@@ -114,6 +114,27 @@ TEST_F(EditorSceneTest, DesignCheckShuffleSaveAndWinInTheGame) {
   EXPECT_TRUE(Model().IsCompleted());
   Seconds(0.6);
   EXPECT_EQ(completed, 1);
+}
+
+class EditorScene1080 : public EditorSceneTest {
+ public:
+  EditorScene1080() : EditorSceneTest({1080, 1920}) {}
+};
+
+TEST_F(EditorScene1080, ALevelBeingDrawnAtTheLargeSize) {
+  Stroke({6, 7, 8, 13, 18});
+  DropFromPalette("PaletteSource", 1, 5);
+  WithKey(engine::Key::LeftControl, {5, 6});
+  EXPECT_EQ(Editor()->Model().Lines().GetInnerConnectors().size(), 5u);
+  // The cell under a stroke is marked while the finger is on it.
+  driver.Down(At(11));
+  driver.MoveTo(At(12));
+  EXPECT_EQ(Editor()->CellObject(12)->GetComponent<engine::UIImage>()->color.Byte(2), 255);
+  EXPECT_EQ(Editor()->CellObject(12)->GetComponent<engine::UIImage>()->color.Byte(0), 0);
+  Shot("plumber_editor_drawing");
+  driver.Up();
+  Frames(1);
+  EXPECT_EQ(Editor()->CellObject(12)->GetComponent<engine::UIImage>()->color.Byte(0), 0xEB) << "back when it leaves";
 }
 
 TEST_F(EditorSceneTest, SizeButtonsAndTheNodeOptions) {
