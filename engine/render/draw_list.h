@@ -65,6 +65,7 @@ struct Borders {
   float right = 0;
   float top = 0;
   bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+  friend bool operator==(const Borders&, const Borders&) = default;
 };
 
 // A flat rect, with rounded corners when `radius` > 0.
@@ -72,6 +73,7 @@ struct RectCommand {
   RectF rect;
   Color color = Color::White();
   float radius = 0;
+  friend bool operator==(const RectCommand&, const RectCommand&) = default;
 };
 
 // A named picture (see sprites.h) stretched into `rect` and tinted by `color`.
@@ -95,6 +97,7 @@ struct SpriteCommand {
   Point2 pivot{0.5f, 0.5f};
   bool flipX = false;
   bool flipY = false;
+  friend bool operator==(const SpriteCommand&, const SpriteCommand&) = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -118,6 +121,7 @@ struct TextCommand {
   // An outline of `outlineWidth` pixels drawn under the glyphs; none when the width is 0.
   float outlineWidth = 0;
   Color outlineColor = Color::Black();
+  friend bool operator==(const TextCommand&, const TextCommand&) = default;
 };
 
 // A polyline through `points`. `widths` and `colors` hold one value for the whole line or one
@@ -129,6 +133,7 @@ struct LineCommand {
   bool loop = false;
   // Round joints between segments so thick strokes have no gaps at their corners.
   bool roundJoins = true;
+  friend bool operator==(const LineCommand&, const LineCommand&) = default;
 };
 
 // Triangles. `uv` (0..1, v down) maps into the picture named `sprite` when it is set; `colors`
@@ -139,6 +144,7 @@ struct MeshCommand {
   std::vector<Color> colors{Color::White()};
   std::vector<int> indices;
   std::string sprite;
+  friend bool operator==(const MeshCommand&, const MeshCommand&) = default;
 };
 
 struct DrawCommand {
@@ -148,6 +154,7 @@ struct DrawCommand {
   int clip = -1;          // index into DrawList::Clips(), -1 when unclipped
   float alpha = 1;        // the group alpha in force when the command was added
   Payload payload;
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 class DrawList {
@@ -193,6 +200,12 @@ class DrawList {
 
   // Forgets the commands, clips and stacks; the clear colour stays.
   void Clear();
+
+  // Whether drawing the two lists gives the same picture because they hold the same clear
+  // colour, clips and commands (a NaN anywhere makes a list differ from every list).
+  bool SameDrawing(const DrawList& other) const {
+    return clearColor_ == other.clearColor_ && clips_ == other.clips_ && commands_ == other.commands_;
+  }
 
  private:
   void Append(DrawCommand::Payload payload);

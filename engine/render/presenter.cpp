@@ -18,7 +18,21 @@ Presenter::Presenter(Runtime& runtime, Screen& screen) : runtime_(runtime), scre
       [this] { list_.Clear(); },
       kClearOrder);
   presentHook_ = runtime.AddHook(
-      FramePhase::Draw, "render.present", [this] { screen_.Present(list_); }, kPresentOrder);
+      FramePhase::Draw, "render.present",
+      [this] {
+        const bool sameSize = screen_.Width() == shownWidth_ && screen_.Height() == shownHeight_;
+        if (hasShown_ && sameSize && list_.SameDrawing(shown_)) {
+          ++unchangedFrames_;
+          return;  // the screen still shows this picture
+        }
+        screen_.Present(list_);
+        // A copy: the list stays the modules' to change, the shown picture does not.
+        shown_ = list_;
+        hasShown_ = true;
+        shownWidth_ = screen_.Width();
+        shownHeight_ = screen_.Height();
+      },
+      kPresentOrder);
 }
 
 Presenter::~Presenter() {

@@ -5,8 +5,13 @@
 // list, last (kPresentOrder) it hands the list to the screen. Modules that draw add their
 // hooks between the two (the default order 0 is). After the last frame the list still holds
 // that frame, which is what a screenshot writes.
+//
+// A frame whose list draws the same picture as the one the screen shows is not handed to the
+// screen again: a still puzzle screen costs the making and the comparing of its list only.
+// Whether a frame changed is decided here, from the list, so no module asks for a redraw.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/runtime.h"
@@ -69,11 +74,19 @@ class Presenter {
   Screen& Target() { return screen_; }
   // The last frame drawn at the screen's size (for screenshots and share pictures).
   Image CaptureLastFrame() { return screen_.Capture(list_); }
+  // Frames left undrawn because their picture was already shown.
+  std::uint64_t UnchangedFrames() const { return unchangedFrames_; }
 
  private:
   Runtime& runtime_;
   Screen& screen_;
   DrawList list_;
+  // A copy of the list last handed to the screen.
+  DrawList shown_;
+  bool hasShown_ = false;
+  int shownWidth_ = 0;
+  int shownHeight_ = 0;
+  std::uint64_t unchangedFrames_ = 0;
   HookToken clearHook_ = 0;
   HookToken presentHook_ = 0;
 };

@@ -94,8 +94,12 @@ void WorldSystem::DrawCamera(DrawList& list, const WorldCamera& camera) {
     if (wholeScreen && lowest) {
       list.SetClearColor(camera.backgroundColor);
     }
-    list.SetSortKey({CameraLayerBase(camera), INT32_MIN});
-    list.FillRect({view.x, screen.y - view.y - view.height, view.width, view.height}, camera.backgroundColor);
+    // An opaque background of the lowest whole-screen camera is what the clear leaves; filling
+    // it again would only repeat the clear over every pixel.
+    if (!(wholeScreen && lowest && camera.backgroundColor.a >= 1)) {
+      list.SetSortKey({CameraLayerBase(camera), INT32_MIN});
+      list.FillRect({view.x, screen.y - view.y - view.height, view.width, view.height}, camera.backgroundColor);
+    }
   }
 
   // Keys are worked out once per renderer: the sorting layer's rank is a look-up by name.

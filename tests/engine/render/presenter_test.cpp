@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -34,6 +37,52 @@ TEST(Presenter, ShowsWhatTheDrawHooksAddedThisFrameOnly) {
   ASSERT_EQ(last.width, 40);
   EXPECT_EQ(last.At(5, 5), (Color{1, 0, 0, 1}));
   EXPECT_EQ(last.At(20, 20), (Color{0, 0, 1, 1})) << "the clear colour outlives the frames";
+}
+
+// A screen whose size a test can change.
+class ResizableScreen : public RecordingScreen {
+ public:
+  int Width() const override { return width; }
+  int width = 40;
+};
+
+TEST(Presenter, AFrameThatDrawsTheShownPictureAgainIsNotHandedToTheScreen) {
+  Runtime runtime;
+  ResizableScreen screen;
+  Presenter presenter(runtime, screen);
+  // What each frame draws: a rect whose colour the test sets, and text.
+  Color rectColor{1, 0, 0, 1};
+  std::string text = "still";
+  runtime.AddHook(FramePhase::Draw, "test.draw", [&] {
+    presenter.List().FillRect({0, 0, 10, 10}, rectColor);
+    presenter.List().DrawText(text, {0, 10, 40, 20}, 12, Color::White());
+  });
+  runtime.StepFrames(3);
+  EXPECT_EQ(screen.presented.size(), 1u) << "two unchanged frames after the first";
+  EXPECT_EQ(presenter.UnchangedFrames(), 2u);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a command's colour", [&] { rectColor = Color{0, 1, 0, 1}; }},
+      {"a text", [&] { text = "moved"; }},
+      {"the clear colour", [&] { presenter.List().SetClearColor(Color{0, 0, 1, 1}); }},
+      {"the screen's size", [&] { screen.width = 50; }},
+  };
+  for (const Change& change : changes) {
+    const size_t before = screen.presented.size();
+    change.apply();
+    runtime.Step();
+    EXPECT_EQ(screen.presented.size(), before + 1) << change.what;
+    runtime.Step();
+    EXPECT_EQ(screen.presented.size(), before + 1) << change.what << ", then nothing";
+  }
+  // A screenshot still draws the last frame, unchanged or not.
+  const Image shot = presenter.CaptureLastFrame();
+  EXPECT_EQ(shot.At(5, 5), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(shot.At(30, 25), (Color{0, 0, 1, 1}));
 }
 
 TEST(Presenter, RemovesItsHooksWhenDestroyed) {

@@ -120,11 +120,15 @@ TEST_F(WorldDrawingTest, SortingLayerOrderAndCameraDepthMakeTheKeys) {
   EXPECT_EQ(drawn[0].first, (SortKey{UiSystem::kCameraLayerBase - 100, -3}));  // depth -1
   EXPECT_EQ(drawn[1].first.order, 5);
   EXPECT_EQ(drawn[2].first.order, 5);
-  // The camera's background is under all of them.
+  // The lowest whole-screen camera's opaque background is the clear colour, not a fill over
+  // it; a translucent one, or one over a camera below, is filled under all of the sprites.
+  EXPECT_TRUE(Drawn<RectCommand>().empty());
+  camera->backgroundColor = Color{0, 0, 0, 0.5f};
   auto rects = Drawn<RectCommand>();
   ASSERT_EQ(rects.size(), 1u);
-  EXPECT_LT(rects[0].first, drawn[0].first);
-  EXPECT_EQ(rects[0].second.color, Color::Black());
+  EXPECT_LT(rects[0].first, Drawn<SpriteCommand>()[0].first);
+  EXPECT_EQ(rects[0].second.color, (Color{0, 0, 0, 0.5f}));
+  camera->backgroundColor = Color::Black();
 
   // A renderer on a later sorting layer draws above every order of the earlier one, and the
   // whole world stays under the overlay canvases.
@@ -214,7 +218,7 @@ TEST_F(WorldDrawingTest, TheDrawHookFillsTheTargetAndTheOffscreenPictureShowsThe
   runtime.StepFrames(1);
   world.SetDrawTarget(nullptr);
   EXPECT_EQ(list.ClearColor(), Color::Black());
-  ASSERT_EQ(list.Size(), 2u);  // the background and the sprite
+  ASSERT_EQ(list.Size(), 1u);  // the sprite; the background is the clear colour
   const Image image = RenderToImage(list, 540, 960);
   if (image.Empty()) GTEST_SKIP() << "no offscreen target on this machine";
   // At half size the unit block covers 96 x 96 pixels around the centre.
@@ -251,8 +255,9 @@ TEST_F(WorldDrawingTest, OneCameraAloneCanBeDrawnIntoAPicture) {
   WorldSystem::DrawCamera(mainOnly, *camera);
   DrawList otherOnly;
   WorldSystem::DrawCamera(otherOnly, *other);
-  ASSERT_EQ(mainOnly.Size(), 2u);  // its background and the board
-  ASSERT_EQ(otherOnly.Size(), 2u);  // its background and the badge
+  ASSERT_EQ(mainOnly.Size(), 1u);  // the board, over its background as the clear colour
+  EXPECT_EQ(mainOnly.ClearColor(), Color::Black());
+  ASSERT_EQ(otherOnly.Size(), 2u);  // its background (a camera above another) and the badge
   const Image picture = RenderToImage(mainOnly, 540, 960);
   if (picture.Empty()) GTEST_SKIP() << "no offscreen target on this machine";
   EXPECT_EQ(picture.At(270, 480), (Color{1, 1, 0, 1}));
