@@ -197,6 +197,22 @@ TEST_F(PlumberPlayTest, BadPacksAndLevelsGoBackToTheSectionList) {
   EXPECT_EQ(Model().Tiles().size(), 3u);
 }
 
+TEST_F(PlumberPlayTest, TheResultPanelsNextLoadsTheLevelManagersLevel) {
+  Start(2, 3);
+  ASSERT_NE(Levelresult::Instance(), nullptr);
+  EXPECT_FALSE(Levelresult::Instance()->object().IsActiveSelf()) << "hidden until shown";
+  Levelresult::Instance()->Show();
+  LevelManager::currentLevel = 7;
+  Levelresult::Instance()->OnBtnNextClicked();
+  EXPECT_FALSE(Levelresult::Instance()->object().IsActiveSelf());
+  Frames(2);
+  EXPECT_EQ(Model().CurrentLevel().Id, 7);
+  LevelManager::currentLevel = 30;
+  Levelresult::Instance()->OnBtnNextClicked();
+  Frames(2);
+  EXPECT_EQ(Model().CurrentLevel().Id, 0) << "past the section's end it starts again";
+}
+
 TEST_F(PlumberPlayTest, TheLevelStoreReloadsTheRunningBoardInPlace) {
   Start(1, 2);
   LevelGenerator* board = Board();
