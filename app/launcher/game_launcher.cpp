@@ -34,6 +34,8 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "economy/missions/task_manager.h"
+#include "economy/rewards/new_player_rewards.h"
 #include "frontend/dialogs/dialog_logic.h"
 #include "frontend/dialogs/view_contexts.h"
 #include "services/analytics/attribution_tracker.h"
@@ -233,11 +235,16 @@ void GameLauncher::OnServerConfigLoaded(std::shared_ptr<ServerData> serverData) 
   if (isUpgradeVersion) MigrateOnUpgrade(fromVersion, toVersion);
   StoreVersionCode();
   RegisterStartupDialogs();
+  if (NewPlayerRewardLogic* rewards = NewPlayerRewardLogic::Instance()) {
+    rewards->Initialize(serverData->newPlayerReward ? serverData->newPlayerReward->GetPlayerRewards()
+                                                    : std::map<int, std::string>{});
+  }
   engine::Handle<GameLauncher> self(this);
   SetProgress("进入游戏", 100, [self] {
     if (GameLauncher* launcher = self.Get()) launcher->EnterHome();
   });
   if (GameLockData* locks = GameLockData::Instance()) locks->updateLockState();
+  TaskManager::StartAtLaunch();
 }
 
 void GameLauncher::EnterHome() {

@@ -25,7 +25,11 @@
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
 #include "engine/input/event_system.h"
+#include "economy/missions/daily_task_data.h"
+#include "economy/missions/mission_hooks.h"
+#include "economy/views/reward_views.h"
 #include "frontend/dialogs/dialog_logic.h"
+#include "services/share/share_manager.h"
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/dialogs/view_contexts.h"
 #include "frontend/dialogs/unlock_game_logic.h"
@@ -93,6 +97,17 @@ void WireStartupSeams() {
   routes.pushUnlockSection = [](int sectionId) {
     ContextManager::Instance().Push(std::make_shared<UnLockSectionViewContext>(sectionId, true));
   };
+  routes.dailyHintProgress = [] { TaskDataDailyHint::OnProgress(); };
+  routes.dailyVideoProgress = [] { TaskDataDailyVideo::OnProgress(); };
+  routes.shareAskFriend = [] {
+    if (ShareManager* share = ShareManager::Instance()) {
+      share->ShareImage(ShareManager::GetShareText(ShareType::askfriend), ShareType::askfriend);
+    }
+  };
+  routes.shareLevelSettlement = [](bool levelUp) {
+    if (ShareManager* share = ShareManager::Instance()) share->ShareLevelSettleMent(levelUp);
+  };
+  MissionHooks::Install();
   LevelManager::SetProgress(&LevelProgressOfSaveData());
   LevelManager::Hooks().reportError = AppInfo::ReportError;
   PlayerHooks::Get().reportError = AppInfo::ReportError;
@@ -111,12 +126,21 @@ void WireStartupSeams() {
   };
 }
 
+namespace {
+
+NewPlayerRewardDialog* NewPlayerRewardDialogEntry() {
+  static NewPlayerRewardDialog dialog;
+  return &dialog;
+}
+
+}  // namespace
+
 void RegisterStartupDialogs() {
   DialogLogic* dialogs = DialogLogic::Instance();
   if (dialogs == nullptr) return;
   dialogs->Initialize({
       DialogLogic::Entry(UnlockGameLogic::Instance()),
-      // NewPlayerRewardLogic joins here, between the two, once it exists.
+      DialogLogic::Entry(NewPlayerRewardDialogEntry()),
       DialogLogic::Entry(PlayTimeDialogs::GamePlayTime()),
   });
 }

@@ -30,7 +30,7 @@ TEST_F(LauncherTest, AFirstRunReachesTheHomeViewThroughEveryStage) {
   EXPECT_TRUE(log_.Contains("ClientVersion.SetUpgrade:True,," + AppVersion()));
   EXPECT_FALSE(log_.Contains("SectionDataProgress0:"));
   // The start-up dialogs are in place, the launcher view is gone.
-  EXPECT_EQ(DialogLogic::Instance()->Count(), 2);
+  EXPECT_EQ(DialogLogic::Instance()->Count(), 3);
   run->StepUntil([] { return false; }, 10);
   EXPECT_EQ(LauncherView::Instance(), nullptr);
 }
@@ -39,6 +39,11 @@ TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
   auto run = NewRun();
   ASSERT_TRUE(run->RunToHome());
   run->StepUntil([] { return false; }, 30);
+  // A new player's first start-up dialog is the day-1 reward; closed, the home view is on top.
+  while (!run->HomeOnTop() && ContextManager::Instance().Count() > 0) {
+    ContextManager::Instance().Pop(ContextManager::Instance().PeekContext()->ViewType(), true);
+    run->StepUntil([] { return false; }, 30);
+  }
   engine::InputDriver input(run->runtime());
   LevelManager::gameType = GameType::UNKNOW;
   ASSERT_TRUE(input.Tap("CanvasRoot/HomeView/Content/ScrollView/Viewport/Grid/FLOW/btn_Start"));
