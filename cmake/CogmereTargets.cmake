@@ -40,10 +40,11 @@ function(cogmere_test name)
     COGMERE_ASSET_DIR="${COGMERE_ASSET_DIR}" COGMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   cogmere_warnings(${name})
   # Test files are mostly test bodies and the templates they instantiate, and they run for
-  # seconds: optimising them for debugging instead of speed takes a third off their compile.
-  # The code under test keeps the build type's optimisation.
+  # seconds: optimising them for debugging instead of speed, with line tables but no variables
+  # in their debug information, takes almost half off their compile. The code under test keeps
+  # the build type's flags; -DCOGMERE_QUICK_TESTS=OFF gives the test files full debug information.
   if(COGMERE_QUICK_TESTS AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
-    target_compile_options(${name} PRIVATE -Og)
+    target_compile_options(${name} PRIVATE -Og -g1)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
