@@ -37,6 +37,12 @@ bool Finite(const RectF& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
+// Every edge on a whole pixel, so a copy and a fill cover exactly the same pixels.
+bool IsWhole(const RectF& r) {
+  return std::trunc(r.x) == r.x && std::trunc(r.y) == r.y && std::trunc(r.w) == r.w && std::trunc(r.h) == r.h &&
+         std::fabs(r.x) < 1e7f && std::fabs(r.y) < 1e7f && r.w < 1e7f && r.h < 1e7f;
+}
+
 // A point of a fill shape in the picture's unit square, y up (0 is the bottom edge).
 struct UnitPoint {
   float x, y;
@@ -301,6 +307,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
   CachedTexture& entry = textures_[key];
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   entry = {texture, image.width, image.height, frame_};
+  entry.plainWhite = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint8_t b) { return b == 255; });
   return &entry;
 }
 
@@ -342,9 +349,16 @@ void SdlRenderer::DrawRect(const RectCommand& c, float alpha) {
     return;
   }
   const SDL_Color color = ToSdl(c.color, alpha);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   const SDL_FRect rect{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+  Fill(rect, color);
+}
+
+void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // Blending an opaque colour leaves that colour: it is written without the blend.
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(renderer_, &rect);
+  if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
@@ -477,6 +491,14 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
         SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
         return;
       }
+    }
+    // A plain white picture copied whole at its own size, tinted, is a fill with the tint
+    // (the software renderer fills in a fraction of the time it blends a copy; the pixels
+    // come out the same).
+    if (texture->plainWhite && c.type == ImageType::Simple && corners.size() == 4 && IsWhole(rect) &&
+        texture->width == static_cast<int>(rect.w) && texture->height == static_cast<int>(rect.h)) {
+      Fill(SDL_FRect{rect.x, rect.y, rect.w, rect.h}, tint);
+      return;
     }
     for (size_t q = 0; q + 3 < corners.size(); q += 4) {
       const Corner& a = corners[q];

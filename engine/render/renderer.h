@@ -49,6 +49,8 @@ class SdlRenderer {
     int width = 0;
     int height = 0;
     uint64_t lastUsed = 0;
+    // Every pixel opaque white: a tinted copy of it is a fill with the tint.
+    bool plainWhite = false;
   };
   struct Vertex {
     float x, y, u, v;
@@ -56,6 +58,8 @@ class SdlRenderer {
   };
 
   void DrawRect(const RectCommand& c, float alpha);
+  // Fills `rect` with `color`, blended unless it is opaque.
+  void Fill(const SDL_FRect& rect, SDL_Color color);
   void DrawSprite(const SpriteCommand& c, float alpha);
   void DrawText(const TextCommand& c, float alpha);
   void DrawLine(const LineCommand& c, float alpha);
