@@ -13,6 +13,7 @@
 #include "frontend/dialogs/front_templates.h"
 #include "frontend/home/game_icons.h"
 #include "frontend/home/home_view.h"
+#include "frontend/home/new_features.h"
 #include "frontend/home/new_game_view.h"
 
 namespace {
@@ -369,4 +370,5 @@ void RegisterHomeTemplates() {
   engine::Templates::Register(HomeView::kCardTemplate, BuildCard);
   engine::Templates::Register(UIType::HomeView.Path(), BuildHome);
   engine::Templates::Register(UIType::UnLockNewGameView.Path(), BuildNewGame);
+  RegisterNewFeaturesTemplate();
 }
