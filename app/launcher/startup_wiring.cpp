@@ -11,6 +11,7 @@
 #include "app/locale/view/language_setting_view.h"
 #include "app/views/context_manager.h"
 #include "app/views/scene_manager.h"
+#include "app/views/ui_manager.h"
 #include "app/views/view_templates.h"
 #include "app/widgets/toast.h"
 #include "app/widgets/ui_anim_utils.h"
@@ -21,6 +22,7 @@
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
 #include "economy/views/economy_templates.h"
+#include "economy/views/economy_view_hooks.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -108,6 +110,12 @@ void WireStartupSeams() {
     if (ShareManager* share = ShareManager::Instance()) share->ShareLevelSettleMent(levelUp);
   };
   MissionHooks::Install();
+  // An unlock mission's go-now finds its game on the home view.
+  EconomyViewHooks::Get().locateUnlockGameType = [](GameType gameType) {
+    if (engine::Object* home = UIManager::Instance().GetView(UIType::HomeView, false)) {
+      if (auto* view = home->GetComponent<HomeView>()) view->LocalteTheUnlockGameType(gameType);
+    }
+  };
   LevelManager::SetProgress(&LevelProgressOfSaveData());
   LevelManager::Hooks().reportError = AppInfo::ReportError;
   PlayerHooks::Get().reportError = AppInfo::ReportError;
