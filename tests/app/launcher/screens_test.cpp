@@ -1,7 +1,12 @@
-// Screenshots of the front end's screens, written when COGMERE_SHOTS names a folder.
+// Every screen of the front end opens over a started game, with its context on top; when
+// COGMERE_SHOTS names a folder, each is also written there as a picture, at 540 x 960 and
+// 1080 x 1920, in the day and the night skin.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/widgets/skin.h"
 #include "data/player/game_lock_data.h"
@@ -11,11 +16,16 @@
 
 namespace {
 
-TEST_F(LauncherTest, Shots) {
+TEST_F(LauncherTest, EveryScreenOpensOverAStartedGame) {
   const char* dir = std::getenv("COGMERE_SHOTS");
-  if (dir == nullptr) GTEST_SKIP() << "COGMERE_SHOTS is not set";
-  for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+  std::vector<std::pair<int, int>> sizes = {{540, 960}};
+  if (dir != nullptr) sizes.push_back({1080, 1920});
+  auto save = [&](LauncherRun& run, const std::string& name) {
+    if (dir != nullptr) engine::SavePng(run.Capture(), std::string(dir) + "/" + name + ".png");
+  };
+  for (auto [w, h] : sizes) {
     for (bool night : {false, true}) {
+      if (night && dir == nullptr) continue;
       auto run = NewRun(w, h);
       ASSERT_TRUE(run->RunToHome());
       if (night) SkinManager::Instance()->changeNightMode(true);
@@ -28,13 +38,15 @@ TEST_F(LauncherTest, Shots) {
       ContextManager::Instance().PopAll();
       ContextManager::Instance().Push(std::make_shared<SectionSelectViewContext>(-1, false));
       run->StepUntil([] { return false; }, 60);
+      EXPECT_TRUE(ContextManager::Instance().IsCurrentContext<SectionSelectViewContext>());
       const std::string tag = std::to_string(w) + (night ? "_night" : "");
-      engine::SavePng(run->Capture(), std::string(dir) + "/sections_" + tag + ".png");
+      save(*run, "sections_" + tag);
       LevelManager::currentSection = sections[1]->Id;
       ContextManager::Instance().PopAll();
       ContextManager::Instance().Push(std::make_shared<LevelSelectViewContext>());
       run->StepUntil([] { return false; }, 60);
-      engine::SavePng(run->Capture(), std::string(dir) + "/levels_" + tag + ".png");
+      EXPECT_TRUE(ContextManager::Instance().IsCurrentContext<LevelSelectViewContext>());
+      save(*run, "levels_" + tag);
       for (const char* view : {"unlockgame", "unlocksection", "settings"}) {
         ContextManager::Instance().PopAll();
         ContextManager::Instance().Push(std::make_shared<HomeViewContext>());
@@ -43,7 +55,10 @@ TEST_F(LauncherTest, Shots) {
         if (std::string(view) == "unlocksection") ContextManager::Instance().Push(std::make_shared<UnLockSectionViewContext>(1, true));
         if (std::string(view) == "settings") ContextManager::Instance().Push(std::make_shared<SettingViewContext>());
         run->StepUntil([] { return false; }, 60);
-        engine::SavePng(run->Capture(), std::string(dir) + "/" + view + "_" + tag + ".png");
+        const BaseContext* top = ContextManager::Instance().PeekContext();
+        ASSERT_NE(top, nullptr);
+        EXPECT_NE(top->ViewType().Name(), UIType::HomeView.Name()) << view;
+        save(*run, std::string(view) + "_" + tag);
       }
     }
   }
