@@ -142,8 +142,9 @@ std::vector<Direction> BasePipe::GetConnectDirections() const {
 int BasePipe::GetFrontByDirections(const std::vector<Direction>& directions) const {
   for (const auto& [front, openings] : ConnectedPoints()) {
     if (openings.size() != directions.size()) continue;
+    const auto& open = openings;  // a structured binding cannot be captured before clang 16
     bool all = std::all_of(directions.begin(), directions.end(), [&](Direction d) {
-      return std::find(openings.begin(), openings.end(), GridOffset::RelationDirections().at(d)) != openings.end();
+      return std::find(open.begin(), open.end(), GridOffset::RelationDirections().at(d)) != open.end();
     });
     if (all) return front;
   }
