@@ -275,3 +275,21 @@ TEST_F(UnlockAnnouncementTest, PlayOnTheAnnouncementStartsANewGameOrOpensItsSect
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeViewTest, ComingBackFromTheSectionsOrAGameShowsTheBackInterstitialAndFromADialogNot) {
+  Games({"FLOW"});
+  for (auto [from, shown] : {std::pair{&UIType::SectionSelectView, true}, std::pair{&UIType::GameView, true},
+                             std::pair{&UIType::UnLockNewGameView, false}}) {
+    SCOPED_TRACE(from->Name());
+    ContextManager::Instance().PopAll();
+    runtime_.StepFrames(1);
+    BaseContext::SetLastViewType(from);
+    log_.Clear();
+    OpenHome();
+    EXPECT_EQ(log_.Contains("ShowInterstitial >>> unitid=263, from=homepage"), shown);
+  }
+}
+
+}  // namespace

@@ -152,3 +152,35 @@ TEST_F(SectionSelectTest, BackGoesHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Coming back from the list below shows the back interstitial with the screen's own origin.
+TEST_F(SectionSelectTest, ComingBackFromTheListBelowShowsTheBackInterstitial) {
+  struct Case {
+    const UIType* from;
+    bool sections;  // else the level list
+    const char* origin;
+    bool shown;
+  };
+  World();
+  LevelManager::currentSection = 1;
+  for (const Case& c : {Case{&UIType::LevelSelectView, true, "sectionpage", true},
+                        Case{&UIType::SettingView, true, "sectionpage", false},
+                        Case{&UIType::GameView, false, "levelpage", true},
+                        Case{&UIType::SectionSelectView, false, "levelpage", false}}) {
+    SCOPED_TRACE(c.origin);
+    ContextManager::Instance().PopAll();
+    runtime_.StepFrames(1);
+    BaseContext::SetLastViewType(c.from);
+    log_.Clear();
+    if (c.sections) {
+      Open<SectionSelectViewContext>(-1, false);
+    } else {
+      Open<LevelSelectViewContext>();
+    }
+    EXPECT_EQ(log_.Contains(std::string("ShowInterstitial >>> unitid=263, from=") + c.origin), c.shown);
+  }
+}
+
+}  // namespace
