@@ -335,10 +335,14 @@ int FlowGameController::ScreenDistance(const Vertex* vertex1, const Vertex* vert
 
 void FlowGameController::onVertexDown(VertexUI* vertexUI, bool isHint) {
   if (completed || vertexUI == nullptr || vertexUI->vertex == nullptr) return;
-  if (!isHint && MoreThanOneTouch()) return;
+  if (!isHint && MoreThanOneTouch()) {
+    DebugLog::Log("flow: a press with " + std::to_string(engine::Input::Instance().TouchCount()) + " touches is ignored");
+    return;
+  }
   Vertex* v = vertexUI->vertex;
   if (isGuide) {
     if (GuidePath.empty() || v != GuidePath.front()) {
+      DebugLog::Log("flow: the guide takes a press only on the first cell of the path it shows");
       validGuideTouch = false;
       return;
     }

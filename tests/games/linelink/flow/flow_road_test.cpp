@@ -112,6 +112,23 @@ TEST_F(FlowRoad, TheFirstLevelTeachesTheGame) {
   EXPECT_EQ(Completed(), 1);
 }
 
+TEST_F(FlowRoad, AfterTheShellsSkipEveryPathCanBeDrawn) {
+  LevelManager::StartLevel(GameType::FLOW, 1, 0);
+  StepSeconds(1.5);
+  ASSERT_NE(Game(), nullptr);
+  ASSERT_TRUE(Game()->isGuide);
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/btnSkip"));
+  EXPECT_FALSE(Game()->isGuide);
+  StepSeconds(0.5);
+  // The last stored path first: the guide would have refused it.
+  const auto& cells = Game()->LevelInfo->answer.back().path;
+  driver.Down(Point(cells.front()));
+  for (std::size_t i = 1; i < cells.size(); ++i) driver.MoveTo(Point(cells[i]));
+  driver.Up();
+  EXPECT_EQ(cells.front()->GetNext(), cells[1]);
+  EXPECT_EQ(cells[cells.size() - 2]->GetNext(), cells.back());
+}
+
 TEST_F(FlowRoad, TheUnfillTipOpensOverTheGameView) {
   LevelManager::StartLevel(GameType::FLOW, 2, 0);
   StepSeconds(1.0);
