@@ -90,7 +90,12 @@ int main(int argc, char** argv) {
     }
     list.list.push_back(*made.level);
   }
-  const std::string text = NumberLink::WriteLevelList(list);
+  // One level a line, so that the committed packs read (and diff) level by level.
+  std::string text = "{\"list\":[";
+  for (std::size_t i = 0; i < list.list.size(); ++i) {
+    text += (i == 0 ? "\n" : ",\n") + JsonHelper::ToJson(list.list[i]);
+  }
+  text += "\n]}";
   if (out.empty()) {
     std::cout << text << "\n";
   } else {

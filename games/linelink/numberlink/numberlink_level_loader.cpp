@@ -1,0 +1,126 @@
+#include "games/linelink/numberlink/numberlink_level_loader.h"
+
+#include "app/base/debug_log.h"
+#include "data/player/game_data.h"
+#include "data/player/player_hooks.h"
+#include "engine/io/resources.h"
+#include "frontend/shell/base_game_controller.h"
+
+using NumberLink::NumberLinkLevel;
+
+namespace {
+
+// Guide level 0: the two 1s of the middle row of a 3 x 3 board. Guide level 1: row 2 of a
+// 5 x 5 board, cells 2, 12 and 22 with one line between 2 and 12 and two between 12 and 22.
+const char* const kGuideLevels =
+    R"({"list":[)"
+    R"({"size":3,"hints":[{"index":1,"values":[0,0,1,0]},{"index":7,"values":[1,0,0,0]}]},)"
+    R"({"size":5,"hints":[{"index":2,"values":[0,0,1,0]},{"index":12,"values":[1,0,2,0]},)"
+    R"({"index":22,"values":[2,0,0,0]}]}]})";
+
+}  // namespace
+
+NumberLinkLevelLoader::NumberLinkLevelLoader() : GameLevelLoader(GameType::NUMBERLINK) {
+  engine::Resources::Default().Register(kGuideResource, GuideLevelText());
+  InstallHooks();
+}
+
+const std::string& NumberLinkLevelLoader::GuideLevelText() {
+  static const std::string text = kGuideLevels;
+  return text;
+}
+
+void NumberLinkLevelLoader::InstallHooks() {
+  LevelManager::Hooks().numberLinkIsGuideLevel = &NumberLinkLevelLoader::IsGuideLevel;
+  PlayerHooks::Get().numberLinkNeedsGuide = &NumberLinkLevelLoader::ShouldShowGuide;
+}
+
+bool NumberLinkLevelLoader::ReloadLevel() { return BaseGameController::RefreshLevelData(); }
+
+std::string NumberLinkLevelLoader::CheckCurrentLevel(int section) {
+  const auto& list = GetLevelList(section);
+  if (list.empty()) return "number-link section " + std::to_string(section) + " has no levels";
+  const int index = LevelManager::currentLevel;
+  if (index < 0 || index >= static_cast<int>(list.size())) {
+    return "number-link section " + std::to_string(section) + " has no level " + std::to_string(index);
+  }
+  const std::string reason = NumberLink::ValidateLevel(list[static_cast<std::size_t>(index)]);
+  if (!reason.empty()) {
+    return "number-link section " + std::to_string(section) + " level " + std::to_string(index) + " refused: " + reason;
+  }
+  return "";
+}
+
+void NumberLinkLevelLoader::LoadLevel(int section, int level) {
+  (void)level;
+  LoadSectionLevels(section);
+  levelData() = FindCurrentLevel();
+  const std::string why = CheckCurrentLevel(section);
+  if (!why.empty()) {
+    DebugLog::LogError(why + "; back to the section list");
+    levelData().reset();
+    if (const auto& back = LevelManager::Hooks().backToSectionList) back();
+    return;
+  }
+  if (IsInGameScene()) {
+    ReloadLevel();
+  } else {
+    SceneManager::LoadSceneAsync(GetSceneName(), true);
+  }
+}
+
+std::optional<NumberLinkLevel> NumberLinkLevelLoader::GetCheckedLevel() {
+  auto level = GetCurrentLevel();
+  if (!level) return std::nullopt;
+  if (!NumberLink::ValidateLevel(*level).empty()) return std::nullopt;
+  return *level;
+}
+
+int NumberLinkLevelLoader::GetCurrentLevelIndex() { return LevelManager::currentLevel; }
+
+std::optional<std::vector<NumberLinkLevel>>& NumberLinkLevelLoader::guideLevelList() {
+  static std::optional<std::vector<NumberLinkLevel>> list;
+  return list;
+}
+
+void NumberLinkLevelLoader::ResetGuideLevels() { guideLevelList().reset(); }
+
+void NumberLinkLevelLoader::LoadGuideLevels() {
+  if (guideLevelList()) return;
+  guideLevelList().emplace();
+  auto text = engine::Resources::Default().LoadText(kGuideResource);
+  if (!text) {
+    DebugLog::LogError("the number-link guide levels are missing");
+    return;
+  }
+  try {
+    *guideLevelList() = NumberLink::ParseLevelList(*text).list;
+  } catch (const JsonError& e) {
+    DebugLog::LogError(std::string("the number-link guide levels do not parse: ") + e.what());
+  }
+}
+
+std::optional<NumberLinkLevel> NumberLinkLevelLoader::GetGuideLevel() {
+  LoadGuideLevels();
+  const int index = GetCurrentLevelIndex();
+  const auto& list = *guideLevelList();
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+  return list[static_cast<std::size_t>(index)];
+}
+
+bool NumberLinkLevelLoader::IsGuideLevel() {
+  const int index = GetCurrentLevelIndex();
+  return LevelManager::gameType == GameType::NUMBERLINK && LevelManager::IsFirstSection() && (index == 0 || index == 1);
+}
+
+bool NumberLinkLevelLoader::ShouldShowGuide() {
+  const int index = GetCurrentLevelIndex();
+  if (index == 0) return false;
+  return IsGuideLevel() && !GameData::IsNumberGuideLevelDone(index);
+}
+
+void NumberLinkLevelLoader::MarkGuideShown() {
+  if (IsGuideLevel()) GameData::SetNumberGuideLevelDone(GetCurrentLevelIndex());
+}
+
+std::unique_ptr<ILevelLoader> MakeNumberLinkLevelLoader() { return std::make_unique<NumberLinkLevelLoader>(); }

@@ -1,0 +1,55 @@
+// The number-link game's level loader: a section's level pack is a JSON level list, read once per
+// run by the base loader. The first two levels of the first section are guide levels, played
+// from the guide resource "NumberLink_guide_level" with their scripted tutorials.
+//
+// A level is checked when it is read: an empty section, a missing level or a level that breaks
+// the rules of the stored form (a cell outside the board, side counts outside 0..2, partners
+// that disagree, ...) is logged and the player is taken back to the section list.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/content/level_loader.h"
+#include "games/linelink/numberlink/model/level_data.h"
+
+class NumberLinkLevelLoader : public GameLevelLoader<NumberLink::NumberLinkLevel> {
+ public:
+  static inline const std::string kSceneName = "NumberLinkGame";
+  static inline const std::string kGuideResource = "NumberLink_guide_level";
+
+  NumberLinkLevelLoader();
+
+  std::string GetSceneName() const override { return kSceneName; }
+  bool ReloadLevel() override;
+  // Reads the section and the level, checks it, then reloads the running scene or loads it.
+  void LoadLevel(int section, int level) override;
+
+  // The level the loader prepared last, when it passed the checks (the controller plays it).
+  static std::optional<NumberLink::NumberLinkLevel> GetCheckedLevel();
+  // Why the current position cannot be played; empty when it can.
+  std::string CheckCurrentLevel(int section);
+
+  static int GetCurrentLevelIndex();
+  static void LoadGuideLevels();
+  // The guide level of the current level index; none outside the guide list.
+  static std::optional<NumberLink::NumberLinkLevel> GetGuideLevel();
+  static bool IsGuideLevel();
+  static bool ShouldShowGuide();
+  static void MarkGuideShown();
+
+  // The guide questions of the level manager and the save data.
+  static void InstallHooks();
+  // The guide resource's text (registered in the resource overlay by the loader).
+  static const std::string& GuideLevelText();
+  // Forgets the guide list (tests).
+  static void ResetGuideLevels();
+
+ private:
+  static std::optional<std::vector<NumberLink::NumberLinkLevel>>& guideLevelList();
+};
+
+// The factory the games registry hands to the level manager for NUMBERLINK.
+std::unique_ptr<ILevelLoader> MakeNumberLinkLevelLoader();
