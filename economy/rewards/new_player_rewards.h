@@ -29,6 +29,8 @@ class NewPlayerRewardLogic : public BaseComponentSingleton<NewPlayerRewardLogic>
  public:
   // The day rewards (0-based day index to reward text); the start-up sequence hands over the
   // settings' NewPlayerRewardConfig::GetPlayerRewards.
+  // The wake-up hook of the base keeps its name next to this overload.
+  using BaseComponentSingleton<NewPlayerRewardLogic>::Initialize;
   void Initialize(std::map<int, std::string> rewards);
 
   // Whether a reward can be claimed now. May restart a finished or lapsed series (in memory;

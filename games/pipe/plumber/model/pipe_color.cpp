@@ -53,7 +53,8 @@ PipeColorType PipeColor::GetColor(const std::vector<PipeColorType>& colors) {
   if (colors.size() == 1) return colors[0];
   if (colors.size() >= 3) return colors.back();
   for (const auto& [mix, parts] : dictionaryMulColors()) {
-    auto has = [&](PipeColorType c) { return std::find(parts.begin(), parts.end(), c) != parts.end(); };
+    const auto& mixed = parts;  // a structured binding cannot be captured before clang 16
+    auto has = [&](PipeColorType c) { return std::find(mixed.begin(), mixed.end(), c) != mixed.end(); };
     if (has(colors[0]) && has(colors[1]) && colors[0] != colors[1]) return mix;
   }
   return colors[1];
