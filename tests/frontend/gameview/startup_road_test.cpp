@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input_driver.h"
-#include "engine/input/input_system.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "tests/app/launcher/launcher_fixture.h"
@@ -17,7 +16,6 @@ class StartupRoadTest : public LauncherTest {};
 
 TEST_F(StartupRoadTest, FromStartUpThroughAGameCardToTheNextLevel) {
   std::unique_ptr<LauncherRun> run = NewRun();
-  engine::InputSystem inputSystem(run->runtime());
   engine::InputDriver driver(run->runtime());
   ASSERT_TRUE(run->RunToHome());
   // The test game stands in for the colour-flow game.

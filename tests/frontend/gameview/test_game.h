@@ -41,8 +41,10 @@ class TestGameController : public BaseGameController {
     const engine::Input& input = engine::Input::Instance();
     if (won_) return;
     if (input.WasButtonPressed(engine::MouseButton::Left)) {
-      engine::EventSystem* events = engine::EventSystem::current();
-      pressedOnBoard_ = OnBoard(input.PointerPosition()) && !(events && events->IsPointerOverUI());
+      // Asked of the hits at the press itself, whatever order the event system updates in.
+      bool overUI = false;
+      for (const engine::PointerHit& hit : engine::EventSystem::HitsAt(input.PointerPosition())) overUI |= hit.isUI;
+      pressedOnBoard_ = OnBoard(input.PointerPosition()) && !overUI;
     } else if (input.WasButtonReleased(engine::MouseButton::Left)) {
       if (std::exchange(pressedOnBoard_, false) && OnBoard(input.PointerPosition())) Win();
     }
