@@ -25,6 +25,13 @@ TEST_F(StartupRoadTest, FromStartUpThroughAGameCardToTheNextLevel) {
   TestGameController::offerUndo = true;
 
   driver.StepFrames(60);  // the home view's entry ends
+  // A new player is first offered the day's reward: take it, as a player would.
+  if (ContextManager::Instance().FindContext(UIType::NewPlayerRewardsView) != nullptr) {
+    ASSERT_TRUE(driver.Tap("CanvasRoot/NewPlayerRewardsView/Content/panelNewPlayer/btnClaim"));
+    run->StepUntil([&] { return run->HomeOnTop(); }, 300);
+  }
+  ASSERT_TRUE(run->HomeOnTop());
+  driver.StepFrames(30);
   // A new player's first tap on a game starts its first level (the guide level).
   ASSERT_TRUE(driver.Tap("CanvasRoot/HomeView/Content/ScrollView/Viewport/Grid/FLOW/btn_Start"));
   run->StepUntil([] { return ContextManager::Instance().IsCurrentContext<GameViewContext>(); }, 200);
