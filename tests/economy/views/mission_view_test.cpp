@@ -91,6 +91,18 @@ TEST_F(MissionViewTest, NoScrollWithoutAClaimOrForTheFirstItem) {
   EXPECT_LT(view->ScrollTarget(), 0);
 }
 
+TEST_F(MissionViewTest, AListShorterThanItsViewDoesNotScroll) {
+  MissionView* view = Open();
+  EXPECT_GT(view->ScrollTarget(), 0);  // FLOW's unlock item is claimable
+  // A view port taller than the whole list: there is nothing to scroll to.
+  view->viewPort.Get()->rectTransform()->SetSizeDelta({0, 6000});
+  view->content.Get()->transform().SetLocalPosition({0, 0, 0});
+  view->init();
+  EXPECT_LT(view->ScrollTarget(), 0);
+  runtime.StepSeconds(1);
+  EXPECT_FLOAT_EQ(view->content.Get()->transform().localPosition().y, 0.0f);
+}
+
 TEST_F(MissionViewTest, ClaimingDailyLevelsPaysStoredCoinsAndReleasesTheBlocker) {
   for (int i = 0; i < 5; ++i) TaskDataDailyLevelComplete::OnProgress();
   MissionView* view = Open();
