@@ -145,10 +145,11 @@ void RegisterGameIcons() {
     Register(word, paint, 160);
     Register("game-icon-" + word, paint, 240);
     // The badge: the icon on a soft disc.
+    // A structured binding cannot be captured before clang 16: the painter is copied out.
     Register("katong-" + word,
-             [paint](PictureCanvas& c) {
+             [draw = paint](PictureCanvas& c) {
                c.FillCircle(c.Center(), c.Unit() * 0.5f, Color::White().WithAlpha(0.22f));
-               paint(c);
+               draw(c);
              },
              200);
   }

@@ -355,7 +355,7 @@ void FlowGameController::onVertexDown(VertexUI* vertexUI, bool isHint) {
   if (engine::Object* tip = TouchTip.Get()) {
     tip->SetActive(true);
     if (auto* image = tip->GetComponent<engine::UIImage>()) {
-      image->color = engine::Color(vertexUI->color.r, vertexUI->color.g, vertexUI->color.b, image->color.a);
+      image->color = engine::Color{vertexUI->color.r, vertexUI->color.g, vertexUI->color.b, image->color.a};
     }
     if (tip->parent() && tip->parent()->rectTransform() && tip->rectTransform()) {
       if (auto local = engine::ScreenToLocalPoint(*tip->parent()->rectTransform(), vertexUI->AnchorScreenPoint())) {

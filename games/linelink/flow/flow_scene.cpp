@@ -43,7 +43,7 @@ void BuildCell(TemplateBuilder& b) {
   b.With<VertexUI>();
   b.Child("Cover", [](TemplateBuilder& c) {
     c.Stretch();
-    Picture(c, "RoundedRect", Color(1, 1, 1, 0.2f));
+    Picture(c, "RoundedRect", Color{1, 1, 1, 0.2f});
     c.Active(false);
   });
   b.Child("unfill", [](TemplateBuilder& c) {
@@ -82,7 +82,7 @@ void BuildHand(TemplateBuilder& b) {
   b.Scale({2, 2, 1});
   b.With<engine::WorldSprite>([](engine::WorldSprite& s) {
     s.sprite = "Circle";
-    s.color = Color(1, 1, 1, 0);
+    s.color = Color{1, 1, 1, 0};
     s.sortingLayerName = "ForwardUI";
     s.sortingOrder = 50;
   });
@@ -173,7 +173,7 @@ engine::Object* BuildBoardObjects(const std::string& objectName, FlowGameControl
   tip->rectTransform()->SetData(tipData);
   auto* tipImage = tip->AddComponent<engine::UIImage>();
   tipImage->sprite = "Circle";
-  tipImage->color = Color(1, 1, 1, 0.35f);
+  tipImage->color = Color{1, 1, 1, 0.35f};
   tipImage->raycastTarget = false;
   tip->SetActive(false);
 

@@ -13,7 +13,7 @@ void VertexUI::setColor(engine::Color newColor, bool force) {
   if (!force && IsCoverVisible()) return;
   color = newColor;
   if (engine::UIImage* dot = colorPair.Get()) dot->color = newColor;
-  if (engine::UIImage* cover = Cover.Get()) cover->color = engine::Color(newColor.r, newColor.g, newColor.b, 0.2f);
+  if (engine::UIImage* cover = Cover.Get()) cover->color = engine::Color{newColor.r, newColor.g, newColor.b, 0.2f};
 }
 
 void VertexUI::setCoverVisibility(bool visible) {
