@@ -306,22 +306,52 @@ void EditorBoard::OnBtnMix() {
     return;
   }
   // Shuffle: the pipes of one cell (the halves of a crossing) turn together.
-  for (EditorCell& cell : emptyTransList) {
+  auto normalsOf = [](EditorCell& cell) {
     std::vector<PipeTile*> normals;
     for (const auto& tile : cell.pipes) {
       if (!tile->GetBasePipe().IsEndPipe()) normals.push_back(tile.get());
     }
-    if (normals.empty()) continue;
-    const int d = RandomInt(0, normals.front()->GetBasePipe().FrontCount());
+    return normals;
+  };
+  auto turn = [this](const std::vector<PipeTile*>& normals, int d) {
     for (PipeTile* tile : normals) {
       for (int i = 0; i < d; ++i) {
         tile->DoNextFront();
         CheckBoard();
       }
     }
+  };
+  for (EditorCell& cell : emptyTransList) {
+    const std::vector<PipeTile*> normals = normalsOf(cell);
+    if (normals.empty()) continue;
+    turn(normals, RandomInt(0, normals.front()->GetBasePipe().FrontCount()));
+  }
+  // Every draw may come out as no turn (or as a turn that looks the same), and a level saved
+  // solved would be won before the first tap: turn one cell on until the board is unsolved.
+  if (IsBoardSolved()) {
+    for (EditorCell& cell : emptyTransList) {
+      const std::vector<PipeTile*> normals = normalsOf(cell);
+      if (normals.empty()) continue;
+      const int fronts = normals.front()->GetBasePipe().FrontCount();
+      for (int d = 1; d < fronts; ++d) {
+        turn(normals, 1);
+        if (!IsBoardSolved()) break;
+      }
+      if (!IsBoardSolved()) break;
+      turn(normals, 1);  // back to where the draw left it
+    }
+    if (IsBoardSolved()) SetTextErrorInfo("打乱后关卡仍是完成状态");
   }
   SetEditState(EditState::Save);
   OnBoardChanged();
+}
+
+bool EditorBoard::IsBoardSolved() {
+  bool solved = false;
+  CheckBoard([&solved](CheckResult result, const std::string&, const std::vector<PipeTile*>&) {
+    solved = result == CheckResult::Success;
+  });
+  return solved;
 }
 
 void EditorBoard::BtnRecoverToTarget() {

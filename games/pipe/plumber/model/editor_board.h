@@ -175,6 +175,8 @@ class EditorBoard {
   LevelChecker& GetLevelChecker();
   void TurnCell(int cell, bool checkFinished);
   int RandomInt(int lo, int hi);
+  // Runs the checker's win check on the current layout.
+  bool IsBoardSolved();
   EditorCell* Cell(int cell);
 
   std::filesystem::path dataFolder_;

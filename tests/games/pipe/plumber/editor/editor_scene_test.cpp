@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/random.h"
+#include "engine/base/scoped_default.h"
 #include "engine/io/data_folder.h"
 #include "engine/ui/ui_line.h"
 #include "games/pipe/plumber/editor/level_editor.h"
@@ -60,6 +62,9 @@ class EditorSceneTest : public PlumberPlayTest {
       std::filesystem::temp_directory_path() / ("plumber_editor_scene_" + std::to_string(::getpid()));
   engine::DataFolder data_;
   engine::ScopedDefault<engine::DataFolder> useData_;
+  // The shuffle draws from the engine's random source: seeded, so that a run replays.
+  engine::Random random_{20261230};
+  engine::ScopedDefault<engine::Random> useRandom_{random_};
 };
 
 TEST_F(EditorSceneTest, DesignCheckShuffleSaveAndWinInTheGame) {

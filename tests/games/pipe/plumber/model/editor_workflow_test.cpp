@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "games/pipe/plumber/model/board.h"
 #include "games/pipe/plumber/model/solution.h"
 
@@ -204,6 +205,40 @@ TEST_F(EditorTest, LevelSteppingWraps) {
   EXPECT_EQ(e.CurrentLevelIndex(), 0);
   e.OnBtnPreLevel();
   EXPECT_EQ(e.CurrentLevelIndex(), 49);
+}
+
+// A draw of no turn for every cell (or turns that look the same) must not leave the level
+// solved: it would be won before the first tap.
+TEST_F(EditorTest, TheShuffleNeverLeavesTheLevelSolved) {
+  struct Case {
+    const char* name;
+    EditorBoard::RandomRange random;
+  };
+  auto seeded = std::make_shared<engine::Random>(20261230);
+  const Case cases[] = {
+      {"no turn at all", [](int lo, int) { return lo; }},
+      {"half turns, under which a straight looks the same", [](int lo, int hi) { return hi - lo > 2 ? lo + 2 : lo; }},
+      {"a seeded source", [seeded](int lo, int hi) { return seeded->Int(lo, hi); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorBoard& e = Open();
+    DesignCrossing(*this);
+    e.OnBtnMix();
+    ASSERT_EQ(e.GetEditState(), EditState::Save) << e.TextError();
+    e.SetRandom(c.random);
+    for (int round = 0; round < 40; ++round) {
+      e.OnBtnMix();
+      const auto taps = SolveByTaps(e.GetSaveLs_Pipe());
+      ASSERT_TRUE(taps) << "round " << round;
+      ASSERT_FALSE(taps->empty()) << "round " << round << ": the shuffle left the level solved";
+      EXPECT_EQ(e.GetEditState(), EditState::Save);
+    }
+    editor.reset();
+    PipeRecording::ResetForTests();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
 }
 
 TEST_F(EditorTest, AutoCheckRunsToTheEnd) {
