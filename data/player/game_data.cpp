@@ -597,6 +597,8 @@ int GameData::GetRemainingVideoCount() {
 }
 
 int GameData::OnRewardedVideoWatched() {
+  // Bring the stored day up to today first, so a new day's reset cannot wipe this video.
+  GetRemainingVideoCount();
   SetVideoWatchCount(GetVideoWatchCount() + 1);
   return GetRemainingVideoCount();
 }

@@ -146,13 +146,23 @@ TEST_F(RewardsTest, TheDailyVideoCountFollowsTheDayAndRefusesAClockSetBack) {
   EXPECT_EQ(GameData::OnRewardedVideoWatched(), 3);
   EXPECT_EQ(GameData::OnRewardedVideoWatched(), 2);
 
+  // The first video of a new day, with nothing having read the count that day: the day's reset
+  // comes first and the video counts against the new day.
   clock_.Advance(engine::TimeSpan::FromHours(24));
-  EXPECT_EQ(GameData::OnRewardedVideoWatched(), 4);  // the new day's reset clears the increment
-  EXPECT_EQ(prefs_->GetInteger("PUZZLE_VIDEO_AD_WATCH_COUNT"), 0);
+  EXPECT_EQ(GameData::OnRewardedVideoWatched(), 3);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_VIDEO_AD_WATCH_COUNT"), 1);
+  EXPECT_EQ(prefs_->GetInteger("PUZZLE_VIDEO_AD_DAY"), today + 1);
+  EXPECT_EQ(GameData::GetRemainingVideoCount(), 3);
 
   clock_.Advance(engine::TimeSpan::FromHours(-48));
   EXPECT_EQ(GameData::GetRemainingVideoCount(), 0);
   EXPECT_EQ(GameData::OnRewardedVideoWatched(), 0);
+}
+
+TEST_F(RewardsTest, TheFirstVideoEverWatchedIsCounted) {
+  StartUp();
+  EXPECT_EQ(GameData::OnRewardedVideoWatched(), 3) << "no read of the count came before";
+  EXPECT_EQ(GameData::GetRemainingVideoCount(), 3);
 }
 
 TEST_F(RewardsTest, TheVideoDayIsCountedOnTheLocalCalendar) {
