@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/base/debug_log.h"
+#include "app/base/json_helper.h"
 #include "engine/base/random.h"
 
 namespace Plumber {

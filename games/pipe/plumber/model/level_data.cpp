@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/base/debug_log.h"
+#include "app/base/json_helper.h"
 
 namespace Plumber {
 

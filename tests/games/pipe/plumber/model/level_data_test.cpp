@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/base/debug_log.h"
+#include "app/base/json_helper.h"
 #include "engine/base/log.h"
 #include "level_fixture.h"
 
