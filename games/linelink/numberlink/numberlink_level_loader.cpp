@@ -4,7 +4,8 @@
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
 #include "engine/io/resources.h"
-#include "frontend/shell/base_game_controller.h"
+#include "games/linelink/numberlink/numberlink_game_controller.h"
+#include "games/linelink/numberlink/numberlink_scene.h"
 
 using NumberLink::NumberLinkLevel;
 
@@ -23,6 +24,7 @@ const char* const kGuideLevels =
 NumberLinkLevelLoader::NumberLinkLevelLoader() : GameLevelLoader(GameType::NUMBERLINK) {
   engine::Resources::Default().Register(kGuideResource, GuideLevelText());
   InstallHooks();
+  NumberLinkScene::Register();
 }
 
 const std::string& NumberLinkLevelLoader::GuideLevelText() {
@@ -35,7 +37,7 @@ void NumberLinkLevelLoader::InstallHooks() {
   PlayerHooks::Get().numberLinkNeedsGuide = &NumberLinkLevelLoader::ShouldShowGuide;
 }
 
-bool NumberLinkLevelLoader::ReloadLevel() { return BaseGameController::RefreshLevelData(); }
+bool NumberLinkLevelLoader::ReloadLevel() { return NumberLinkGameController::RefreshLevelData(); }
 
 std::string NumberLinkLevelLoader::CheckCurrentLevel(int section) {
   const auto& list = GetLevelList(section);
