@@ -17,6 +17,7 @@
 #include "data/player/prefs_store.h"
 #include "economy/views/fly_panel_controller.h"
 #include "economy/views/gold_info_ui.h"
+#include "economy/views/honor_view.h"
 #include "engine/core/game_time.h"
 #include "engine/core/transform.h"
 #include "engine/time/wall_clock.h"
@@ -169,7 +170,11 @@ void GameView::OnEnterAnimEnd(BaseContext* context) {
     }
     if (DialogLogic* dialogs = DialogLogic::Instance()) dialogs->DisplayDialog();
   }
-  ShellRoutes::Call(ShellRoutes::Get().showHonorChangedAnim, "the honour badge");
+  if (honorButton != nullptr) {
+    honorButton->showHonorChangedAnimIfNeed();
+  } else {
+    ShellRoutes::Call(ShellRoutes::Get().showHonorChangedAnim, "the honour badge");
+  }
 }
 
 void GameView::BindButtons() {

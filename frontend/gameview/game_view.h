@@ -23,6 +23,7 @@
 #include "frontend/shell/shell_contexts.h"
 
 class GoldInfoUI;
+class HonorButton;
 class HintAnimController;
 
 class GameView : public AnimateView {
@@ -55,6 +56,7 @@ class GameView : public AnimateView {
   std::shared_ptr<Timer> freeTipTimer;
   HintAnimController* hintAnimController = nullptr;
   engine::Object* pauseRedDot = nullptr;
+  HonorButton* honorButton = nullptr;
 
   void OnWake() override;
   void OnStart() override;

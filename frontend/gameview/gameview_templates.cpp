@@ -8,6 +8,7 @@
 #include "economy/views/economy_templates.h"
 #include "economy/views/economy_templates_inl.h"
 #include "economy/views/gold_info_ui.h"
+#include "economy/views/honor_view.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
@@ -133,6 +134,15 @@ void BuildGameView(TemplateBuilder& b) {
         c.Do([](engine::Object& o) { o.GetComponent<engine::UIText>()->wrap = false; });
       });
       GoldInfo(bar, {1, 1}, {-190, -110});
+      // The player's honour badge, between the buttons and the coins.
+      bar.Child("honorButton", engine::Templates::Load(EconomyTemplates::kGameHonorButtonPath));
+      bar.Do([](engine::Object& o) {
+        if (engine::Object* honor = o.FindChild("honorButton")) {
+          honor->rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+          honor->rectTransform()->SetAnchoredPosition({0, -110});
+          honor->rectTransform()->SetSizeDelta({130, 130});
+        }
+      });
     });
     content.Child("startPoint", [](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, {0, 0}, {10, 10}); });
     content.Child("buttons", [](TemplateBuilder& row) {
@@ -218,6 +228,8 @@ void BuildGameView(TemplateBuilder& b) {
     view->btnHome = Find<engine::Button>(root, "Content/TopBar/btnHome");
     view->btnPause = Find<engine::Button>(root, "Content/TopBar/btnPause");
     view->pauseRedDot = root.FindChild("Content/TopBar/btnPause/redDot");
+    view->honorButton = Find<HonorButton>(root, "Content/TopBar/honorButton");
+    view->btnHonor = Find<engine::Button>(root, "Content/TopBar/honorButton");
     view->endPoint = root.FindChild("Content/TopBar/GoldInfo/endPoint");
     view->startPoint = root.FindChild("Content/startPoint");
     view->buttons = root.FindChild("Content/buttons");

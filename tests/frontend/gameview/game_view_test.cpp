@@ -166,13 +166,17 @@ TEST_F(GameViewTest, TheControllerSwitchesTheButtons) {
   EXPECT_FALSE(view->btnUndo->interactable());
 
   // After the top bar is disabled no button reacts until the view is resumed.
+  ASSERT_NE(view->btnHonor, nullptr);
+  EXPECT_TRUE(view->btnHonor->interactable());
   GameUIEventBinder::DisableButtons();
+  EXPECT_FALSE(view->btnHonor->interactable());
   ASSERT_TRUE(Tap(kReset));
   EXPECT_EQ(TestGameController::resets, 0);
   ContextManager::Instance().Push(std::make_shared<PauseViewContext>());
   ContextManager::Instance().Pop(UIType::PauseView, true);
   ASSERT_TRUE(Tap(kReset));
   EXPECT_EQ(TestGameController::resets, 1);
+  EXPECT_TRUE(view->btnHonor->interactable());
   ASSERT_EQ(Sent("gameplay_reset").size(), 1u);
   EXPECT_EQ(Sent("gameplay_reset")[0].at("level"), "2");
 }
