@@ -41,6 +41,7 @@
 #include "engine/world/world_system.h"
 #include "services/sdk/local_native_sdk.h"
 #include "tests/data/content/analytics_recorder.h"
+#include "tests/support/game_setup.h"
 
 // Counts the bus events of some ids for the life of the object.
 class BusCounter {
@@ -80,9 +81,7 @@ class EconomyFixture : public ::testing::Test {
         clock_(engine::DateTime(2026, 3, 10, 10, 0, 0, engine::DateTimeKind::Local)) {
     testClient_.emplace();
     DebugLog::Reload();
-    auto device = std::make_unique<engine::FixedDeviceInfo>();
-    device->facts.systemLanguage = "English";
-    engine::Platform::Install(std::move(device));
+    test_support::InstallEnglishDevice();
     GameData::Unload();
     PlayerSettings::Use(nullptr);
     PlayerHooks::Reset();
@@ -90,11 +89,7 @@ class EconomyFixture : public ::testing::Test {
     GameContentManager::Instance().Reset();
     LevelManager::Reset();
     MainThreadDispatcher::Instance();
-    auto all = std::make_shared<GlobalGameConfig>();
-    for (const auto& entry : kGameTypeEntries) {
-      if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
-    }
-    GameTypeConfigManager::Instance().Init(all);
+    test_support::SwitchOnEveryGame();
     InitCatalogue();
     settings_ = DefaultSettings();
     if (standInSdk) {
@@ -122,19 +117,7 @@ class EconomyFixture : public ::testing::Test {
   }
 
   static ResponseGameInfo Game(const std::string& type, std::initializer_list<int> ids, int count = 3) {
-    ResponseGameInfo game;
-    game.GameType = type;
-    game.Name = type;
-    for (int id : ids) {
-      ResponseSection section;
-      section.Id = id;
-      section.Names = {{"en", "Section " + std::to_string(id)}};
-      section.Count = count;
-      section.Url = "http://host/leveldata/" + type + "_" + std::to_string(id);
-      section.difficulty = "easy";
-      game.Sections.push_back(section);
-    }
-    return game;
+    return test_support::CatalogueGame(type, ids, count);
   }
 
   // FLOW (sections 0-3), TANGRAM (0-2) and PLUMBER (0-1), three levels each.

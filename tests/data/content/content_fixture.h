@@ -27,6 +27,7 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/resources.h"
 #include "tests/data/content/temp_folder.h"
+#include "tests/support/game_setup.h"
 
 inline constexpr const char* kTestKey = "Test level key 42";
 inline constexpr const char* kTestIv = "test-iv!";
@@ -51,11 +52,7 @@ class ContentFixture : public ::testing::Test {
     LevelManager::Reset();
     // The dispatcher drains the completions handed to the main thread, once per frame.
     MainThreadDispatcher::Instance();
-    auto all = std::make_shared<GlobalGameConfig>();
-    for (const auto& entry : kGameTypeEntries) {
-      if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
-    }
-    GameTypeConfigManager::Instance().Init(all);
+    test_support::SwitchOnEveryGame();
   }
 
   void TearDown() override {
@@ -70,19 +67,7 @@ class ContentFixture : public ::testing::Test {
 
   // A game with sections whose ids are given; every section's Url is "<game>_<id>".
   static ResponseGameInfo Game(const std::string& type, std::initializer_list<int> ids, int count = 3) {
-    ResponseGameInfo game;
-    game.GameType = type;
-    game.Name = type;
-    for (int id : ids) {
-      ResponseSection section;
-      section.Id = id;
-      section.Names = {{"en", "Section " + std::to_string(id)}};
-      section.Count = count;
-      section.Url = "http://host/leveldata/" + type + "_" + std::to_string(id);
-      section.difficulty = "easy";
-      game.Sections.push_back(section);
-    }
-    return game;
+    return test_support::CatalogueGame(type, ids, count);
   }
 
   static std::shared_ptr<ResponseGames> Catalogue(std::vector<ResponseGameInfo> games, int version = 1) {

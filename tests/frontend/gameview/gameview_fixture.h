@@ -67,6 +67,8 @@
 #include "frontend/shell/game_ui_event_binder.h"
 #include "services/views/services_templates.h"
 #include "tests/frontend/gameview/test_game.h"
+#include "tests/support/game_setup.h"
+#include "tests/support/screen_shot.h"
 
 namespace gameview_test {
 
@@ -88,9 +90,7 @@ class GameViewFixture : public ::testing::Test {
         ui(runtime, screen) {
     testClient_.emplace();
     DebugLog::Reload();
-    auto device = std::make_unique<engine::FixedDeviceInfo>();
-    device->facts.systemLanguage = "English";
-    engine::Platform::Install(std::move(device));
+    test_support::InstallEnglishDevice();
     engine::Input::Instance().Reset();
     world.SetDrawTarget(&presenter_.List());
     ui.SetDrawTarget(&presenter_.List());
@@ -105,11 +105,7 @@ class GameViewFixture : public ::testing::Test {
     ShellRoutes::Get() = ShellRoutes{};
     GameConst::IsFreeTip = false;
     MainThreadDispatcher::Instance();
-    auto all = std::make_shared<GlobalGameConfig>();
-    for (const auto& entry : kGameTypeEntries) {
-      if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
-    }
-    GameTypeConfigManager::Instance().Init(all);
+    test_support::SwitchOnEveryGame();
     TestGameController::resets = TestGameController::hints = TestGameController::undos = 0;
     TestGameController::skips = TestGameController::builds = 0;
     TestGameController::expPerWin = 0;
@@ -138,19 +134,7 @@ class GameViewFixture : public ::testing::Test {
   }
 
   static ResponseGameInfo Game(const std::string& type, std::initializer_list<int> ids, int count = 3) {
-    ResponseGameInfo game;
-    game.GameType = type;
-    game.Name = type;
-    for (int id : ids) {
-      ResponseSection section;
-      section.Id = id;
-      section.Names = {{"en", "Section " + std::to_string(id)}};
-      section.Count = count;
-      section.Url = "http://host/leveldata/" + type + "_" + std::to_string(id);
-      section.difficulty = "easy";
-      game.Sections.push_back(section);
-    }
-    return game;
+    return test_support::CatalogueGame(type, ids, count);
   }
 
   // 100 coins to start; player levels 1-3 needing 10/20/30 experience and paying 25/50/75
@@ -253,14 +237,7 @@ class GameViewFixture : public ::testing::Test {
   }
 
   // Writes the frame last drawn when COGMERE_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("COGMERE_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    runtime.Step();
-    const std::string path = std::string(dir) + "/" + name + "_" + std::to_string(static_cast<int>(screenSize_.x)) +
-                             "x" + std::to_string(static_cast<int>(screenSize_.y)) + ".png";
-    engine::SavePng(presenter_.CaptureLastFrame(), path);
-  }
+  void Shot(const std::string& name) { test_support::ShotIfAsked(runtime, presenter_, screenSize_, name); }
 
   engine::ScopedTimeZone zone_{"UTC"};
   std::unique_ptr<engine::Preferences> prefs_;

@@ -45,6 +45,8 @@
 #include "games/pipe/plumber/model/solution.h"
 #include "games/pipe/plumber/plumber_level_store.h"
 #include "games/pipe/plumber/plumber_scene.h"
+#include "tests/support/game_setup.h"
+#include "tests/support/screen_shot.h"
 
 namespace plumber_play {
 
@@ -65,9 +67,7 @@ class PlumberPlayTest : public ::testing::Test {
         ui(runtime, screen) {
     ClientVersion::SetTestClient(true);
     DebugLog::Reload();
-    auto device = std::make_unique<engine::FixedDeviceInfo>();
-    device->facts.systemLanguage = "English";
-    engine::Platform::Install(std::move(device));
+    test_support::InstallEnglishDevice();
     engine::Input::Instance().Reset();
     world.SetDrawTarget(&presenter_.List());
     ui.SetDrawTarget(&presenter_.List());
@@ -79,11 +79,7 @@ class PlumberPlayTest : public ::testing::Test {
     LevelManager::Reset();
     MainThreadDispatcher::Instance();
     auto launcher = nlohmann::json::parse(resources_.LoadText("launcher").value_or("{}"));
-    auto all = std::make_shared<GlobalGameConfig>();
-    for (const auto& entry : kGameTypeEntries) {
-      if (entry.value != GameType::UNKNOW) all->gameTypeConfigs.push_back({entry.value, "", "", true});
-    }
-    GameTypeConfigManager::Instance().Init(all);
+    test_support::SwitchOnEveryGame();
     key_ = launcher.value("key", "");
     iv_ = launcher.value("iv", "");
     OpenContent();
@@ -155,14 +151,7 @@ class PlumberPlayTest : public ::testing::Test {
   void SendShell(UIEventType type) { UIEventCenter::Instance().SendEvent(type); }
 
   // Writes the frame when COGMERE_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    const char* dir = std::getenv("COGMERE_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    runtime.Step();
-    const std::string path = std::string(dir) + "/" + name + "_" + std::to_string(static_cast<int>(screenSize_.x)) +
-                             "x" + std::to_string(static_cast<int>(screenSize_.y)) + ".png";
-    engine::SavePng(presenter_.CaptureLastFrame(), path);
-  }
+  void Shot(const std::string& name) { test_support::ShotIfAsked(runtime, presenter_, screenSize_, name); }
 
   std::unique_ptr<engine::Preferences> prefs_;
   engine::ScopedDefault<engine::Preferences> usePrefs_;
