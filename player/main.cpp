@@ -14,6 +14,7 @@
 #include "services/views/services_demo.h"
 #include "games/linelink/flow/tools/flow_generator.h"
 #include "games/linelink/flow/flow_game_controller.h"
+#include "games/linelink/numberlink/tools/numberlink_tools.h"
 #include "frontend/gameview/shell_routes.h"
 #include "app/views/scene_manager.h"
 #include "games/pipe/plumber/editor/level_editor.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   // There is no notification plug-in on the desktop: this one logs what it is asked to do.
   HLocalNotification::Bind(std::make_shared<RecordingNotificationPlugin>());
   Generator::RegisterScene();
+  NumberLinkTools::RegisterScenes();
   // A flow level that cannot be played sends the player back to the section list.
   FlowGameController::returnToSectionList = [] {
     SceneManager::DelayLoadToHome(0, false, [] {
