@@ -454,7 +454,7 @@ void GameShell::Install() {
     ContextManager::Instance().Push(std::make_shared<GameViewContext>(sectionName, levelId));
   };
   // The routes through contexts and services below the shell; a route the app set first is
-  // kept. The honour badge is the app's to fill.
+  // kept. The honour badge route is only a fallback for a bar without the badge.
   ShellRoutes& routes = ShellRoutes::Get();
   auto push = [](std::shared_ptr<BaseContext> context) { ContextManager::Instance().Push(std::move(context)); };
   if (!routes.pushSectionSelect) {

@@ -9,6 +9,7 @@
 #include "economy/views/economy_templates_inl.h"
 #include "economy/views/gold_info_ui.h"
 #include "economy/views/honor_view.h"
+#include "economy/views/reward_views.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
@@ -448,7 +449,18 @@ void BuildSettlement(TemplateBuilder& b) {
           slider->SetInteractable(false);
         });
       });
-      panel.Child("contAd", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -800}, {760, 360}); });
+      // The lucky wheel's place: its entry button in the free band under the bar, the wheel
+      // itself opening over the panel when the button is tapped.
+      panel.Child("contAd", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -800}, {760, 360});
+        c.Child("LuckyWheel", engine::Templates::Load(EconomyTemplates::kLuckyWheelPath));
+        c.Do([](engine::Object& o) {
+          if (engine::Object* wheel = o.FindChild("LuckyWheel")) {
+            wheel->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            wheel->rectTransform()->SetAnchoredPosition({0, 250});
+          }
+        });
+      });
       panel.Child("goldPanel", [](TemplateBuilder& g) {
         Place(g, {0.5f, 1}, {0, -860}, {820, 560});
         g.With<LevelSettlementRewardPanel>();
@@ -538,6 +550,19 @@ void BuildSettlement(TemplateBuilder& b) {
     v->rewardBtnTxt = Find<MultiText>(root, "Content/Panel/goldPanel/btnWatchVideo/btnVideo/rewardBtnTxt");
     v->closeBtn = Find<engine::Button>(root, "Content/Panel/closeBtn");
     v->nextBtn = Find<engine::Button>(root, "Content/Panel/nextBtn");
+    // The wheel drives the panel through its three calls.
+    engine::Handle<LevelSettleMentView> self = v->HandleAs<LevelSettleMentView>();
+    if (auto* control = root.GetComponentInChildren<LuckyWheelControl>(true)) {
+      control->isLevelUp = [self] { return self && self->IsLevelUp(); };
+    }
+    if (auto* wheel = root.GetComponentInChildren<LuckyWheelView>(true)) {
+      wheel->flyCoin = [self](int coins) {
+        if (self) self->FlyCoin(coins);
+      };
+      wheel->onBtnNext = [self] {
+        if (self) self->OnBtnNextClicked();
+      };
+    }
   });
   ViewTemplates::AddViewAnimation(b);
 }
