@@ -135,16 +135,7 @@ class EconomyFixture : public ::testing::Test {
     auto s = std::make_shared<ServerData>();
     s->global = std::make_shared<GlobalSettings>();
     s->global->initialCoin = 100;
-    s->userLevel = std::make_shared<PlayerLevelConfig>();
-    s->userLevel->level = "1,2,3";
-    s->userLevel->experience = "10,20,30";
-    s->userLevel->coin = "25,50,75";
-    s->userLevel->coinMultiple = 1;
-    s->userLevel->Init();
-    s->gameExperience = std::make_shared<GameExpConfig>();
-    s->gameExperience->sectionName = "easy,hard";
-    s->gameExperience->experience = "7,12";
-    s->gameExperience->Init();
+    test_support::UseThreePlayerLevels(*s);
     s->gameUnlock = std::make_shared<GameUnlockConfig>();
     s->gameUnlock->gameName = "FLOW,TANGRAM,PLUMBER";
     s->gameUnlock->unlockLevel = "0,3,5";

@@ -9,6 +9,7 @@
 #include "app/base/game_type.h"
 #include "data/content/game_records.h"
 #include "data/content/game_type_config.h"
+#include "data/content/server_data.h"
 #include "engine/platform/platform.h"
 
 namespace test_support {
@@ -45,6 +46,21 @@ inline ResponseGameInfo CatalogueGame(const std::string& type, std::initializer_
     game.Sections.push_back(section);
   }
   return game;
+}
+
+// Player levels 1-3 needing 10/20/30 experience and paying 25/50/75 coins; "easy" levels worth
+// 7 experience and "hard" ones 12.
+inline void UseThreePlayerLevels(ServerData& s) {
+  s.userLevel = std::make_shared<PlayerLevelConfig>();
+  s.userLevel->level = "1,2,3";
+  s.userLevel->experience = "10,20,30";
+  s.userLevel->coin = "25,50,75";
+  s.userLevel->coinMultiple = 1;
+  s.userLevel->Init();
+  s.gameExperience = std::make_shared<GameExpConfig>();
+  s.gameExperience->sectionName = "easy,hard";
+  s.gameExperience->experience = "7,12";
+  s.gameExperience->Init();
 }
 
 }  // namespace test_support
