@@ -146,16 +146,7 @@ class GameViewFixture : public ::testing::Test {
     s->global->hintGuideTime = 5;
     s->global->levelUpReward = 2;
     s->global->trialSectionLevel = 100;
-    s->userLevel = std::make_shared<PlayerLevelConfig>();
-    s->userLevel->level = "1,2,3";
-    s->userLevel->experience = "10,20,30";
-    s->userLevel->coin = "25,50,75";
-    s->userLevel->coinMultiple = 1;
-    s->userLevel->Init();
-    s->gameExperience = std::make_shared<GameExpConfig>();
-    s->gameExperience->sectionName = "easy,hard";
-    s->gameExperience->experience = "7,12";
-    s->gameExperience->Init();
+    test_support::UseThreePlayerLevels(*s);
     s->gameUnlock = std::make_shared<GameUnlockConfig>();
     s->gameUnlock->gameName = "FLOW";
     s->gameUnlock->unlockLevel = "0";
@@ -165,6 +156,19 @@ class GameViewFixture : public ::testing::Test {
     s->adsettings->videoTimes = 4;
     s->adsettings->videoReward = 20;
     return s;
+  }
+
+  // For a test that opened its own content and games: the empty home scene, the event system,
+  // the view, economy and game view templates, the UI root and the shell's routes.
+  void OpenHomeWithTheShell() {
+    engine::Scenes::Register(std::string(GameConst::SCENE_HOME), [] {});
+    engine::Scenes::Load(std::string(GameConst::SCENE_HOME));
+    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
+    ViewTemplates::Register();
+    EconomyTemplates::Register();
+    GameViewTemplates::Register();
+    ViewTemplates::CreateUIRoot();
+    GameShell::Install();
   }
 
   // Catalogue, settings, save record, templates, the UI root, the level road and the test game.

@@ -26,14 +26,7 @@ class FlowRoad : public gameview_test::GameViewFixture {
     GameData::Initialize(settings_);
     LevelManager::SetProgress(&progress_);
     games::RegisterLevelLoaders();
-    engine::Scenes::Register(std::string(GameConst::SCENE_HOME), [] {});
-    engine::Scenes::Load(std::string(GameConst::SCENE_HOME));
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
-    ViewTemplates::Register();
-    EconomyTemplates::Register();
-    GameViewTemplates::Register();
-    ViewTemplates::CreateUIRoot();
-    GameShell::Install();
+    OpenHomeWithTheShell();
     runtime.Step();
   }
   void TearDown() override { FlowLevelStore::ResetShared(); }

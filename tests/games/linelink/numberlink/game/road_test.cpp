@@ -38,14 +38,7 @@ class NumberLinkRoad : public gameview_test::GameViewFixture {
     GameData::Initialize(settings_);
     LevelManager::SetProgress(&progress_);
     games::RegisterLevelLoaders();
-    engine::Scenes::Register(std::string(GameConst::SCENE_HOME), [] {});
-    engine::Scenes::Load(std::string(GameConst::SCENE_HOME));
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
-    ViewTemplates::Register();
-    EconomyTemplates::Register();
-    GameViewTemplates::Register();
-    ViewTemplates::CreateUIRoot();
-    GameShell::Install();
+    OpenHomeWithTheShell();
     LevelManager::Hooks().backToSectionList = [this] { ++backToSections; };
     runtime.Step();
   }

@@ -35,14 +35,7 @@ class PlumberRoadTest : public GameViewFixture {
     GameData::Initialize(settings_);
     LevelManager::SetProgress(&progress_);
     LevelManager::RegisterLoader(GameType::PLUMBER, [] { return MakePlumberLevelStore(); });
-    engine::Scenes::Register(std::string(GameConst::SCENE_HOME), [] {});
-    engine::Scenes::Load(std::string(GameConst::SCENE_HOME));
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
-    ViewTemplates::Register();
-    EconomyTemplates::Register();
-    GameViewTemplates::Register();
-    ViewTemplates::CreateUIRoot();
-    GameShell::Install();
+    OpenHomeWithTheShell();
     UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent& e) {
       ++completed;
       lastCompleted = e.m_eventParams.int_param2;
