@@ -103,6 +103,12 @@ void LevelGenerator::LoadLevel(int levelId) {
 }
 
 void LevelGenerator::RecyclePipes() {
+  // Every pipe still alive stops listening first: at the runtime's end a pipe object may be
+  // destroyed after the board has freed the tile it listens to.
+  for (const engine::Handle<PipeComponent>& bound : boundPipes_) {
+    if (PipeComponent* pipe = bound.Get()) pipe->Unbind();
+  }
+  boundPipes_.clear();
   for (PipeComponent* pipe : object().GetComponentsInChildren<PipeComponent>(true)) {
     engine::Object::DestroyNow(&pipe->object());
   }
@@ -212,6 +218,7 @@ void LevelGenerator::PlaceTile(PipeTile& tile) {
   o->GetOrAddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   component->Bind(&tile);
   mCachesPipe.push_back(component);
+  boundPipes_.emplace_back(component);
 }
 
 void LevelGenerator::OnLevelLoaded(bool success) {

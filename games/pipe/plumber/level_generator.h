@@ -88,6 +88,8 @@ class LevelGenerator : public engine::Component, public BoardListener {
   PlumberBoard board_;
   std::vector<EmptyPipeComponent*> emptyTransList;
   std::vector<PipeComponent*> mCachesPipe;
+  // The pipes bound to the board's tiles, unbound before the tiles are freed.
+  std::vector<engine::Handle<PipeComponent>> boundPipes_;
   std::shared_ptr<PlumberSectionData> mCurrentSection;
   std::vector<std::pair<int, std::function<void(bool)>>> onLoadLevelCallback;
   int lastToken_ = 0;

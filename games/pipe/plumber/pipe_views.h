@@ -93,9 +93,11 @@ class PipeComponent : public engine::Component {
   void SetTestName();
 
   void OnDestroy() override;
+  // Stops showing the tile: the board calls it before it frees its tiles, since at the
+  // runtime's end this component may be destroyed after them.
+  void Unbind();
 
  private:
-  void Unbind();
   void ShowFront(int front);
   void TurnTo(int front);
   void TurnBy(int steps);
