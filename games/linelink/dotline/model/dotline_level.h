@@ -3,10 +3,12 @@
 #pragma once
 
 #include <optional>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/base/json_fields.h"
 #include "games/linelink/dotline/model/dotline_geometry.h"
 
 namespace DotLine {
@@ -21,6 +23,7 @@ struct DotLineHint {
   int k = 0;
   bool IsEmpty() const { return p == 0 && k == 0; }
   friend bool operator==(const DotLineHint&, const DotLineHint&) = default;
+  static constexpr auto JsonFields() { return std::tuple{JsonField("p", &DotLineHint::p), JsonField("k", &DotLineHint::k)}; }
 };
 
 struct DotLineLevel {
@@ -30,6 +33,11 @@ struct DotLineLevel {
   std::vector<DotLineHint> hints;  // the solution, last move first
   int m = 0;                       // the mode number
   friend bool operator==(const DotLineLevel&, const DotLineLevel&) = default;
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField("graphs", &DotLineLevel::graphs), JsonField("lines", &DotLineLevel::lines),
+                      JsonField("extras", &DotLineLevel::extras), JsonField("hints", &DotLineLevel::hints),
+                      JsonField("m", &DotLineLevel::m)};
+  }
 };
 
 // Dot index x * cellSize + y, and back.

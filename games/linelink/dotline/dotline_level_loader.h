@@ -1,0 +1,46 @@
+// The dot-line game's level loader: a section's level pack is a JSON level list, read once per
+// run by the base loader. Every level is checked when it is read (a known mode, lines and a
+// target figure, every line key and hint point inside the board); a level that fails, a missing
+// level or an empty section is logged and the player goes back to the section list.
+//
+// The first level the player opens in each mode becomes that mode's guide level for good; its
+// guide is offered until it has been played through once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/content/level_loader.h"
+#include "games/linelink/dotline/model/dotline_level.h"
+
+class DotLineLevelLoader : public GameLevelLoader<DotLine::DotLineLevel> {
+ public:
+  static inline const std::string kSceneName = "DotLineGame";
+  // Levels per section in the global level index of the guide keys.
+  static constexpr int kLevelsPerSection = 50;
+
+  DotLineLevelLoader();
+
+  std::string GetSceneName() const override { return kSceneName; }
+  bool ReloadLevel() override;
+  void LoadLevel(int section, int level) override;
+
+  // The running game controller refreshes its level through this while it lives.
+  static inline std::function<bool()> reloadRunning;
+
+  // The current level when it passed the checks.
+  static std::optional<DotLine::DotLineLevel> GetCheckedLevel();
+  std::string CheckCurrentLevel(int section);
+
+  static int GetGlobalLevelIndex();
+  static DotLine::DotLineMode GetCurrentMode();
+  static bool IsGuideLevel();
+  static bool ShouldShowGuide();
+  static void MarkGuideShown();
+  static void InstallHooks();
+};
+
+// The factory the games registry hands to the level manager for DOTLINE.
+std::unique_ptr<ILevelLoader> MakeDotLineLevelLoader();
