@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/views/context_manager.h"
 #include "app/views/ui_manager.h"
@@ -196,6 +197,15 @@ class PlayerLevelPreview : public engine::Component {
   }
 };
 
+// A preview scene: the common parts and one preview component.
+template <class Preview>
+void RegisterPreview(std::string_view name) {
+  engine::Scenes::Register(std::string(name), [] {
+    CommonSceneParts();
+    engine::Object::Create("Preview")->AddComponent<Preview>();
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<ServerData> EconomyScenes::PreviewSettings() {
@@ -261,40 +271,13 @@ void EconomyScenes::StartPreviewData() {
 }
 
 void EconomyScenes::Register() {
-  engine::Scenes::Register(std::string(kMissions), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<MissionsPreview>();
-  });
-  engine::Scenes::Register(std::string(kAchievements), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<AchievementsPreview>();
-  });
-  engine::Scenes::Register(std::string(kFlyCoins), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<FlyCoinsPreview>();
-  });
-  engine::Scenes::Register(std::string(kHonors), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<HonorsPreview>();
-  });
-  engine::Scenes::Register(std::string(kNewPlayer), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<NewPlayerPreview>();
-  });
-  engine::Scenes::Register(std::string(kSlot), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<SlotPreview>();
-  });
-  engine::Scenes::Register(std::string(kGiftAndWheel), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<GiftAndWheelPreview>();
-  });
-  engine::Scenes::Register(std::string(kCompensation), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<CompensationPreview>();
-  });
-  engine::Scenes::Register(std::string(kPlayerLevel), [] {
-    CommonSceneParts();
-    engine::Object::Create("Preview")->AddComponent<PlayerLevelPreview>();
-  });
+  RegisterPreview<MissionsPreview>(kMissions);
+  RegisterPreview<AchievementsPreview>(kAchievements);
+  RegisterPreview<FlyCoinsPreview>(kFlyCoins);
+  RegisterPreview<HonorsPreview>(kHonors);
+  RegisterPreview<NewPlayerPreview>(kNewPlayer);
+  RegisterPreview<SlotPreview>(kSlot);
+  RegisterPreview<GiftAndWheelPreview>(kGiftAndWheel);
+  RegisterPreview<CompensationPreview>(kCompensation);
+  RegisterPreview<PlayerLevelPreview>(kPlayerLevel);
 }
