@@ -26,7 +26,19 @@ using front_ui::Picture;
 using front_ui::Place;
 using front_ui::Text;
 
-constexpr float kTopBar = 300;
+// The top bar: the player strip, the coins and the settings in its first row; the honour
+// badge, the missions and the gift in the row under it.
+constexpr float kTopBar = 500;
+constexpr float kTopRow = 300;
+
+// A button of the economy's, instantiated in the middle of the object being built.
+void EconomyButton(TemplateBuilder& b, std::string_view path) {
+  b.Do([path](engine::Object& o) {
+    engine::Object* button = engine::Instantiate(path, &o);
+    if (button == nullptr) return;
+    button->rectTransform()->SetAnchoredPosition({0, 0});
+  });
+}
 constexpr Vector2 kCard{470, 570};
 
 // A bar of `size` whose fill follows a slider.
@@ -239,8 +251,11 @@ void BuildHome(TemplateBuilder& b) {
     content.Child("TopBar", [](TemplateBuilder& top) {
       top.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, kTopBar});
       top.Child("PlayerInfo", [](TemplateBuilder& p) {
-        Place(p, {0, 0.5f}, {40, -10}, {460, 170});
+        Place(p, {0, 1}, {40, -(kTopRow / 2 - 85 + 10)}, {460, 170});
         p.With<PlayerInfoUI>();
+        // The whole strip opens the player level dialog.
+        Picture(p, "White", Color::Clear(), true);
+        front_ui::OnClick<HomeView>(p, [](HomeView& v) { v.OnBtnPlayerExpClicked(); });
         p.Child("imgLevel", [](TemplateBuilder& c) {
           Place(c, {0, 0.5f}, {0, 0}, {150, 150});
           Picture(c, "Circle", front_ui::kBlue);
@@ -260,7 +275,7 @@ void BuildHome(TemplateBuilder& b) {
         });
       });
       top.Child("GoldInfo", [](TemplateBuilder& g) {
-        Place(g, {1, 0.5f}, {-190, -10}, {300, 100});
+        Place(g, {1, 1}, {-190, -(kTopRow / 2 - 50 + 10)}, {300, 100});
         g.Do([](engine::Object& o) {
           engine::Object* widget = engine::Instantiate(EconomyTemplates::GoldInfo(), &o);
           if (widget == nullptr) return;
@@ -268,9 +283,23 @@ void BuildHome(TemplateBuilder& b) {
         });
       });
       top.Child("btnSetting", [](TemplateBuilder& c) {
-        Place(c, {1, 0.5f}, {-40, -10}, {120, 120});
+        Place(c, {1, 1}, {-40, -(kTopRow / 2 - 60 + 10)}, {120, 120});
         Picture(c, "Gear", Color::FromBytes(150, 155, 165), true);
         front_ui::OnClick<HomeView>(c, [](HomeView& v) { v.OnBtnSettingClicked(); });
+      });
+      // The second row, its buttons centred on the row's middle line.
+      constexpr float kRowMiddle = (kTopBar - kTopRow) / 2;
+      top.Child("HonorButton", [](TemplateBuilder& c) {
+        Place(c, {0, 0}, {40, kRowMiddle - 75}, {150, 150});
+        EconomyButton(c, EconomyTemplates::kHonorButtonPath);
+      });
+      top.Child("MissionButton", [](TemplateBuilder& c) {
+        Place(c, {1, 0}, {-250, kRowMiddle - 75}, {150, 150});
+        EconomyButton(c, EconomyTemplates::kMissionButtonPath);
+      });
+      top.Child("GiftButton", [](TemplateBuilder& c) {
+        Place(c, {1, 0}, {-40, kRowMiddle - 100}, {170, 200});
+        EconomyButton(c, EconomyTemplates::kGiftButtonPath);
       });
     });
     content.Child("startPoint", [](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, {0, 0}, {10, 10}); });

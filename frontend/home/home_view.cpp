@@ -25,6 +25,7 @@
 #include "data/player/prefs_store.h"
 #include "economy/views/fly_panel_controller.h"
 #include "economy/views/gold_info_ui.h"
+#include "economy/views/player_level_view.h"
 #include "engine/core/game_time.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -469,6 +470,8 @@ void HomeView::OnBtnSettingClicked() {
   ContextManager::Instance().Push(std::make_shared<SettingViewContext>());
   AnalyticsManager::SendEvent(AnalyticsEvent::homepage_settings, std::nullopt);
 }
+
+void HomeView::OnBtnPlayerExpClicked() { ContextManager::Instance().Push(std::make_shared<PlayerLevelViewContext>()); }
 
 void HomeView::OnBtnFackbookClicked() { DebugLog::LogError("暂未开放"); }
 

@@ -1,5 +1,7 @@
 // The home view: the player strip (level, experience, coins) above a scrolling two-column grid
-// with one card per game of the catalogue, and the settings button. A card shows the game's
+// with one card per game of the catalogue, and the settings button. Under the strip sit the
+// honour badge, the missions button (marked while a mission reward can be claimed) and the gift
+// button; tapping the strip itself opens the player level dialog. A card shows the game's
 // name, icon, progress ("completed sections/main sections", "completed levels/levels",
 // "completed extra sections/extra sections"), and the last-played, new-game and lock marks.
 //
@@ -119,6 +121,8 @@ class HomeView : public AnimateView {
 
   // The template's buttons.
   void OnBtnSettingClicked();
+  // The player strip: the player level dialog.
+  void OnBtnPlayerExpClicked();
   void OnBtnFackbookClicked();
   void OnBtnTimeRewardClicked() {}
   void OnLastPlayContinueClick();
