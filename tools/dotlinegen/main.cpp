@@ -1,7 +1,8 @@
 // dotline_levelgen: dot-line levels from a fixed seed, made by the authoring board of the game's
 // model: random starting lines, then random hooks (and, in Puzzle mode, switches) as an author
 // would drag them; the final figure is the target and the moves are the hints. Every level is
-// replayed by the game's rules before it is written.
+// replayed by the game's rules, and played through pointer frames on the game's screen layout
+// (a line that a press cannot single out is no fair move), before it is written.
 //
 //   dotline_levelgen --section N [--count 30] [--seed 1] --out FILE
 //
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "games/linelink/dotline/model/dotline_autoplay.h"
 #include "games/linelink/dotline/model/dotline_game.h"
 #include "games/linelink/dotline/model/dotline_generator.h"
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   if (argc % 2 == 0 || section < 1 || section > 4 || count < 1 || count > 50 || out.empty()) return Usage();
 
   std::mt19937 rng(static_cast<std::uint32_t>(seed));
+  const DotLine::BoardLayout layout = DotLine::GameScreenLayout();
   std::vector<DotLine::DotLineLevel> levels;
   for (long i = 0; i < count; ++i) {
     DotLine::GenerateOptions options;
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
     std::optional<DotLine::DotLineLevel> level;
     for (int attempt = 0; attempt < 20 && !level; ++attempt) {
       level = DotLine::GenerateLevel(options, rng);
-      if (level && !Replays(*level)) level.reset();
+      if (level && (!Replays(*level) || !DotLine::PlayLevelByTouch(*level, layout))) level.reset();
     }
     if (!level) {
       std::fprintf(stderr, "dotline_levelgen: no level %ld of section %ld\n", i, section);
