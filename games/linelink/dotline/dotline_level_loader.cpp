@@ -3,10 +3,14 @@
 #include "app/base/debug_log.h"
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
+#include "games/linelink/dotline/dotline_scene.h"
 
 using DotLine::DotLineLevel;
 
-DotLineLevelLoader::DotLineLevelLoader() : GameLevelLoader(GameType::DOTLINE) { InstallHooks(); }
+DotLineLevelLoader::DotLineLevelLoader() : GameLevelLoader(GameType::DOTLINE) {
+  InstallHooks();
+  DotLineScene::Register();
+}
 
 void DotLineLevelLoader::InstallHooks() {
   LevelManager::Hooks().dotLineIsGuideLevel = &DotLineLevelLoader::IsGuideLevel;

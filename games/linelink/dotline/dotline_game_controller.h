@@ -1,0 +1,38 @@
+// DotLineGameController: the "DotLineGame" scene's link between the board and the shell. It
+// starts each level from the loader's checked record (colours, the target figure, the board),
+// runs the guide on a mode's guide level, answers the shell's hint, undo, reset and skip-guide
+// buttons, and reports a won level to the level manager when the success animation has ended.
+#pragma once
+
+#include "frontend/shell/base_game_controller.h"
+
+class DotLineGameView;
+
+class DotLineGameController : public BaseGameController {
+ public:
+  static constexpr float kSuccessAnimSeconds = 1.3f;  // 0.3 s, then the dots' 1 s animation
+
+  DotLineGameView* dotLineGame = nullptr;
+
+  void OnWake() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  // Whether a level runs (false when the loader had none to give).
+  bool HasLevel() const;
+
+ protected:
+  void OnResetEvent(UIEvent&) override;
+  void OnHintEvent(UIEvent&) override;
+  void OnSkipGuideEvent(UIEvent&) override;
+  void OnUndoEvent(UIEvent&) override;
+  void InitLevel() override;
+
+ private:
+  void StartLevelGuide();
+  void OnWin();
+
+  bool started = false;
+  float successAt = -1;  // game time of the win, while the animation runs
+};
