@@ -32,7 +32,7 @@ class NumberLinkBoardView : public engine::Component {
   engine::Object* numberPanel = nullptr;  // parent of the number items
   engine::Object* linePanel = nullptr;    // parent of the lines
   engine::UILineRenderer* touchLine = nullptr;  // the rubber line
-  engine::Color touchLineColor = engine::Color(1, 1, 1, 0.6f);
+  engine::Color touchLineColor = engine::Color{1, 1, 1, 0.6f};
   engine::Color lineNormalColor = engine::Color::FromBytes(250, 250, 250);
   engine::Color lineHintColor = engine::Color::FromBytes(255, 196, 60);
   float itemFill = 0.84f;

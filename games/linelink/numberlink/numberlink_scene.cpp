@@ -61,7 +61,7 @@ void BuildHand(TemplateBuilder& b) {
   b.Scale({2, 2, 1});
   b.With<engine::WorldSprite>([](engine::WorldSprite& s) {
     s.sprite = "Circle";
-    s.color = Color(1, 1, 1, 0);
+    s.color = Color{1, 1, 1, 0};
     s.sortingLayerName = "ForwardUI";
     s.sortingOrder = 50;
   });

@@ -94,7 +94,8 @@ TEST_F(DotLineLoader, TheFirstLevelOpenedInAModeIsItsGuideLevel) {
     loader.LoadSectionLevels(s.section);
     // The current record as LoadLevel prepares it.
     struct Peek : DotLineLevelLoader {
-      static void Prepare(DotLineLevelLoader& l) { static_cast<Peek&>(l).levelData() = static_cast<Peek&>(l).FindCurrentLevel(); }
+      // The slot is static: reached through this class, with no cast of the loader to a type it is not.
+      static void Prepare(DotLineLevelLoader& l) { levelData() = l.FindCurrentLevel(); }
     };
     Peek::Prepare(loader);
     EXPECT_EQ(DotLineLevelLoader::IsGuideLevel(), s.guide);
