@@ -96,7 +96,7 @@ RectTransform* Object::rectTransform() const { return dynamic_cast<RectTransform
 bool Object::IsActiveInHierarchy() const {
   const Object* o = this;
   for (;;) {
-    if (!o->activeSelf_ || o->staged_) return false;
+    if (!o->activeSelf_ || o->staged_ || o->heldForScene_) return false;
     if (!o->parent_) break;
     o = o->parent_;
   }
@@ -358,8 +358,17 @@ void Object::MarkPersistent() {
   if (!rt || IsDestroyed()) return;
   Object* r = root();
   if (r->scene_ == rt->persistent.get()) return;
+  Scene* from = r->scene_;
   std::unique_ptr<Object> owned = rt->Unlink(*r);
-  if (owned) rt->AddRoot(std::move(owned), rt->persistent.get());
+  if (!owned) return;
+  rt->AddRoot(std::move(owned), rt->persistent.get());
+  if (from && from->building_) {
+    // Still asleep like the rest of the scene being built; the load wakes it with that scene.
+    r->heldForScene_ = true;
+    from->persistedWhileBuilding_.push_back(r->handle());
+  } else {
+    rt->Refresh(*r);
+  }
 }
 
 bool Object::IsPersistent() const {

@@ -226,6 +226,7 @@ class Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool staged_ = false;          // being built by a template or scene: not yet active
+  bool heldForScene_ = false;    // made persistent by a scene builder: waits for its scene
   bool destroyPending_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;       // set on roots

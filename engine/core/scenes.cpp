@@ -115,6 +115,15 @@ void RuntimeState::LoadSceneNow(const std::string& name) {
   for (Object* r : roots) {
     if (!r->IsDestroyed()) Refresh(*r);
   }
+  // What the builder made persistent wakes now too, after the scene's own roots.
+  std::vector<Handle<Object>> persisted = std::move(scene->persistedWhileBuilding_);
+  scene->persistedWhileBuilding_.clear();
+  for (Handle<Object>& h : persisted) {
+    Object* o = h.Get();
+    if (!o || o->IsDestroyed()) continue;
+    o->heldForScene_ = false;
+    Refresh(*o);
+  }
   // 4, 5.
   activeSceneChanged.Emit(old, name);
   sceneLoaded.Emit(name);

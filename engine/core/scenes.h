@@ -46,6 +46,8 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<Object>> roots_;
   bool building_ = false;  // while its builder runs nothing in it is active
+  // Roots its builder moved to the persistent set: they wake with the scene when it is built.
+  std::vector<Handle<Object>> persistedWhileBuilding_;
 };
 
 class SceneLoadOperation : public AsyncOperation {

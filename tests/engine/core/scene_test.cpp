@@ -67,6 +67,60 @@ TEST_F(SceneTest, PersistentObjectsSurviveEverySwitch) {
   EXPECT_NE(Object::Find("objA"), nullptr);
 }
 
+TEST_F(SceneTest, ObjectMadePersistentByABuilderWakesOnceWithItsScene) {
+  // Made persistent at once, and with a component added after the move: both wait for the
+  // scene, then wake after the scene's own roots, and no later load wakes them again.
+  Scenes::Register("Boot", [this] {
+    AddRecorder(Object::Create("bootRoot"), "root");
+    Object* keep = Object::Create("keeper");
+    AddRecorder(keep, "early");
+    keep->MarkPersistent();
+    journal.push_back(std::string("mid-build active=") + (keep->IsActiveInHierarchy() ? "yes" : "no"));
+    AddRecorder(keep, "added");
+    Object::Create("keeperChild", keep);
+    AddRecorder(keep->FindChild("keeperChild"), "child");
+  });
+  ASSERT_TRUE(Scenes::Load("Boot"));
+  EXPECT_THAT(journal, ElementsAre("mid-build active=no", "root.wake", "root.enable", "early.wake",
+                                   "early.enable", "added.wake", "added.enable", "child.wake",
+                                   "child.enable", "changed(,Boot)", "loaded(Boot)"));
+  Object* keeper = Object::Find("keeper");
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_TRUE(keeper->IsPersistent());
+  EXPECT_TRUE(keeper->IsActiveInHierarchy());
+  runtime.Step();
+  EXPECT_THAT(Of("early"), ElementsAre("wake", "enable", "start", "update", "late"));
+
+  Scenes::Load("A");
+  runtime.Step();
+  Scenes::Load("B");
+  runtime.Step();
+  EXPECT_EQ(Object::Find("keeper"), keeper);
+  EXPECT_EQ(Object::Find("bootRoot"), nullptr);
+  EXPECT_TRUE(keeper->IsActiveInHierarchy());
+  for (const char* label : {"early", "added", "child"}) {
+    Journal seen = Of(label);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "wake"), 1) << label;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "enable"), 1) << label;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "start"), 1) << label;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "update"), 3) << label;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "disable"), 0) << label;
+  }
+}
+
+TEST_F(SceneTest, ObjectPersistedAndDestroyedByABuilderNeverWakes) {
+  Scenes::Register("Boot", [this] {
+    Object* gone = Object::Create("gone");
+    AddRecorder(gone, "gone");
+    gone->MarkPersistent();
+    Object::DestroyNow(gone);
+  });
+  ASSERT_TRUE(Scenes::Load("Boot"));
+  runtime.Step();
+  EXPECT_TRUE(Of("gone").empty());
+  EXPECT_EQ(Object::Find("gone"), nullptr);
+}
+
 TEST_F(SceneTest, HeldActivationNeverReaches09AndCompletesAFrameAfterAllowing) {
   Scenes::Load("A");
   auto op = Scenes::LoadAsync("B", false);
