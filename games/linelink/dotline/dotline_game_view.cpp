@@ -51,7 +51,7 @@ void DotLineGameView::Layout() {
   layout.Layout(screen.x, screen.y, halfWidth, {centre.x, centre.y});
   // The target figure: a third of the board's width, its square above the board's.
   topLayout = layout;
-  topLayout.squarePercentOfScreen = layout.squarePercentOfScreen * 0.34f;
+  topLayout.squarePercentOfScreen = layout.squarePercentOfScreen * 0.26f;
   topLayout.Layout(screen.x, screen.y, halfWidth, {centre.x, 0});
   const float topY = centre.y + layout.squareRect.height / 2 + topLayout.squareRect.height / 2 + gameSapce;
   topLayout.Layout(screen.x, screen.y, halfWidth, {centre.x, topY});
@@ -63,9 +63,9 @@ void DotLineGameView::Layout() {
       o->transform().SetPosition(V3(p));
       auto* s = o->AddComponent<engine::WorldSprite>();
       s->sprite = "Circle";
-      s->drawMode = engine::SpriteDrawMode::Sliced;
       const float size = kind == 0 ? layout.dotItemWidth * 0.45f : layout.dotItemWidth;
-      s->SetSize({size, size});
+      const float natural = s->spriteSize().x > 0 ? s->spriteSize().x : 1.0f;
+      o->transform().SetLocalScale({size / natural, size / natural, 1});
       s->color = kind == 0 ? engine::Color::FromBytes(196, 200, 210) : engine::Color::White();
       s->sortingOrder = kind == 0 ? 1 : 20;
       (kind == 0 ? gridDots : dots).push_back(s);
@@ -200,7 +200,8 @@ void DotLineGameView::Draw() {
       dot->color = state.mirrorColor ? pair.mirrorColor : pair.mainColor;
       const bool focused = game.MainDrawer().focusedPoint == DotLine::Point(x, y);
       const float size = layout.dotItemWidth * (focused ? 1.4f : 1.0f);
-      dot->SetSize({size, size});
+      const float natural = dot->spriteSize().x > 0 ? dot->spriteSize().x : 1.0f;
+      dot->object().transform().SetLocalScale({size / natural, size / natural, 1});
       if (focused) {
         dot->object().SetActive(true);
         dot->color = current.mainColor;

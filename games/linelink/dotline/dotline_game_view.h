@@ -34,7 +34,7 @@ class DotLineGameView : public engine::Component {
   DotLine::DotLineGame game;
   DotLine::BoardLayout layout;
   // The gap between the board's square and the target figure above it, in world units.
-  float gameSapce = 0.6f;
+  float gameSapce = 0.2f;
 
   void OnStart() override;
   void OnUpdate() override;

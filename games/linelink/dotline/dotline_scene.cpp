@@ -21,7 +21,7 @@ void BuildGameScene() {
   camera->backgroundColor = engine::Color::FromBytes(238, 240, 244);
 
   engine::Object* board = engine::Object::Create("DotLineBoard");
-  board->transform().SetPosition({0, -1.2f, 0});
+  board->transform().SetPosition({0, -1.6f, 0});
   auto* view = board->AddComponent<DotLineGameView>();
 
   engine::Object* controllerObject = engine::Object::Create("DotLineGameController");
