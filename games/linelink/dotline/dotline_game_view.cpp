@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/locale/localize_util.h"
 #include "engine/core/game_time.h"
+#include "engine/ui/text.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/world/camera.h"
@@ -191,6 +193,11 @@ void DotLineGameView::Draw() {
             topLayout.lineWidth * 1.4f, 10);
   }
   for (std::size_t i = linesUsed; i < linePool.size(); ++i) linePool[i]->object().SetActive(false);
+  if (guideText) {
+    const auto& key = game.GuideText();
+    guideText->object().SetActive(key.has_value());
+    if (key) guideText->text = LocalizeUtil::GetString(*key);
+  }
   for (int x = 0; x < layout.cellSize; ++x) {
     for (int y = 0; y < layout.cellSize; ++y) {
       const DotLine::DotState& state = game.GetDot(DotLine::Point(x, y));

@@ -20,6 +20,7 @@ namespace engine {
 class Object;
 class WorldLine;
 class WorldSprite;
+class UIText;
 }  // namespace engine
 
 class DotLineGameView : public engine::Component {
@@ -35,6 +36,8 @@ class DotLineGameView : public engine::Component {
   DotLine::BoardLayout layout;
   // The gap between the board's square and the target figure above it, in world units.
   float gameSapce = 0.2f;
+  // The guide line; shows the rules' guide text in the player's language, hidden without one.
+  engine::UIText* guideText = nullptr;
 
   void OnStart() override;
   void OnUpdate() override;

@@ -4,6 +4,8 @@
 // LevelComplete after the success animation, the settlement and the next level.
 #include "data/content/config_files.h"
 #include "data/content/launcher_config.h"
+#include "app/locale/localize_util.h"
+#include "engine/ui/text.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "games/linelink/dotline/dotline_game_controller.h"
 #include "games/linelink/dotline/dotline_game_view.h"
@@ -85,6 +87,9 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   EXPECT_TRUE(Board().IsLevelGuide());
   ASSERT_TRUE(Board().ShownHint().has_value());
   EXPECT_EQ(Board().GuideText(), std::optional<std::string>("str_Dragthelinea"));
+  ASSERT_NE(View()->guideText, nullptr);
+  EXPECT_TRUE(View()->guideText->object().IsActiveSelf());
+  EXPECT_EQ(View()->guideText->text, LocalizeUtil::GetString("str_Dragthelinea"));
   Shot("dotline_start");
 
   // A drag in progress, the elastic arms out to the finger.
