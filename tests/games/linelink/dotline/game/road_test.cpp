@@ -66,8 +66,15 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
     for (std::size_t i = 0; i < limit && Board().IsUsingHint() && Board().ShownHint(); ++i) {
       const DotLine::DotLineStep step = *Board().ShownHint();
       if (step.IsEmpty()) {
-        driver.TapAt(At(DotLine::Point(4, 4)));
-        driver.TapAt(At(DotLine::Point(4, 4)));
+        // Two taps on a dot no active line runs through.
+        DotLine::Point spot(4, 4);
+        for (int x = 0; x < 5; ++x)
+          for (int y = 0; y < 5; ++y) {
+            engine::Vector3 w = engine::WorldCamera::Main()->ScreenToWorld(At(DotLine::Point(x, y)));
+            if (!View()->Touch()->FindTouchedLine({w.x, w.y})) spot = DotLine::Point(x, y);
+          }
+        driver.TapAt(At(spot));
+        driver.TapAt(At(spot));
       } else {
         Drag(step);
       }
@@ -126,6 +133,19 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   PlayShownHints();
   StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1);
   EXPECT_EQ(Completed(), 2);
+
+  // The Puzzle guide: a move, a switch by two taps, a move of the other set.
+  StepSeconds(2.0);
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
+  StepSeconds(1.0);
+  ASSERT_NE(View(), nullptr);
+  EXPECT_EQ(Board().GetGameMode(), DotLine::DotLineMode::Puzzle);
+  Shot("dotline_puzzle_start");
+  PlayShownHints();
+  EXPECT_FALSE(Board().IsGameOn());
+  Shot("dotline_puzzle_win");
+  StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1);
+  EXPECT_EQ(Completed(), 3);
 }
 
 TEST_P(DotLineRoad, AHintAfterMovesRestartsTheLevel) {
