@@ -10,6 +10,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/canvas_camera.h"
 #include "engine/world/renderers.h"
+#include "frontend/shell/game_stage.h"
 #include "frontend/shell/guide_hand.h"
 #include "games/linelink/flow/flow_game_controller.h"
 #include "games/linelink/flow/flow_line.h"
@@ -107,29 +108,9 @@ const std::vector<Color>& PairColors() {
 }
 
 engine::Object* BuildBoardObjects(const std::string& objectName, FlowGameController* (*attach)(engine::Object&)) {
-  if (engine::Object::FindFirstComponent<engine::EventSystem>() == nullptr) {
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
-  }
-  engine::Object* cameraObject = engine::Object::Create("Main Camera");
-  cameraObject->transform().SetPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
-  camera->isMain = true;
-  camera->depth = -1;
-  // One world unit is 100 reference pixels, so world sprites keep their design size.
-  camera->halfViewHeight = 9.6f;
-  camera->backgroundColor = kBackground;
-
-  engine::Object* canvasObject = engine::Object::CreateUI("FlowCanvas");
-  canvasObject->SetLayer("UI");
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas->SetWorldCamera(engine::WorldCanvasCamera::For(*camera));
-  canvas->planeDistance = 10;
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->referenceResolution = {1080, 1920};
-  scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
-  scaler->matchWidthOrHeight = 0;
-  canvasObject->AddComponent<engine::CanvasHitTester>();
+  GameStage::EnsureEventSystem();
+  engine::WorldCamera* camera = GameStage::MakeMainCamera(kBackground);
+  engine::Object* canvasObject = GameStage::MakeCanvas("FlowCanvas", camera);
 
   engine::Object* boardRoot = engine::Object::CreateUI("BoardRoot", canvasObject);
   boardRoot->SetLayer("UI");

@@ -11,6 +11,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/canvas_camera.h"
 #include "engine/world/renderers.h"
+#include "frontend/shell/game_stage.h"
 #include "frontend/shell/guide_hand.h"
 #include "games/linelink/numberlink/number_item.h"
 #include "games/linelink/numberlink/numberlink_board_view.h"
@@ -110,28 +111,9 @@ void BuildGameScene() {
 }  // namespace
 
 engine::Object* BuildBoard(const std::string& boardName, engine::Object** canvasOut) {
-  if (engine::Object::FindFirstComponent<engine::EventSystem>() == nullptr) {
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>();
-  }
-  engine::Object* cameraObject = engine::Object::Create("Main Camera");
-  cameraObject->transform().SetPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
-  camera->isMain = true;
-  camera->depth = -1;
-  camera->halfViewHeight = 9.6f;
-  camera->backgroundColor = kBackground;
-
-  engine::Object* canvasObject = engine::Object::CreateUI("NumberLinkCanvas");
-  canvasObject->SetLayer("UI");
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas->SetWorldCamera(engine::WorldCanvasCamera::For(*camera));
-  canvas->planeDistance = 10;
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->referenceResolution = {1080, 1920};
-  scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
-  scaler->matchWidthOrHeight = 0;
-  canvasObject->AddComponent<engine::CanvasHitTester>();
+  GameStage::EnsureEventSystem();
+  engine::WorldCamera* camera = GameStage::MakeMainCamera(kBackground);
+  engine::Object* canvasObject = GameStage::MakeCanvas("NumberLinkCanvas", camera);
   if (canvasOut != nullptr) *canvasOut = canvasObject;
 
   engine::Object* board = engine::Object::CreateUI(boardName, canvasObject);
