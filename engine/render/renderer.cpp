@@ -144,6 +144,7 @@ void SdlRenderer::ClearCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
   layouts_.clear();
+  looks_.clear();
 }
 
 const TextLayout& SdlRenderer::Layout(const TextCommand& c) {
@@ -311,6 +312,29 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
   return &entry;
 }
 
+const SdlRenderer::SpriteLook& SdlRenderer::Look(const std::string& sprite) {
+  SpriteRegistry& registry = SpriteRegistry::Instance();
+  const uint64_t generation = registry.Generation();
+  if (generation != looksGeneration_) {
+    looks_.clear();
+    looksGeneration_ = generation;
+  }
+  if (auto it = looks_.find(sprite); it != looks_.end()) return it->second;
+  SpriteLook look;
+  look.known = registry.Has(sprite);
+  // Resolve reports an unknown name once and answers with the placeholder's description.
+  const SpriteInfo info = registry.Resolve(sprite);
+  look.width = info.width;
+  look.height = info.height;
+  look.border = info.border;
+  return looks_.emplace(sprite, look).first->second;
+}
+
+const std::string& SdlRenderer::PaintName(const std::string& sprite, const SpriteLook& look) {
+  static const std::string placeholder(SpriteRegistry::kPlaceholder);
+  return look.known ? sprite : placeholder;
+}
+
 const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite, int width,
                                                        int height) {
   std::string key = "s:";
@@ -363,7 +387,7 @@ void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
 
 void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
   if (!Finite(c.rect) || c.rect.w <= 0 || c.rect.h <= 0) return;
-  const SpriteInfo info = SpriteRegistry::Instance().Resolve(c.sprite);
+  const SpriteLook& info = Look(c.sprite);
   RectF rect = c.rect;
   if (c.preserveAspect && info.width > 0 && info.height > 0) {
     const float aspect = static_cast<float>(info.width) / static_cast<float>(info.height);
@@ -377,9 +401,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
       rect.h = h;
     }
   }
-  const std::string& name = SpriteRegistry::Instance().Has(c.sprite)
-                                ? c.sprite
-                                : std::string(SpriteRegistry::kPlaceholder);
+  const std::string& name = PaintName(c.sprite, info);
 
   // Local quads (pixels from the rect's top-left) with their texture coordinates.
   struct Corner {
@@ -692,10 +714,7 @@ void SdlRenderer::DrawMesh(const MeshCommand& c, float alpha) {
       maxX = std::max(maxX, p.x);
       maxY = std::max(maxY, p.y);
     }
-    const std::string& name = SpriteRegistry::Instance().Has(c.sprite)
-                                  ? c.sprite
-                                  : std::string(SpriteRegistry::kPlaceholder);
-    SpriteRegistry::Instance().Resolve(c.sprite);  // reports an unknown name once
+    const std::string& name = PaintName(c.sprite, Look(c.sprite));
     texture = Picture(name, Side(std::min(maxX - minX, 1024.0f)), Side(std::min(maxY - minY, 1024.0f)));
   }
   std::vector<SDL_Vertex> vertices(n);

@@ -67,6 +67,18 @@ class SdlRenderer {
   void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices);
 
+  // What drawing needs of a sprite's description, resolved once per name and kept until the
+  // registry changes.
+  struct SpriteLook {
+    int width = 0;
+    int height = 0;
+    Borders border;
+    bool known = false;
+  };
+  const SpriteLook& Look(const std::string& sprite);
+  // The name a sprite is painted with: its own, or the placeholder's when it is unknown.
+  static const std::string& PaintName(const std::string& sprite, const SpriteLook& look);
+
   const CachedTexture* Picture(const std::string& sprite, int width, int height);
   const CachedTexture* Upload(const std::string& key, const Image& image);
   const CachedTexture* TextTexture(void* font, const std::string& text, int outline);
@@ -89,6 +101,8 @@ class SdlRenderer {
     uint64_t lastUsed = 0;
   };
   std::unordered_map<std::string, CachedLayout> layouts_;
+  std::unordered_map<std::string, SpriteLook> looks_;
+  uint64_t looksGeneration_ = 0;
   uint64_t frame_ = 0;
   Stats stats_;
   bool clipped_ = false;

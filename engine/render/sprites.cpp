@@ -249,6 +249,7 @@ SpriteRegistry::SpriteRegistry() { RegisterBaseSet(); }
 void SpriteRegistry::Register(std::string name, SpriteInfo info) {
   std::lock_guard lock(mutex_);
   sprites_[std::move(name)] = std::move(info);
+  generation_.fetch_add(1, std::memory_order_release);
 }
 
 void SpriteRegistry::RegisterSymbol(std::string name, std::string utf8, Color color) {

@@ -6,6 +6,8 @@
 // magenta and black checker with a cross, and is logged once.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -91,6 +93,9 @@ class SpriteRegistry {
   SpriteInfo Resolve(std::string_view name);
   // The picture of `name` painted at `width` x `height` pixels.
   Image Paint(std::string_view name, int width, int height);
+  // Grows by one with every registration: what a caller keeps of Resolve is good while this
+  // stays the same.
+  std::uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
 
   // The name that draws the placeholder.
   static constexpr std::string_view kPlaceholder = "Placeholder";
@@ -102,6 +107,7 @@ class SpriteRegistry {
   mutable std::mutex mutex_;
   std::map<std::string, SpriteInfo, std::less<>> sprites_;
   std::set<std::string, std::less<>> reportedUnknown_;
+  std::atomic<std::uint64_t> generation_{0};
 };
 
 }  // namespace engine

@@ -170,6 +170,44 @@ TEST_F(Offscreen, AnUnknownSpriteDrawsAVisiblePlaceholderAndIsLoggedOnce) {
   EXPECT_EQ(Count(known, Color{1, 0, 1, 1}), 0);
 }
 
+// The renderer keeps what it looked up of a sprite; a registration made between two frames of
+// the same target must still show on the second one.
+TEST_F(Offscreen, ASpriteRegisteredBetweenFramesIsDrawnOnTheNextFrame) {
+  auto target = OffscreenTarget::Create(64, 64);
+  ASSERT_TRUE(target);
+  DrawList list;
+  list.SetClearColor(kBackground);
+  list.DrawSprite("Sprites/RegisteredLate", {0, 0, 64, 64});
+  target->Render(list);
+  EXPECT_GT(Count(target->ReadPixels(), Color{1, 0, 1, 1}), 500) << "first the placeholder";
+
+  SpriteInfo info;
+  info.width = 64;
+  info.height = 64;
+  info.paint = [](PictureCanvas& c) { c.FillRect(c.Bounds(), Color{0, 1, 0, 1}); };
+  SpriteRegistry::Instance().Register("Sprites/RegisteredLate", info);
+  target->Render(list);
+  const Image image = target->ReadPixels();
+  EXPECT_EQ(Count(image, Color{1, 0, 1, 1}), 0);
+  EXPECT_TRUE(Near(image.At(32, 32), Color{0, 1, 0, 1}));
+
+  // A new design size changes how an aspect-keeping image is fitted, on the same target.
+  info.width = 64;
+  info.height = 16;
+  SpriteRegistry::Instance().Register("Sprites/RegisteredLate", info);
+  DrawList kept;
+  kept.SetClearColor(kBackground);
+  SpriteCommand sprite;
+  sprite.sprite = "Sprites/RegisteredLate";
+  sprite.rect = {0, 0, 64, 64};
+  sprite.preserveAspect = true;
+  kept.Add(sprite);
+  target->Render(kept);
+  const Image fitted = target->ReadPixels();
+  EXPECT_TRUE(Near(fitted.At(32, 32), Color{0, 1, 0, 1}));
+  EXPECT_TRUE(Near(fitted.At(32, 4), kBackground)) << "a 4:1 picture leaves the top empty";
+}
+
 TEST_F(Offscreen, TextDrawsGlyphsInItsColourAndAlignment) {
   const Color yellow{1, 1, 0, 1};
   const Image left = Draw([&](DrawList& l) {
