@@ -15,6 +15,7 @@
 #include "games/linelink/flow/tools/flow_generator.h"
 #include "games/linelink/flow/flow_game_controller.h"
 #include "games/linelink/numberlink/tools/numberlink_tools.h"
+#include "games/linelink/dotline/tools/dotline_tools.h"
 #include "frontend/gameview/shell_routes.h"
 #include "app/views/scene_manager.h"
 #include "games/pipe/plumber/editor/level_editor.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   HLocalNotification::Bind(std::make_shared<RecordingNotificationPlugin>());
   Generator::RegisterScene();
   NumberLinkTools::RegisterScenes();
+  DotLineTools::RegisterScenes();
   // A flow level that cannot be played sends the player back to the section list.
   FlowGameController::returnToSectionList = [] {
     SceneManager::DelayLoadToHome(0, false, [] {

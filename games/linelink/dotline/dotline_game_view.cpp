@@ -35,7 +35,7 @@ const std::vector<DotLineGameView::ColorPair>& DotLineGameView::ColorPairs() {
 }
 
 void DotLineGameView::OnStart() {
-  game.pickColorPairs = [] {
+  Board().pickColorPairs = [] {
     static unsigned seed = 1;
     seed = seed * 1103515245u + 12345u;
     const int first = static_cast<int>((seed >> 16) % 4);
@@ -57,7 +57,7 @@ void DotLineGameView::Layout() {
   topLayout.Layout(screen.x, screen.y, halfWidth, {centre.x, 0});
   const float topY = centre.y + layout.squareRect.height / 2 + topLayout.squareRect.height / 2 + gameSapce;
   topLayout.Layout(screen.x, screen.y, halfWidth, {centre.x, topY});
-  touch = std::make_unique<DotLine::DotLineTouchHandler>(game, layout);
+  touch = std::make_unique<DotLine::DotLineTouchHandler>(Board(), layout);
   for (int i = 0; i < layout.cellSize * layout.cellSize; ++i) {
     const DotLine::Vec2 p = layout.positions[static_cast<std::size_t>(i)];
     for (int kind = 0; kind < 2; ++kind) {
@@ -102,7 +102,7 @@ engine::Color DotLineGameView::LineColor(const DotLine::BoardLine& line) const {
 void DotLineGameView::OnUpdate() {
   if (!laidOut) Layout();
   if (!laidOut) return;
-  if (game.IsGameOn()) {
+  if (!PlaysRules() || game.IsGameOn()) {
     const engine::Input& input = engine::Input::Instance();
     engine::WorldCamera* camera = engine::WorldCamera::Main();
     const engine::Vector3 w = camera->ScreenToWorld(input.PointerPosition());
@@ -113,7 +113,6 @@ void DotLineGameView::OnUpdate() {
     frame.world = {w.x, w.y};
     frame.time = engine::Time::time();
     touch->Frame(frame);
-    if (game.IsTouchingLine() && game.IsLevelGuide()) {}
   }
   if (auto b = touch->TakeBounce()) {
     bounce = b;
@@ -124,13 +123,14 @@ void DotLineGameView::OnUpdate() {
 
 void DotLineGameView::Draw() {
   linesUsed = 0;
-  const DotLine::LinePtr dragged = game.IsTouchingLine() ? game.MainDrawer().currentLine : nullptr;
+  DotLine::DotLineBoard& shown = Board();
+  const DotLine::LinePtr dragged = shown.IsTouchingLine() ? shown.MainDrawer().currentLine : nullptr;
   const float elapsed = bounce ? engine::Time::time() - bounceStart : 0;
   if (bounce && elapsed >= 1.0f) {
     bounce.reset();
-    game.OnLineBounceEnd();
+    if (PlaysRules()) game.OnLineBounceEnd();
   }
-  const DotLine::LinePtr bouncing = bounce ? game.MainDrawer().currentLine : nullptr;
+  const DotLine::LinePtr bouncing = bounce ? shown.MainDrawer().currentLine : nullptr;
   auto segment = [&](DotLine::Vec2 a, DotLine::Vec2 b, engine::Color c, float width, int order) {
     engine::WorldLine* line = Line(linesUsed++);
     line->SetPointCount(2);
@@ -140,12 +140,12 @@ void DotLineGameView::Draw() {
     line->SetWidth(width);
     line->sortingOrder = order;
   };
-  for (const DotLine::LinePtr& line : game.Lines()) {
+  for (const DotLine::LinePtr& line : shown.Lines()) {
     if (line == dragged || line == bouncing) continue;
     segment(layout.GetDotPosition(line->startPoint), layout.GetDotPosition(line->endPoint), LineColor(*line), layout.lineWidth,
             line->isLineActive ? 10 : 5);
   }
-  const ColorPair& current = ColorPairs()[static_cast<std::size_t>(game.currentColorPair()) % ColorPairs().size()];
+  const ColorPair& current = ColorPairs()[static_cast<std::size_t>(shown.currentColorPair()) % ColorPairs().size()];
   if (dragged && touch->Arms().shown) {
     segment(touch->Arms().start, touch->Arms().tip, current.mainColor, layout.lineWidth, 12);
     segment(touch->Arms().end, touch->Arms().tip, current.mainColor, layout.lineWidth, 12);
@@ -200,12 +200,12 @@ void DotLineGameView::Draw() {
   }
   for (int x = 0; x < layout.cellSize; ++x) {
     for (int y = 0; y < layout.cellSize; ++y) {
-      const DotLine::DotState& state = game.GetDot(DotLine::Point(x, y));
+      const DotLine::DotState& state = shown.GetDot(DotLine::Point(x, y));
       engine::WorldSprite* dot = dots[static_cast<std::size_t>(x * layout.cellSize + y)];
       const ColorPair& pair = ColorPairs()[static_cast<std::size_t>(state.colorPair) % ColorPairs().size()];
       dot->object().SetActive(state.hasLine);
       dot->color = state.mirrorColor ? pair.mirrorColor : pair.mainColor;
-      const bool focused = game.MainDrawer().focusedPoint == DotLine::Point(x, y);
+      const bool focused = shown.MainDrawer().focusedPoint == DotLine::Point(x, y);
       const float size = layout.dotItemWidth * (focused ? 1.4f : 1.0f);
       const float natural = dot->spriteSize().x > 0 ? dot->spriteSize().x : 1.0f;
       dot->object().transform().SetLocalScale({size / natural, size / natural, 1});

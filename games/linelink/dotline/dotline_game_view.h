@@ -33,6 +33,9 @@ class DotLineGameView : public engine::Component {
   static const std::vector<ColorPair>& ColorPairs();
 
   DotLine::DotLineGame game;
+  // The board drawn and fed with touches; the rules' own board when unset (the authoring scene
+  // sets its generator board here and has no hints, guide or win).
+  DotLine::DotLineBoard* board = nullptr;
   DotLine::BoardLayout layout;
   // The gap between the board's square and the target figure above it, in world units.
   float gameSapce = 0.2f;
@@ -50,6 +53,8 @@ class DotLineGameView : public engine::Component {
   DotLine::DotLineTouchHandler* Touch() { return touch.get(); }
 
  private:
+  DotLine::DotLineBoard& Board() { return board != nullptr ? *board : game; }
+  bool PlaysRules() const { return board == nullptr || board == &game; }
   void Layout();
   void Draw();
   engine::WorldLine* Line(std::size_t index);

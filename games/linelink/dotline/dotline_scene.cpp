@@ -12,9 +12,7 @@
 
 namespace DotLineScene {
 
-namespace {
-
-void BuildGameScene() {
+DotLineGameView* BuildBoard(engine::Object** canvasOut) {
   engine::Object* cameraObject = engine::Object::Create("Main Camera");
   cameraObject->transform().SetPosition({0, 0, -10});
   auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
@@ -27,7 +25,6 @@ void BuildGameScene() {
   board->transform().SetPosition({0, -1.6f, 0});
   auto* view = board->AddComponent<DotLineGameView>();
 
-  // The guide line under the board.
   engine::Object* canvasObject = engine::Object::CreateUI("DotLineCanvas");
   canvasObject->SetLayer("UI");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -38,6 +35,16 @@ void BuildGameScene() {
   scaler->referenceResolution = {1080, 1920};
   scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
   scaler->matchWidthOrHeight = 0;
+  if (canvasOut != nullptr) *canvasOut = canvasObject;
+  return view;
+}
+
+namespace {
+
+void BuildGameScene() {
+  engine::Object* canvasObject = nullptr;
+  DotLineGameView* view = BuildBoard(&canvasObject);
+  // The guide line under the board.
   engine::Object* guide = engine::Object::CreateUI("GuideText", canvasObject);
   guide->SetLayer("UI");
   engine::RectData data;

@@ -1,0 +1,273 @@
+#include "games/linelink/dotline/tools/dotline_tools.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "games/linelink/dotline/dotline_game_view.h"
+#include "games/linelink/dotline/dotline_scene.h"
+
+// ---- Generator ----
+
+void DotLineGeneratorController::OnStart() {
+  auto self = HandleAs<DotLineGeneratorController>();
+  if (dropdownDot != nullptr) {
+    dropdownDot->ClearOptions();
+    dropdownDot->AddOptions(std::vector<std::string>{"经典", "镜像", "拼图"});
+    dropdownDot->onValueChanged.Add([self](int v) {
+      if (DotLineGeneratorController* c = self.Get()) c->SetModeFromDropdown(v);
+    });
+    dropdownDot->SetValue(0);
+  }
+  if (dropdownMode != nullptr) {
+    dropdownMode->ClearOptions();
+    dropdownMode->AddOptions(std::vector<std::string>{"添加线"});
+    dropdownMode->onValueChanged.Add([self](int v) {
+      if (DotLineGeneratorController* c = self.Get()) c->SetEditOptionFromDropdown(v);
+    });
+    dropdownMode->SetValue(0);
+  }
+}
+
+void DotLineGeneratorController::OnUpdate() {
+  const engine::Input& input = engine::Input::Instance();
+  if (view == nullptr || !view->IsLaidOut() || !input.WasButtonPressed(engine::MouseButton::Right)) return;
+  engine::WorldCamera* camera = engine::WorldCamera::Main();
+  if (camera == nullptr) return;
+  const engine::Vector3 w = camera->ScreenToWorld(input.PointerPosition());
+  if (auto cell = view->layout.TryGetCell({w.x, w.y})) levelGenerator.AddLinePoint(*cell);
+}
+
+void DotLineGeneratorController::SaveLevel() {
+  if (levelDataHelper == nullptr) return;
+  const std::string result = levelGenerator.SaveLevel(levelDataHelper->levelList.list);
+  if (result == DotLine::DotLineLevelGenerator::kSaved) levelDataHelper->SaveLevelData();
+  ShowToast(result, true);
+}
+
+void DotLineGeneratorController::PreviewLevel() { engine::Scenes::Load(DotLineLevelPreviewController::kSceneName); }
+
+void DotLineGeneratorController::ShowToast(const std::string& text, bool autoHide) {
+  if (toast == nullptr || text.empty()) return;
+  toast->SetText(text);
+  toast->object().SetActive(true);
+  if (!autoHide) return;
+  // Each toast hides 1.5 s after it was shown, whatever was shown since.
+  CallLater("HideToastAfter", 1.5, [this] {
+    if (toast != nullptr) toast->object().SetActive(false);
+  });
+}
+
+// ---- Preview ----
+
+void DotLineLevelPreviewController::OnWake() {
+  if (baseLevelPreview == nullptr) return;
+  auto self = HandleAs<DotLineLevelPreviewController>();
+  baseLevelPreview->levelDataHelper = levelDataHelper;
+  baseLevelPreview->backEvent = [self] {
+    if (auto* c = self.Get()) c->Back();
+  };
+  baseLevelPreview->levelDataChangeEvent = [self](int index) {
+    if (auto* c = self.Get()) c->ChangeLevelData(index);
+  };
+  baseLevelPreview->levelHintEvent = [self] {
+    if (auto* c = self.Get()) c->ShowLevelHint();
+  };
+  baseLevelPreview->levelUndoEvent = [self] {
+    if (auto* c = self.Get()) c->Undo();
+  };
+  if (dotLineGame != nullptr) {
+    dotLineGame->game.gameSuccessEvent = [self] {
+      if (auto* c = self.Get()) c->ShowSuccessToast();
+    };
+  }
+}
+
+void DotLineLevelPreviewController::OnDestroy() {
+  if (baseLevelPreview == nullptr) return;
+  baseLevelPreview->backEvent = nullptr;
+  baseLevelPreview->levelDataChangeEvent = nullptr;
+  baseLevelPreview->levelHintEvent = nullptr;
+  baseLevelPreview->levelUndoEvent = nullptr;
+}
+
+void DotLineLevelPreviewController::OnUpdate() {
+  if (baseLevelPreview == nullptr) return;
+  if (textLevel != nullptr) textLevel->SetText(baseLevelPreview->textLevel);
+  if (textToast != nullptr) {
+    textToast->SetText(baseLevelPreview->textToast);
+    textToast->object().SetActive(baseLevelPreview->toastVisible);
+  }
+}
+
+void DotLineLevelPreviewController::Back() { engine::Scenes::Load(DotLineGeneratorController::kSceneName); }
+
+void DotLineLevelPreviewController::ChangeLevelData(int index) {
+  if (dotLineGame == nullptr) return;
+  const int count = levelDataHelper != nullptr ? levelDataHelper->GetLevelCount() : 0;
+  std::optional<DotLine::DotLineLevel> level;
+  if (count > 0 && index >= 0 && index < count) level = levelDataHelper->GetLevelData(index);
+  if (level) {
+    dotLineGame->SetGraphPoints(level->graphs);
+    dotLineGame->game.RandomLineColor();
+  } else {
+    dotLineGame->SetGraphPoints({});
+  }
+  dotLineGame->game.SetLevelData(level);
+  dotLineGame->game.ResetGame();
+}
+
+void DotLineLevelPreviewController::ShowLevelHint() {
+  if (dotLineGame != nullptr) dotLineGame->game.ShowGameHint();
+}
+
+void DotLineLevelPreviewController::Undo() {
+  if (dotLineGame != nullptr) dotLineGame->game.Undo();
+}
+
+void DotLineLevelPreviewController::ShowSuccessToast() {
+  if (baseLevelPreview != nullptr) baseLevelPreview->ShowToast("Success");
+}
+
+// ---- Scenes ----
+
+namespace DotLineTools {
+
+namespace {
+
+using engine::Color;
+
+const Color kButton = Color::FromBytes(71, 75, 79);
+const Color kInk = Color::FromBytes(52, 58, 72);
+
+engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
+                    Color colour) {
+  engine::Object* o = engine::Object::CreateUI(name, parent);
+  o->SetLayer("UI");
+  engine::RectData d;
+  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
+  d.pivot = {0.5f, 0.5f};
+  d.anchoredPosition = position;
+  d.sizeDelta = size;
+  o->rectTransform()->SetData(d);
+  auto* image = o->AddComponent<engine::UIImage>();
+  image->sprite = "RoundedRect";
+  image->type = engine::ImageType::Sliced;
+  image->color = colour;
+  return o;
+}
+
+engine::UIText* Label(engine::Object* parent, const std::string& text, float size, Color colour) {
+  engine::Object* o = engine::Object::CreateUI("Text", parent);
+  o->SetLayer("UI");
+  engine::RectData d;
+  d.anchorMin = {0, 0};
+  d.anchorMax = {1, 1};
+  o->rectTransform()->SetData(d);
+  auto* t = o->AddComponent<engine::UIText>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = colour;
+  t->alignment = engine::Alignment::MiddleCenter;
+  t->raycastTarget = false;
+  return t;
+}
+
+template <class C, class F>
+void ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
+                C* target, F action) {
+  engine::Object* o = Box(name, parent, position, {240, 110}, kButton);
+  auto* button = o->AddComponent<engine::Button>();
+  Label(o, text, 40, Color::White());
+  button->onClick.Add([h = target->template HandleAs<C>(), action] {
+    if (C* c = h.Get()) action(*c);
+  });
+}
+
+engine::Dropdown* MakeDropdown(engine::Object* parent, const std::string& name, engine::Vector2 position) {
+  engine::Object* o = Box(name, parent, position, {300, 100}, Color::White());
+  auto* dropdown = o->AddComponent<engine::Dropdown>();
+  dropdown->captionText = Label(o, "", 40, kInk)->HandleAs<engine::UIText>();
+  return dropdown;
+}
+
+engine::UIText* Toast(engine::Object* canvas, engine::Vector2 position) {
+  engine::Object* toast = engine::Object::CreateUI("Toast", canvas);
+  toast->SetLayer("UI");
+  engine::RectData d;
+  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
+  d.pivot = {0.5f, 0.5f};
+  d.anchoredPosition = position;
+  d.sizeDelta = {1000, 100};
+  toast->rectTransform()->SetData(d);
+  auto* text = toast->AddComponent<engine::UIText>();
+  text->fontSize = 44;
+  text->color = Color::FromBytes(200, 60, 50);
+  text->alignment = engine::Alignment::MiddleCenter;
+  text->raycastTarget = false;
+  toast->SetActive(false);
+  return text;
+}
+
+void BuildGeneratorScene() {
+  engine::Object* canvas = nullptr;
+  DotLineGameView* view = DotLineScene::BuildBoard(&canvas);
+
+  engine::Object* controllerObject = engine::Object::Create("DotLineGeneratorController");
+  controllerObject->SetActive(false);
+  auto* helper = controllerObject->AddComponent<DotLineLevelDataHelper>();
+  auto* controller = controllerObject->AddComponent<DotLineGeneratorController>();
+  controller->levelDataHelper = helper;
+  controller->view = view;
+  view->board = &controller->levelGenerator;
+  controller->dropdownDot = MakeDropdown(canvas, "dropdownDot", {-170, 800});
+  controller->dropdownMode = MakeDropdown(canvas, "dropdownMode", {170, 800});
+  using G = DotLineGeneratorController;
+  ToolButton(canvas, "btnSaveLines", "Store", {-375, -640}, controller, [](G& c) { c.SaveDotLine(); });
+  ToolButton(canvas, "btnRestore", "Restore", {-125, -640}, controller, [](G& c) { c.RestoreDotLine(); });
+  ToolButton(canvas, "btnSave", "Save", {125, -640}, controller, [](G& c) { c.SaveLevel(); });
+  ToolButton(canvas, "btnUndo", "Undo", {375, -640}, controller, [](G& c) { c.Undo(); });
+  ToolButton(canvas, "btnClear", "Clear", {-125, -770}, controller, [](G& c) { c.ClearLevel(); });
+  ToolButton(canvas, "btnPreview", "Preview", {125, -770}, controller, [](G& c) { c.PreviewLevel(); });
+  controller->toast = Toast(canvas, {0, 680});
+  controllerObject->SetActive(true);
+}
+
+void BuildPreviewScene() {
+  engine::Object* canvas = nullptr;
+  DotLineGameView* view = DotLineScene::BuildBoard(&canvas);
+
+  engine::Object* controllerObject = engine::Object::Create("DotLineLevelPreviewController");
+  controllerObject->SetActive(false);
+  auto* helper = controllerObject->AddComponent<DotLineLevelDataHelper>();
+  auto* base = controllerObject->AddComponent<BaseLevelPreviewController>();
+  auto* controller = controllerObject->AddComponent<DotLineLevelPreviewController>();
+  controller->baseLevelPreview = base;
+  controller->dotLineGame = view;
+  controller->levelDataHelper = helper;
+  engine::Object* label = Box("textLevel", canvas, {0, 800}, {400, 100}, Color::Clear());
+  controller->textLevel = Label(label, "Level:0/0", 44, kInk);
+  using B = BaseLevelPreviewController;
+  ToolButton(canvas, "btnPrevious", "Previous", {-375, -640}, base, [](B& c) { c.PreviewLevel(); });
+  ToolButton(canvas, "btnNext", "Next", {-125, -640}, base, [](B& c) { c.NextLevel(); });
+  ToolButton(canvas, "btnReset", "Reset", {125, -640}, base, [](B& c) { c.ResetLevel(); });
+  ToolButton(canvas, "btnHint", "Hint", {375, -640}, base, [](B& c) { c.ShowLevelHint(); });
+  ToolButton(canvas, "btnUndo", "Undo", {-375, -770}, base, [](B& c) { c.LevelUndo(); });
+  ToolButton(canvas, "btnDelete", "Delete", {-125, -770}, base, [](B& c) { c.DeleteCurrentLevel(); });
+  ToolButton(canvas, "btnBack", "Back", {375, -770}, base, [](B& c) { c.Back(); });
+  controller->textToast = Toast(canvas, {0, 680});
+  controllerObject->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterScenes() {
+  engine::Scenes::Register(DotLineGeneratorController::kSceneName, [] { BuildGeneratorScene(); });
+  engine::Scenes::Register(DotLineLevelPreviewController::kSceneName, [] { BuildPreviewScene(); });
+}
+
+}  // namespace DotLineTools

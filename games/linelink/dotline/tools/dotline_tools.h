@@ -1,0 +1,75 @@
+// The dot-line development tools, scenes of the build opened with `--scene NAME`:
+//
+// - "DotLineLevelGenerator": choose a mode, add starting lines with right clicks on two dots,
+//   store them, then solve by dragging lines as a player would; the final figure and the moves
+//   are saved as a level, appended to the developer's level file.
+// - "DotLineLevelPreview": plays the saved levels one by one with the game's rules, with
+//   previous, next, reset, hint, undo, delete and a way back to the generator.
+//
+// The level file is "DotLine_levels/DotLine_section_.json" in the app's data folder.
+#pragma once
+
+#include <string>
+
+#include "data/content/level_preview.h"
+#include "engine/core/component.h"
+#include "games/linelink/dotline/dotline_level_data_helper.h"
+#include "games/linelink/dotline/model/dotline_generator.h"
+
+namespace engine {
+class Dropdown;
+class UIText;
+}  // namespace engine
+class DotLineGameView;
+
+class DotLineGeneratorController : public engine::Component {
+ public:
+  static inline const char* const kSceneName = "DotLineLevelGenerator";
+
+  DotLine::DotLineLevelGenerator levelGenerator;
+  DotLineGameView* view = nullptr;
+  engine::Dropdown* dropdownDot = nullptr;
+  engine::Dropdown* dropdownMode = nullptr;
+  engine::UIText* toast = nullptr;
+  DotLineLevelDataHelper* levelDataHelper = nullptr;
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void SetModeFromDropdown(int value) { levelGenerator.SetModeFromDropdown(value); }
+  void SetEditOptionFromDropdown(int value) { levelGenerator.optionMode = static_cast<DotLine::EditOption>(value); }
+  void SaveDotLine() { ShowToast(levelGenerator.SaveDotLine(), true); }
+  void RestoreDotLine() { ShowToast(levelGenerator.RestoreDotLine(), true); }
+  void SaveLevel();
+  void Undo() { levelGenerator.Undo(); }
+  void ClearLevel() { levelGenerator.ClearLevel(); }
+  void PreviewLevel();
+  // An empty text shows nothing.
+  void ShowToast(const std::string& text, bool autoHide);
+};
+
+class DotLineLevelPreviewController : public engine::Component {
+ public:
+  static inline const char* const kSceneName = "DotLineLevelPreview";
+
+  BaseLevelPreviewController* baseLevelPreview = nullptr;
+  DotLineGameView* dotLineGame = nullptr;
+  DotLineLevelDataHelper* levelDataHelper = nullptr;
+  engine::UIText* textLevel = nullptr;
+  engine::UIText* textToast = nullptr;
+
+  void OnWake() override;
+  void OnDestroy() override;
+  void OnUpdate() override;
+
+  void Back();
+  void ChangeLevelData(int index);
+  void ShowLevelHint();
+  void Undo();
+  void ShowSuccessToast();
+};
+
+namespace DotLineTools {
+// Registers both scenes (the desktop program calls it at start-up).
+void RegisterScenes();
+}  // namespace DotLineTools
