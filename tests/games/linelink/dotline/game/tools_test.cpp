@@ -118,7 +118,7 @@ TEST_F(DotLineToolScenes, AuthoredLevelIsSavedThenPlayedInThePreview) {
   Press("btnHint");
   ASSERT_TRUE(game.ShownHint().has_value());
   Pull(Point(0, 0), Point(4, 0), Point(2, 2));
-  StepSeconds(3.0);
+  EXPECT_TRUE(game.CheckWin());
   EXPECT_EQ(Text(preview->textToast), "Success");
 
   Press("btnDelete");
