@@ -1,5 +1,7 @@
 #include "games/linelink/dotline/dotline_game_controller.h"
 
+#include "app/audio/audio_manager.h"
+
 #include "app/base/debug_log.h"
 #include "data/content/level_manager.h"
 #include "engine/core/game_time.h"
@@ -91,4 +93,5 @@ void DotLineGameController::OnWin() {
   DotLineLevelLoader::MarkGuideShown();
   GameUIEventBinder::DisableButtons();
   successAt = engine::Time::time();
+  CallLater("PlayWinSound", 0.3, [] { AudioManager::PlayOneShot(AudioId::weave_win); });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/audio/audio_manager.h"
 #include "app/locale/localize_util.h"
 #include "engine/core/game_time.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,10 @@ void DotLineGameView::OnStart() {
     seed = seed * 1103515245u + 12345u;
     const int first = static_cast<int>((seed >> 16) % 4);
     return std::array<int, 2>{first, (first + 1 + static_cast<int>((seed >> 8) % 3)) % 4};
+  };
+  Board().events.sound = [](const std::string& sound) {
+    if (sound == "weave_dot") AudioManager::PlayOneShot(AudioId::weave_dot);
+    if (sound == "weave_exchange") AudioManager::PlayOneShot(AudioId::weave_exchange);
   };
   Layout();
 }

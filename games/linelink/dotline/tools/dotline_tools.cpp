@@ -227,12 +227,12 @@ void BuildGeneratorScene() {
   controller->dropdownDot = MakeDropdown(canvas, "dropdownDot", {-170, 800});
   controller->dropdownMode = MakeDropdown(canvas, "dropdownMode", {170, 800});
   using G = DotLineGeneratorController;
-  ToolButton(canvas, "btnSaveLines", "Store", {-375, -640}, controller, [](G& c) { c.SaveDotLine(); });
-  ToolButton(canvas, "btnRestore", "Restore", {-125, -640}, controller, [](G& c) { c.RestoreDotLine(); });
-  ToolButton(canvas, "btnSave", "Save", {125, -640}, controller, [](G& c) { c.SaveLevel(); });
-  ToolButton(canvas, "btnUndo", "Undo", {375, -640}, controller, [](G& c) { c.Undo(); });
-  ToolButton(canvas, "btnClear", "Clear", {-125, -770}, controller, [](G& c) { c.ClearLevel(); });
-  ToolButton(canvas, "btnPreview", "Preview", {125, -770}, controller, [](G& c) { c.PreviewLevel(); });
+  ToolButton(canvas, "btnSaveLines", "Store", {-375, -700}, controller, [](G& c) { c.SaveDotLine(); });
+  ToolButton(canvas, "btnRestore", "Restore", {-125, -700}, controller, [](G& c) { c.RestoreDotLine(); });
+  ToolButton(canvas, "btnSave", "Save", {125, -700}, controller, [](G& c) { c.SaveLevel(); });
+  ToolButton(canvas, "btnUndo", "Undo", {375, -700}, controller, [](G& c) { c.Undo(); });
+  ToolButton(canvas, "btnClear", "Clear", {-125, -830}, controller, [](G& c) { c.ClearLevel(); });
+  ToolButton(canvas, "btnPreview", "Preview", {125, -830}, controller, [](G& c) { c.PreviewLevel(); });
   controller->toast = Toast(canvas, {0, 680});
   controllerObject->SetActive(true);
 }
@@ -252,13 +252,13 @@ void BuildPreviewScene() {
   engine::Object* label = Box("textLevel", canvas, {0, 800}, {400, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
   using B = BaseLevelPreviewController;
-  ToolButton(canvas, "btnPrevious", "Previous", {-375, -640}, base, [](B& c) { c.PreviewLevel(); });
-  ToolButton(canvas, "btnNext", "Next", {-125, -640}, base, [](B& c) { c.NextLevel(); });
-  ToolButton(canvas, "btnReset", "Reset", {125, -640}, base, [](B& c) { c.ResetLevel(); });
-  ToolButton(canvas, "btnHint", "Hint", {375, -640}, base, [](B& c) { c.ShowLevelHint(); });
-  ToolButton(canvas, "btnUndo", "Undo", {-375, -770}, base, [](B& c) { c.LevelUndo(); });
-  ToolButton(canvas, "btnDelete", "Delete", {-125, -770}, base, [](B& c) { c.DeleteCurrentLevel(); });
-  ToolButton(canvas, "btnBack", "Back", {375, -770}, base, [](B& c) { c.Back(); });
+  ToolButton(canvas, "btnPrevious", "Previous", {-375, -700}, base, [](B& c) { c.PreviewLevel(); });
+  ToolButton(canvas, "btnNext", "Next", {-125, -700}, base, [](B& c) { c.NextLevel(); });
+  ToolButton(canvas, "btnReset", "Reset", {125, -700}, base, [](B& c) { c.ResetLevel(); });
+  ToolButton(canvas, "btnHint", "Hint", {375, -700}, base, [](B& c) { c.ShowLevelHint(); });
+  ToolButton(canvas, "btnUndo", "Undo", {-375, -830}, base, [](B& c) { c.LevelUndo(); });
+  ToolButton(canvas, "btnDelete", "Delete", {-125, -830}, base, [](B& c) { c.DeleteCurrentLevel(); });
+  ToolButton(canvas, "btnBack", "Back", {375, -830}, base, [](B& c) { c.Back(); });
   controller->textToast = Toast(canvas, {0, 680});
   controllerObject->SetActive(true);
 }

@@ -2,6 +2,7 @@
 // section list starts it, with the shipped catalogue and packs, played through the pointer
 // input path (down, moves and up at the screen points of the board's own dots), to the win,
 // LevelComplete after the success animation, the settlement and the next level.
+#include "app/audio/audio_manager.h"
 #include "data/content/config_files.h"
 #include "data/content/launcher_config.h"
 #include "app/locale/localize_util.h"
@@ -40,6 +41,16 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
   }
   DotLine::DotLineGame& Board() { return View()->game; }
   engine::Vector2 At(const DotLine::Point& p) { return View()->DotScreenPoint(p); }
+  // Whether a sound source of the sound was started.
+  bool Played(AudioId id) {
+    AudioManager* manager = AudioManager::Instance();
+    if (manager == nullptr) return false;
+    auto clip = manager->dictionary.find(id);
+    if (clip == manager->dictionary.end() || !clip->second) return false;
+    for (SoundSource* source : engine::Object::FindAllComponents<SoundSource>(true))
+      if (source->source().Clip() == clip->second) return true;
+    return false;
+  }
   int Completed() { return LevelManager::GetCompletedLevelCount(LevelManager::currentSection); }
 
   // A press on the line, a pull in a few frames, a release on the dot; `stopAt` < 1 leaves the
@@ -115,7 +126,9 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   EXPECT_FALSE(Board().IsGameOn());  // won
   EXPECT_EQ(Completed(), 0);
   Shot("dotline_win");
+  EXPECT_FALSE(Played(AudioId::weave_win));
   StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1);
+  EXPECT_TRUE(Played(AudioId::weave_win));  // 0.3 s after the win
   EXPECT_EQ(Completed(), 1);
   StepSeconds(0.5);
   ASSERT_TRUE(TopIs(UIType::LevelSettleMentView));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/audio/audio_manager.h"
 #include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/ui/button.h"
@@ -53,6 +54,16 @@ class DotLineToolScenes : public gameview_test::GameViewFixture {
     driver.Up();
     StepSeconds(1.2);  // the bounce ends
   }
+  // The sound effects started so far, in order of their sources.
+  std::vector<AudioId> Sounds() {
+    std::vector<AudioId> played;
+    AudioManager* manager = AudioManager::Instance();
+    if (manager == nullptr) return played;
+    for (SoundSource* source : engine::Object::FindAllComponents<SoundSource>(true))
+      for (const auto& [id, clip] : manager->dictionary)
+        if (clip == source->source().Clip()) played.push_back(id);
+    return played;
+  }
   std::string Text(engine::UIText* text) const { return text->object().IsActiveSelf() ? text->text : ""; }
   std::string FileText() const {
     std::ifstream in(folder_.Path() / DotLineLevelDataHelper::kFileName);
@@ -95,8 +106,10 @@ TEST_F(DotLineToolScenes, AuthoredLevelIsSavedThenPlayedInThePreview) {
   EXPECT_EQ(Text(controller->toast), DotLine::DotLineLevelGenerator::kNoHints);
 
   // The author's move, dragged on the board as a player would.
+  EXPECT_TRUE(Sounds().empty());
   Pull(Point(0, 0), Point(4, 0), Point(2, 2));
   ASSERT_EQ(board.Lines().size(), 2u);
+  EXPECT_EQ(Sounds(), std::vector<AudioId>{AudioId::weave_dot});  // the hook's sound
   Press("btnSave");
   EXPECT_EQ(Text(controller->toast), DotLine::DotLineLevelGenerator::kSaved);
   ASSERT_EQ(controller->levelDataHelper->GetLevelCount(), 1);
