@@ -1,7 +1,12 @@
 #include "frontend/shell/game_stage.h"
 
 #include "engine/input/event_system.h"
+#include <string_view>
+
+#include "engine/core/rect.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/canvas_camera.h"
 
@@ -39,6 +44,39 @@ engine::Object* MakeCanvas(const std::string& name, engine::WorldCamera* camera)
   scaler->matchWidthOrHeight = 0;
   canvasObject->AddComponent<engine::CanvasHitTester>();
   return canvasObject;
+}
+
+engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
+                    engine::Color colour, const char* sprite, engine::Vector2 anchor) {
+  engine::Object* o = engine::Object::CreateUI(name, parent);
+  o->SetLayer("UI");
+  engine::RectData d;
+  d.anchorMin = d.anchorMax = anchor;
+  d.anchoredPosition = position;
+  d.sizeDelta = size;
+  o->rectTransform()->SetData(d);
+  auto* image = o->AddComponent<engine::UIImage>();
+  image->sprite = sprite;
+  if (std::string_view(sprite) == "RoundedRect") image->type = engine::ImageType::Sliced;
+  image->color = colour;
+  return o;
+}
+
+engine::UIText* Label(engine::Object* parent, const std::string& text, float size, engine::Color colour) {
+  engine::Object* o = engine::Object::CreateUI("Text", parent);
+  o->SetLayer("UI");
+  engine::RectData d;
+  d.anchorMin = {0, 0};
+  d.anchorMax = {1, 1};
+  d.sizeDelta = {0, 0};
+  o->rectTransform()->SetData(d);
+  auto* t = o->AddComponent<engine::UIText>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = colour;
+  t->alignment = engine::Alignment::MiddleCenter;
+  t->raycastTarget = false;
+  return t;
 }
 
 }  // namespace GameStage

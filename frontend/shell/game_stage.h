@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/render/color.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
+class UIText;
 class WorldCamera;
 }
 
@@ -23,5 +25,17 @@ engine::WorldCamera* MakeMainCamera(engine::Color background);
 // A root canvas on the UI layer. With a camera it is drawn through that camera at the plane
 // distance the games use; without one it is drawn over the screen.
 engine::Object* MakeCanvas(const std::string& name, engine::WorldCamera* camera);
+
+}  // namespace GameStage
+
+namespace GameStage {
+
+// A box of the in-build tools' panels: a picture (a sliced rounded rectangle unless told
+// otherwise) of `size`, placed at `position` from `anchor` of its parent.
+engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
+                    engine::Color colour, const char* sprite = "RoundedRect", engine::Vector2 anchor = {0.5f, 0.5f});
+
+// A centred, one-style text that fills its parent and lets pointer events through.
+engine::UIText* Label(engine::Object* parent, const std::string& text, float size, engine::Color colour);
 
 }  // namespace GameStage

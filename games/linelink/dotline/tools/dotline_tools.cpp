@@ -1,5 +1,6 @@
 #include "games/linelink/dotline/tools/dotline_tools.h"
 
+#include "frontend/shell/game_stage.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
@@ -144,38 +145,8 @@ using engine::Color;
 const Color kButton = Color::FromBytes(71, 75, 79);
 const Color kInk = Color::FromBytes(52, 58, 72);
 
-engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
-                    Color colour) {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
-  d.pivot = {0.5f, 0.5f};
-  d.anchoredPosition = position;
-  d.sizeDelta = size;
-  o->rectTransform()->SetData(d);
-  auto* image = o->AddComponent<engine::UIImage>();
-  image->sprite = "RoundedRect";
-  image->type = engine::ImageType::Sliced;
-  image->color = colour;
-  return o;
-}
-
-engine::UIText* Label(engine::Object* parent, const std::string& text, float size, Color colour) {
-  engine::Object* o = engine::Object::CreateUI("Text", parent);
-  o->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = {0, 0};
-  d.anchorMax = {1, 1};
-  o->rectTransform()->SetData(d);
-  auto* t = o->AddComponent<engine::UIText>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = colour;
-  t->alignment = engine::Alignment::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
+using GameStage::Box;
+using GameStage::Label;
 
 template <class C, class F>
 void ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,

@@ -1,5 +1,6 @@
 // The layout of the generator scene: the board of the game scene, a row of tool buttons under
 // it, the size dialog, the busy indicator and the toast line.
+#include "frontend/shell/game_stage.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/image.h"
@@ -11,38 +12,13 @@ namespace {
 
 using engine::Color;
 
+// The panels here are placed from an anchor of their parent first.
 engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 anchor, engine::Vector2 position,
-                    engine::Vector2 size, Color colour, const char* sprite = "RoundedRect") {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = d.anchorMax = anchor;
-  d.pivot = {0.5f, 0.5f};
-  d.anchoredPosition = position;
-  d.sizeDelta = size;
-  o->rectTransform()->SetData(d);
-  auto* image = o->AddComponent<engine::UIImage>();
-  image->sprite = sprite;
-  if (std::string_view(sprite) == "RoundedRect") image->type = engine::ImageType::Sliced;
-  image->color = colour;
-  return o;
+                    engine::Vector2 size, Color colour) {
+  return GameStage::Box(name, parent, position, size, colour, "RoundedRect", anchor);
 }
 
-engine::UIText* Label(engine::Object* parent, const std::string& text, float size, Color colour) {
-  engine::Object* o = engine::Object::CreateUI("Text", parent);
-  o->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = {0, 0};
-  d.anchorMax = {1, 1};
-  o->rectTransform()->SetData(d);
-  auto* t = o->AddComponent<engine::UIText>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = colour;
-  t->alignment = engine::Alignment::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
+using GameStage::Label;
 
 engine::Button* ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
                            Generator* generator, void (Generator::*action)()) {

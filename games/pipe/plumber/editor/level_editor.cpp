@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/widgets/color_util.h"
+#include "frontend/shell/game_stage.h"
 #include "engine/core/object.h"
 #include "engine/core/object_pool.h"
 #include "engine/core/scenes.h"
@@ -324,37 +325,8 @@ namespace {
 
 using engine::Color;
 
-engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
-                    Color colour, const char* sprite = "RoundedRect") {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData d;
-  d.anchoredPosition = position;
-  d.sizeDelta = size;
-  o->rectTransform()->SetData(d);
-  auto* image = o->AddComponent<engine::UIImage>();
-  image->sprite = sprite;
-  if (std::string_view(sprite) == "RoundedRect") image->type = engine::ImageType::Sliced;
-  image->color = colour;
-  return o;
-}
-
-engine::UIText* Label(engine::Object* parent, const std::string& text, float size, Color colour) {
-  engine::Object* o = engine::Object::CreateUI("Text", parent);
-  o->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = {0, 0};
-  d.anchorMax = {1, 1};
-  d.sizeDelta = {0, 0};
-  o->rectTransform()->SetData(d);
-  auto* t = o->AddComponent<engine::UIText>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = colour;
-  t->alignment = engine::Alignment::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
+using GameStage::Box;
+using GameStage::Label;
 
 engine::UIText* ToolButton(engine::Object* parent, const std::string& name, const std::string& text,
                            engine::Vector2 position, engine::Vector2 size, std::function<void(EditorBoard&)> action) {
