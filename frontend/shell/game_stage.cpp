@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "engine/core/rect.h"
+#include "engine/core/templates.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "engine/world/canvas_camera.h"
+#include "engine/world/renderers.h"
+#include "frontend/shell/guide_hand.h"
 
 namespace GameStage {
 
@@ -60,6 +63,20 @@ engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vec
   if (std::string_view(sprite) == "RoundedRect") image->type = engine::ImageType::Sliced;
   image->color = colour;
   return o;
+}
+
+void BuildFingertipHand(engine::TemplateBuilder& b) {
+  b.Scale({2, 2, 1});
+  b.With<engine::WorldSprite>([](engine::WorldSprite& s) {
+    s.sprite = "Circle";
+    s.color = engine::Color{1, 1, 1, 0};
+    s.sortingLayerName = "ForwardUI";
+    s.sortingOrder = 50;
+  });
+  b.With<GuideHand>([](GuideHand& hand) {
+    hand.fingerNormal = "Circle";
+    hand.fingerClick = "Ring";
+  });
 }
 
 engine::UIText* Label(engine::Object* parent, const std::string& text, float size, engine::Color colour) {

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 
 namespace engine {
+class TemplateBuilder;
 class UIText;
 class WorldCamera;
 }
@@ -34,6 +35,10 @@ namespace GameStage {
 // otherwise) of `size`, placed at `position` from `anchor` of its parent.
 engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 position, engine::Vector2 size,
                     engine::Color colour, const char* sprite = "RoundedRect", engine::Vector2 anchor = {0.5f, 0.5f});
+
+// The guide hand drawn as a fingertip of plain circles, twice the pictures' design size so it
+// reads over a small cell; it taps as a ring.
+void BuildFingertipHand(engine::TemplateBuilder& b);
 
 // A centred, one-style text that fills its parent and lets pointer events through.
 engine::UIText* Label(engine::Object* parent, const std::string& text, float size, engine::Color colour);

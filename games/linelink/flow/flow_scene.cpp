@@ -78,20 +78,6 @@ void BuildHintMarker(TemplateBuilder& b) {
   Picture(b, "Star", Color::White());
 }
 
-void BuildHand(TemplateBuilder& b) {
-  // A fingertip twice the pictures' design size, readable over a cell of a 9 x 9 board.
-  b.Scale({2, 2, 1});
-  b.With<engine::WorldSprite>([](engine::WorldSprite& s) {
-    s.sprite = "Circle";
-    s.color = Color{1, 1, 1, 0};
-    s.sortingLayerName = "ForwardUI";
-    s.sortingOrder = 50;
-  });
-  b.With<GuideHand>([](GuideHand& hand) {
-    hand.fingerNormal = "Circle";
-    hand.fingerClick = "Ring";
-  });
-}
 
 }  // namespace
 
@@ -175,7 +161,7 @@ void Register() {
   engine::Templates::Register(FlowGameController::kCellTemplate, BuildCell);
   engine::Templates::Register(FlowGameController::kLineTemplate, BuildLine);
   engine::Templates::Register(FlowGameController::kHintTemplate, BuildHintMarker);
-  engine::Templates::Register(FlowGameController::kHandTemplate, BuildHand);
+  engine::Templates::Register(FlowGameController::kHandTemplate, GameStage::BuildFingertipHand);
   FlowUnfillTipView::RegisterTemplate();
   engine::Scenes::Register(kSceneName, [] { BuildBoard<FlowGameController>("FlowGameController"); });
 }

@@ -58,19 +58,6 @@ void BuildLineItem(TemplateBuilder& b) {
   b.Layer("UI").Stretch().With<engine::UILineRenderer>().With<LineItem>();
 }
 
-void BuildHand(TemplateBuilder& b) {
-  b.Scale({2, 2, 1});
-  b.With<engine::WorldSprite>([](engine::WorldSprite& s) {
-    s.sprite = "Circle";
-    s.color = Color{1, 1, 1, 0};
-    s.sortingLayerName = "ForwardUI";
-    s.sortingOrder = 50;
-  });
-  b.With<GuideHand>([](GuideHand& hand) {
-    hand.fingerNormal = "Circle";
-    hand.fingerClick = "Ring";
-  });
-}
 
 engine::Object* Stretched(const std::string& name, engine::Object* parent) {
   engine::Object* o = engine::Object::CreateUI(name, parent);
@@ -148,7 +135,7 @@ engine::Object* BuildBoard(const std::string& boardName, engine::Object** canvas
 void RegisterTemplates() {
   engine::Templates::Register(NumberLinkBoardView::kItemTemplate, BuildNumberItem);
   engine::Templates::Register(NumberLinkBoardView::kLineTemplate, BuildLineItem);
-  engine::Templates::Register(NumberLinkGameController::kHandTemplate, BuildHand);
+  engine::Templates::Register(NumberLinkGameController::kHandTemplate, GameStage::BuildFingertipHand);
 }
 
 void Register() {
