@@ -1,6 +1,9 @@
 // The template parts' inline definitions (see economy_templates.h).
 #pragma once
 
+#include <string>
+#include <type_traits>
+
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 
@@ -17,6 +20,18 @@ void OnClick(engine::TemplateBuilder& b, std::function<void(V&)> onClick) {
       if (V* v = h.Get()) onClick(*v);
     });
   });
+}
+
+// The object or component at a path below `root`, or an empty handle.
+template <class T>
+engine::Handle<T> Find(engine::Object& root, const std::string& path) {
+  engine::Object* o = root.FindChild(path);
+  if (o == nullptr) return {};
+  if constexpr (std::is_same_v<T, engine::Object>) {
+    return o->handle();
+  } else {
+    return o->GetComponent<T>();
+  }
 }
 
 }  // namespace economy_ui

@@ -16,6 +16,7 @@
 
 namespace {
 
+using economy_ui::Find;
 using economy_ui::Image;
 using economy_ui::Label;
 using economy_ui::OnClick;
@@ -24,16 +25,6 @@ using engine::Color;
 using engine::Object;
 using engine::TemplateBuilder;
 
-template <class T>
-engine::Handle<T> Find(Object& root, const std::string& path) {
-  Object* o = root.FindChild(path);
-  if (o == nullptr) return {};
-  if constexpr (std::is_same_v<T, Object>) {
-    return o->handle();
-  } else {
-    return o->GetComponent<T>();
-  }
-}
 
 const Color kBar = Color::FromBytes(255, 214, 90);
 

@@ -21,6 +21,7 @@
 
 namespace {
 
+using economy_ui::Find;
 using economy_ui::Image;
 using economy_ui::Label;
 using economy_ui::OnClick;
@@ -31,16 +32,6 @@ using engine::TemplateBuilder;
 
 constexpr float kCard = 960;
 
-template <class T>
-engine::Handle<T> Find(Object& root, const std::string& path) {
-  Object* o = root.FindChild(path);
-  if (o == nullptr) return {};
-  if constexpr (std::is_same_v<T, Object>) {
-    return o->handle();
-  } else {
-    return o->GetComponent<T>();
-  }
-}
 
 void LocalizedLabel(TemplateBuilder& b, const std::string& key, float size, Color color, bool centered = true) {
   Label(b, "", size, color, centered);

@@ -17,6 +17,7 @@
 
 namespace {
 
+using economy_ui::Find;
 using economy_ui::Image;
 using economy_ui::Label;
 using economy_ui::OnClick;
@@ -25,16 +26,6 @@ using engine::Color;
 using engine::Object;
 using engine::TemplateBuilder;
 
-template <class T>
-engine::Handle<T> Find(Object& root, const std::string& path) {
-  Object* o = root.FindChild(path);
-  if (o == nullptr) return {};
-  if constexpr (std::is_same_v<T, Object>) {
-    return o->handle();
-  } else {
-    return o->GetComponent<T>();
-  }
-}
 
 void Key(TemplateBuilder& b, const std::string& key, float size, Color color) {
   Label(b, "", size, color);
