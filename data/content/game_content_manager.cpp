@@ -15,6 +15,7 @@ void GameContentManager::Init(std::shared_ptr<ResponseGames> resGames,
   UseLog = useLog;
   isInitialized = true;
   _contextGames.reset();
+  _shownGames.reset();
   blowFish = std::make_unique<LevelPackCodec>(key, iv);
   if (!blowFish->IsValid()) {
     engine::Log::Error("GameContentManager: the level-pack cipher is unusable: " + blowFish->ConfigError());
@@ -33,10 +34,10 @@ bool GameContentManager::IsReady() const {
 const std::vector<const ResponseGameInfo*>& GameContentManager::GetGames() {
   if (_contextGames) return *_contextGames;
   std::vector<const ResponseGameInfo*> games;
-  const ResponseGames* source = nullptr;
+  std::shared_ptr<ResponseGames> source;
   if (isInitialized) {
-    source = _resGames.get();
-    if (_cacheGames && (!_resGames || _cacheGames->Version > _resGames->Version)) source = _cacheGames.get();
+    source = _resGames;
+    if (_cacheGames && (!_resGames || _cacheGames->Version > _resGames->Version)) source = _cacheGames;
   }
   if (source == nullptr) {
     // No catalogue is a state, not a failure of every query: answer with an empty list, and
@@ -49,6 +50,7 @@ const std::vector<const ResponseGameInfo*>& GameContentManager::GetGames() {
     if (game.IsClientGame()) games.push_back(&game);
   }
   _contextGames = std::move(games);
+  _shownGames = std::move(source);
   return *_contextGames;
 }
 
@@ -62,6 +64,12 @@ const ResponseGameInfo* GameContentManager::GetGameInfo(GameType gameType) {
 const std::vector<ResponseSection>* GameContentManager::GetSections(GameType gameType) {
   const ResponseGameInfo* game = GetGameInfo(gameType);
   return game ? &game->Sections : nullptr;
+}
+
+std::shared_ptr<const std::vector<ResponseSection>> GameContentManager::ShareSections(GameType gameType) {
+  const std::vector<ResponseSection>* sections = GetSections(gameType);
+  if (sections == nullptr) return nullptr;
+  return {_shownGames, sections};
 }
 
 std::vector<const ResponseSection*> GameContentManager::GetMainSections(GameType gameType) {
@@ -217,6 +225,7 @@ void GameContentManager::Reset() {
   _resGames.reset();
   _cacheGames.reset();
   _contextGames.reset();
+  _shownGames.reset();
   cacheObject.clear();
   blowFish.reset();
 }

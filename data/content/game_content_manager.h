@@ -53,6 +53,8 @@ class GameContentManager : public Singleton<GameContentManager> {
   const ResponseGameInfo* GetGameInfo(GameType gameType);
   // The game's own section list (identity is kept); none when the game is not shown.
   const std::vector<ResponseSection>* GetSections(GameType gameType);
+  // The same list, holding its catalogue alive, for callers that keep it past a later Init.
+  std::shared_ptr<const std::vector<ResponseSection>> ShareSections(GameType gameType);
   std::vector<const ResponseSection*> GetMainSections(GameType gameType);
   std::vector<const ResponseSection*> GetExtendSections(GameType gameType);
   bool HasExtendSections(GameType gameType);
@@ -108,6 +110,7 @@ class GameContentManager : public Singleton<GameContentManager> {
   std::shared_ptr<ResponseGames> _resGames;
   std::shared_ptr<ResponseGames> _cacheGames;
   std::optional<std::vector<const ResponseGameInfo*>> _contextGames;
+  std::shared_ptr<ResponseGames> _shownGames;  // the catalogue _contextGames points into
   std::map<std::string, std::any> cacheObject;
   std::unique_ptr<LevelPackCodec> blowFish;
 };

@@ -35,8 +35,10 @@ std::map<GameType, std::unique_ptr<ILevelLoader>>& LevelManager::managerCache() 
   return cache;
 }
 
-std::map<GameType, const std::vector<ResponseSection>*>& LevelManager::sectionCache() {
-  static std::map<GameType, const std::vector<ResponseSection>*> cache;
+std::map<GameType, std::shared_ptr<const std::vector<ResponseSection>>>& LevelManager::sectionCache() {
+  // The lists share ownership of their catalogue, so that they outlive a later Init of the
+  // content store.
+  static std::map<GameType, std::shared_ptr<const std::vector<ResponseSection>>> cache;
   return cache;
 }
 
@@ -93,13 +95,13 @@ const std::vector<ResponseSection>& LevelManager::GetSections() {
   auto& cache = sectionCache();
   auto it = cache.find(gameType);
   if (it == cache.end() || it->second == nullptr) {
-    const auto* sections = GameContentManager::Instance().GetSections(gameType);
+    auto sections = GameContentManager::Instance().ShareSections(gameType);
     // A game the catalogue does not list is not cached, so that it is asked again.
     if (sections == nullptr) {
       static const std::vector<ResponseSection> kNone;
       return kNone;
     }
-    it = cache.insert_or_assign(gameType, sections).first;
+    it = cache.insert_or_assign(gameType, std::move(sections)).first;
   }
   return *it->second;
 }

@@ -109,7 +109,7 @@ class LevelManager {
 
  private:
   static std::map<GameType, std::unique_ptr<ILevelLoader>>& managerCache();
-  static std::map<GameType, const std::vector<ResponseSection>*>& sectionCache();
+  static std::map<GameType, std::shared_ptr<const std::vector<ResponseSection>>>& sectionCache();
   static std::map<GameType, LoaderFactory>& factories();
   static LevelProgress* progress();
   static float Now();

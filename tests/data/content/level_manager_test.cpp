@@ -290,3 +290,25 @@ TEST_F(LevelFlow, PlayNewGameStartsTheFirstSectionAndMarksTheGameShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The section list is kept from its first request for the run; a second start-up of the
+// content store replaces its catalogues, and the kept list must still be the first one, whole.
+TEST_F(LevelFlow, TheKeptSectionListOutlivesALaterStartOfTheContentStore) {
+  LevelManager::gameType = GameType::SUDOKU;
+  ASSERT_EQ(LevelManager::GetSections().size(), 2u);
+  InitStore(Catalogue({Game("SUDOKU", {7}, 1)}, 2));
+  // Memory the old catalogue held is reused by allocations like these.
+  std::vector<std::shared_ptr<ResponseGames>> noise;
+  for (int i = 0; i < 64; ++i) noise.push_back(Catalogue({Game("FLOW", {100 + i, 200 + i}, 5)}));
+  const auto& kept = LevelManager::GetSections();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].Id, 4);
+  EXPECT_EQ(kept[1].Id, 8);
+  LevelManager::currentSection = 8;
+  ASSERT_NE(LevelManager::GetCurrentSection(), nullptr);
+  EXPECT_EQ(LevelManager::GetCurrentSection()->Names.at("en"), "Hard");
+}
+
+}  // namespace
