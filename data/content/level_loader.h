@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -125,5 +126,53 @@ class GameLevelLoader : public ILevelLoader {
   static std::shared_ptr<L>& levelData() {
     static std::shared_ptr<L> current;
     return current;
+  }
+};
+
+// Base of the loaders that check a level when it is read. `Game` is the loader itself and gives
+// `static std::string RefuseLevel(const L&)` (why the level cannot be played, empty when it can)
+// and `static constexpr const char* kLevelName` (how the log names its sections: "dot-line").
+// An empty section, a missing level or a refused one is logged and the player is taken back
+// to the section list; a level that passes is shown as the base loader shows it.
+template <class Game, class L>
+class CheckedLevelLoader : public GameLevelLoader<L> {
+ public:
+  using GameLevelLoader<L>::GameLevelLoader;
+
+  void LoadLevel(int section, int level) override {
+    (void)level;
+    this->LoadSectionLevels(section);
+    this->levelData() = this->FindCurrentLevel();
+    const std::string why = CheckCurrentLevel(section);
+    if (!why.empty()) {
+      DebugLog::LogError(why + "; back to the section list");
+      this->levelData().reset();
+      if (const auto& back = LevelManager::Hooks().backToSectionList) back();
+      return;
+    }
+    if (this->IsInGameScene()) {
+      this->ReloadLevel();
+    } else {
+      SceneManager::LoadSceneAsync(this->GetSceneName(), true);
+    }
+  }
+
+  // Why the level manager's current position in `section` cannot be played; empty when it can.
+  std::string CheckCurrentLevel(int section) {
+    const auto& list = this->GetLevelList(section);
+    const std::string where = std::string(Game::kLevelName) + " section " + std::to_string(section);
+    if (list.empty()) return where + " has no levels";
+    const int index = LevelManager::currentLevel;
+    if (index < 0 || index >= static_cast<int>(list.size())) return where + " has no level " + std::to_string(index);
+    const std::string reason = Game::RefuseLevel(list[static_cast<std::size_t>(index)]);
+    if (!reason.empty()) return where + " level " + std::to_string(index) + " refused: " + reason;
+    return "";
+  }
+
+  // The level prepared last, when it passed the checks (the game controller plays it).
+  static std::optional<L> GetCheckedLevel() {
+    auto level = GameLevelLoader<L>::GetCurrentLevel();
+    if (!level || !Game::RefuseLevel(*level).empty()) return std::nullopt;
+    return *level;
   }
 };

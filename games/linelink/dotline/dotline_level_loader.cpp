@@ -7,7 +7,7 @@
 
 using DotLine::DotLineLevel;
 
-DotLineLevelLoader::DotLineLevelLoader() : GameLevelLoader(GameType::DOTLINE) {
+DotLineLevelLoader::DotLineLevelLoader() : CheckedLevelLoader(GameType::DOTLINE) {
   InstallHooks();
   DotLineScene::Register();
 }
@@ -19,39 +19,8 @@ void DotLineLevelLoader::InstallHooks() {
 
 bool DotLineLevelLoader::ReloadLevel() { return reloadRunning ? reloadRunning() : false; }
 
-std::string DotLineLevelLoader::CheckCurrentLevel(int section) {
-  const auto& list = GetLevelList(section);
-  const std::string where = "dot-line section " + std::to_string(section);
-  if (list.empty()) return where + " has no levels";
-  const int index = LevelManager::currentLevel;
-  if (index < 0 || index >= static_cast<int>(list.size())) return where + " has no level " + std::to_string(index);
-  const std::string reason = DotLine::CheckLevel(list[static_cast<std::size_t>(index)], DotLine::kDefaultCellSize);
-  if (!reason.empty()) return where + " level " + std::to_string(index) + " refused: " + reason;
-  return "";
-}
-
-void DotLineLevelLoader::LoadLevel(int section, int level) {
-  (void)level;
-  LoadSectionLevels(section);
-  levelData() = FindCurrentLevel();
-  const std::string why = CheckCurrentLevel(section);
-  if (!why.empty()) {
-    DebugLog::LogError(why + "; back to the section list");
-    levelData().reset();
-    if (const auto& back = LevelManager::Hooks().backToSectionList) back();
-    return;
-  }
-  if (IsInGameScene()) {
-    ReloadLevel();
-  } else {
-    SceneManager::LoadSceneAsync(GetSceneName(), true);
-  }
-}
-
-std::optional<DotLineLevel> DotLineLevelLoader::GetCheckedLevel() {
-  auto level = GetCurrentLevel();
-  if (!level || !DotLine::CheckLevel(*level, DotLine::kDefaultCellSize).empty()) return std::nullopt;
-  return *level;
+std::string DotLineLevelLoader::RefuseLevel(const DotLineLevel& level) {
+  return DotLine::CheckLevel(level, DotLine::kDefaultCellSize);
 }
 
 int DotLineLevelLoader::GetGlobalLevelIndex() {

@@ -15,7 +15,7 @@
 #include "data/content/level_loader.h"
 #include "games/linelink/dotline/model/dotline_level.h"
 
-class DotLineLevelLoader : public GameLevelLoader<DotLine::DotLineLevel> {
+class DotLineLevelLoader : public CheckedLevelLoader<DotLineLevelLoader, DotLine::DotLineLevel> {
  public:
   static inline const std::string kSceneName = "DotLineGame";
   // Levels per section in the global level index of the guide keys.
@@ -25,14 +25,13 @@ class DotLineLevelLoader : public GameLevelLoader<DotLine::DotLineLevel> {
 
   std::string GetSceneName() const override { return kSceneName; }
   bool ReloadLevel() override;
-  void LoadLevel(int section, int level) override;
 
   // The running game controller refreshes its level through this while it lives.
   static inline std::function<bool()> reloadRunning;
 
-  // The current level when it passed the checks.
-  static std::optional<DotLine::DotLineLevel> GetCheckedLevel();
-  std::string CheckCurrentLevel(int section);
+  static constexpr const char* kLevelName = "dot-line";
+  // Why a level cannot be played on the game's board; empty when it can.
+  static std::string RefuseLevel(const DotLine::DotLineLevel& level);
 
   static int GetGlobalLevelIndex();
   static DotLine::DotLineMode GetCurrentMode();

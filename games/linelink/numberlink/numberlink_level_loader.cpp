@@ -21,7 +21,7 @@ const char* const kGuideLevels =
 
 }  // namespace
 
-NumberLinkLevelLoader::NumberLinkLevelLoader() : GameLevelLoader(GameType::NUMBERLINK) {
+NumberLinkLevelLoader::NumberLinkLevelLoader() : CheckedLevelLoader(GameType::NUMBERLINK) {
   engine::Resources::Default().Register(kGuideResource, GuideLevelText());
   InstallHooks();
   NumberLinkScene::Register();
@@ -39,43 +39,8 @@ void NumberLinkLevelLoader::InstallHooks() {
 
 bool NumberLinkLevelLoader::ReloadLevel() { return NumberLinkGameController::RefreshLevelData(); }
 
-std::string NumberLinkLevelLoader::CheckCurrentLevel(int section) {
-  const auto& list = GetLevelList(section);
-  if (list.empty()) return "number-link section " + std::to_string(section) + " has no levels";
-  const int index = LevelManager::currentLevel;
-  if (index < 0 || index >= static_cast<int>(list.size())) {
-    return "number-link section " + std::to_string(section) + " has no level " + std::to_string(index);
-  }
-  const std::string reason = NumberLink::ValidateLevel(list[static_cast<std::size_t>(index)]);
-  if (!reason.empty()) {
-    return "number-link section " + std::to_string(section) + " level " + std::to_string(index) + " refused: " + reason;
-  }
-  return "";
-}
-
-void NumberLinkLevelLoader::LoadLevel(int section, int level) {
-  (void)level;
-  LoadSectionLevels(section);
-  levelData() = FindCurrentLevel();
-  const std::string why = CheckCurrentLevel(section);
-  if (!why.empty()) {
-    DebugLog::LogError(why + "; back to the section list");
-    levelData().reset();
-    if (const auto& back = LevelManager::Hooks().backToSectionList) back();
-    return;
-  }
-  if (IsInGameScene()) {
-    ReloadLevel();
-  } else {
-    SceneManager::LoadSceneAsync(GetSceneName(), true);
-  }
-}
-
-std::optional<NumberLinkLevel> NumberLinkLevelLoader::GetCheckedLevel() {
-  auto level = GetCurrentLevel();
-  if (!level) return std::nullopt;
-  if (!NumberLink::ValidateLevel(*level).empty()) return std::nullopt;
-  return *level;
+std::string NumberLinkLevelLoader::RefuseLevel(const NumberLinkLevel& level) {
+  return NumberLink::ValidateLevel(level);
 }
 
 int NumberLinkLevelLoader::GetCurrentLevelIndex() { return LevelManager::currentLevel; }

@@ -15,7 +15,7 @@
 #include "data/content/level_loader.h"
 #include "games/linelink/numberlink/model/level_data.h"
 
-class NumberLinkLevelLoader : public GameLevelLoader<NumberLink::NumberLinkLevel> {
+class NumberLinkLevelLoader : public CheckedLevelLoader<NumberLinkLevelLoader, NumberLink::NumberLinkLevel> {
  public:
   static inline const std::string kSceneName = "NumberLinkGame";
   static inline const std::string kGuideResource = "NumberLink_guide_level";
@@ -24,13 +24,10 @@ class NumberLinkLevelLoader : public GameLevelLoader<NumberLink::NumberLinkLevel
 
   std::string GetSceneName() const override { return kSceneName; }
   bool ReloadLevel() override;
-  // Reads the section and the level, checks it, then reloads the running scene or loads it.
-  void LoadLevel(int section, int level) override;
 
-  // The level the loader prepared last, when it passed the checks (the controller plays it).
-  static std::optional<NumberLink::NumberLinkLevel> GetCheckedLevel();
-  // Why the current position cannot be played; empty when it can.
-  std::string CheckCurrentLevel(int section);
+  static constexpr const char* kLevelName = "number-link";
+  // Why a level breaks the rules of the stored form; empty when it does not.
+  static std::string RefuseLevel(const NumberLink::NumberLinkLevel& level);
 
   static int GetCurrentLevelIndex();
   static void LoadGuideLevels();
