@@ -156,7 +156,8 @@ void EconomyTemplates::Register(std::array<int, 3> burstCoins) {
     });
     b.With<FlyPanelController>();
     b.Child("goldTabPanel", [](TemplateBuilder& tab) {
-      Place(tab, {0.5f, 1}, {0, -170}, {300, 100});
+      // Over the top bars' own coin widget (top right), so that one counter counts up there.
+      Place(tab, {1, 1}, {-340, -160}, {300, 100});
       Image(tab, "RoundedRect", engine::Color::FromBytes(0, 0, 0, 110));
       tab.Child("goldEndPos", [](TemplateBuilder& c) {
         Place(c, {0, 0.5f}, {50, 0}, {96, 96});

@@ -83,7 +83,8 @@ OneSpritePresentation PresentationOf(Object& o, const std::string& at) {
 
 void GoldPanel(TemplateBuilder& b) {
   b.Child("panelGold", [](TemplateBuilder& c) {
-    Place(c, {0.5f, 1}, {0, -170}, {300, 100});
+    // Over the top bar's own coin widget, where the fly-coin overlay's counter counts up too.
+    Place(c, {1, 1}, {-340, -160}, {300, 100});
     c.Child("widget", EconomyTemplates::GoldInfo());
     c.Active(false);
   });
