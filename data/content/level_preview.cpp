@@ -15,7 +15,7 @@ void BaseLevelPreviewController::InitLevel() {
 }
 
 void BaseLevelPreviewController::PreviewLevel() {
-  if (currentLevel == 0) return;
+  if (currentLevel <= 0) return;  // the first level, or an empty file
   --currentLevel;
   RefreshLevel();
 }
@@ -69,6 +69,10 @@ void BaseLevelPreviewController::LevelOrderSetting() {
 
 void BaseLevelPreviewController::OnQuickDropdownChanged(int value) {
   if (value == currentLevel) return;
+  if (value < 0 || value >= Count()) {
+    DebugLog::Log(fmt::format("no level {} in a file of {}", value, Count()));
+    return;
+  }
   currentLevel = value;
   RefreshLevel();
 }
@@ -78,6 +82,10 @@ void BaseLevelPreviewController::OnOrderConfirmed() {
   levelOrderSetting->visible = false;
   int chosen = levelOrderSetting->orderValue;
   if (chosen == currentLevel || levelDataHelper == nullptr) return;
+  if (chosen < 0 || chosen >= Count() || currentLevel < 0 || currentLevel >= Count()) {
+    DebugLog::Log(fmt::format("cannot swap level {} with level {} in a file of {}", currentLevel, chosen, Count()));
+    return;
+  }
   levelDataHelper->ChangeLevelOrder(currentLevel, chosen);
   currentLevel = chosen;
   RefreshLevel();

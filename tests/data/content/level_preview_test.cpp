@@ -100,6 +100,36 @@ TEST_F(LevelTools, BrowsesReordersAndDeletesThroughThePanel) {
   EXPECT_TRUE(panel->levelList.empty());
 }
 
+TEST_F(LevelTools, RefusesLevelNumbersOutsideTheFile) {
+  ToolLevelFile* file = MakeFile();
+  for (int id = 1; id <= 3; ++id) file->AppendLevelData({id});
+  auto* panel = engine::Object::Create("Panel")->AddComponent<BaseLevelPreviewController>();
+  panel->levelDataHelper = file;
+  std::vector<int> shown;
+  panel->levelDataChangeEvent = [&](int level) { shown.push_back(level); };
+  runtime_.StepSeconds(0.2);
+  ASSERT_EQ(shown, (std::vector<int>{2}));
+
+  for (int bad : {3, 7, -1}) {
+    panel->OnQuickDropdownChanged(bad);
+    panel->LevelOrderSetting();
+    panel->levelOrderSetting->orderValue = bad;
+    panel->levelOrderSetting->OnPositiveClick();
+    EXPECT_EQ(panel->currentLevel, 2) << bad;
+  }
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(panel->textLevel, "Level:3/3");
+  EXPECT_EQ(Ids(*file), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(log_.Contains("no level 7 in a file of 3"));
+
+  // An empty file: previous stays on "no level".
+  for (int i = 0; i < 3; ++i) panel->DeleteCurrentLevel();
+  ASSERT_EQ(panel->currentLevel, -1);
+  panel->PreviewLevel();
+  EXPECT_EQ(panel->currentLevel, -1);
+  EXPECT_EQ(panel->textLevel, "Level:0/0");
+}
+
 TEST_F(LevelTools, HidesAToastAfterOneAndAHalfSeconds) {
   auto* panel = engine::Object::Create("Panel")->AddComponent<BaseLevelPreviewController>();
   runtime_.Step();

@@ -1,16 +1,91 @@
 #include "games/linelink/dotline/tools/dotline_tools.h"
 
+#include <algorithm>
+
 #include "frontend/shell/game_stage.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "games/linelink/dotline/dotline_game_view.h"
-#include "games/linelink/dotline/dotline_scene.h"
+
+namespace {
+
+using engine::Color;
+
+const Color kButton = Color::FromBytes(71, 75, 79);
+const Color kInk = Color::FromBytes(52, 58, 72);
+
+using GameStage::Box;
+using GameStage::Label;
+
+template <class C, class F>
+void ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
+                C* target, F action) {
+  engine::Object* o = Box(name, parent, position, {240, 110}, kButton);
+  auto* button = o->AddComponent<engine::Button>();
+  Label(o, text, 40, Color::White());
+  button->onClick.Add([h = target->template HandleAs<C>(), action] {
+    if (C* c = h.Get()) action(*c);
+  });
+}
+
+engine::Dropdown* MakeDropdown(engine::Object* parent, const std::string& name, engine::Vector2 position) {
+  engine::Object* o = Box(name, parent, position, {300, 100}, Color::White());
+  auto* dropdown = o->AddComponent<engine::Dropdown>();
+  dropdown->captionText = Label(o, "", 40, kInk)->HandleAs<engine::UIText>();
+  return dropdown;
+}
+
+engine::UIText* Toast(engine::Object* canvas, engine::Vector2 position) {
+  engine::Object* toast = engine::Object::CreateUI("Toast", canvas);
+  toast->SetLayer("UI");
+  engine::RectData d;
+  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
+  d.pivot = {0.5f, 0.5f};
+  d.anchoredPosition = position;
+  d.sizeDelta = {1000, 100};
+  toast->rectTransform()->SetData(d);
+  auto* text = toast->AddComponent<engine::UIText>();
+  text->fontSize = 44;
+  text->color = Color::FromBytes(200, 60, 50);
+  text->alignment = engine::Alignment::MiddleCenter;
+  text->raycastTarget = false;
+  toast->SetActive(false);
+  return text;
+}
+
+// Where the lists open: the quick list from the top row down, the dialog's from its middle.
+constexpr engine::Vector2 kQuickDropdownAt{170, 800};
+constexpr engine::Vector2 kSettingPanelAt{0, 450};
+constexpr engine::Vector2 kOrderDropdownAt{0, 40};
+constexpr float kDropdownHeight = 100;
+constexpr float kReferenceHalfHeight = 960;
+
+// Gives a drop-down the options, keeping its open list on the screen: rows shrink (to a
+// floor) when a long level file would run the list past the bottom edge.
+void SetOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float dropdownY) {
+  dropdown.Hide();
+  dropdown.ClearOptions();
+  dropdown.AddOptions(options);
+  const float room = dropdownY - kDropdownHeight / 2 + kReferenceHalfHeight - 20;
+  const float row = options.empty() ? 80.0f : room / static_cast<float>(options.size());
+  dropdown.itemHeight = std::clamp(row, 30.0f, 80.0f);
+  dropdown.itemFontSize = std::min(36.0f, dropdown.itemHeight * 0.7f);
+}
+
+std::vector<std::string> Texts(const engine::Dropdown& dropdown) {
+  std::vector<std::string> texts;
+  for (const auto& option : dropdown.options) texts.push_back(option.text);
+  return texts;
+}
+
+}  // namespace
 
 // ---- Generator ----
 
@@ -88,6 +163,13 @@ void DotLineLevelPreviewController::OnWake() {
   }
 }
 
+void DotLineLevelPreviewController::OnStart() {
+  if (quickDropdown == nullptr || baseLevelPreview == nullptr) return;
+  quickDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
+    if (auto* base = h.Get()) base->OnQuickDropdownChanged(v);
+  });
+}
+
 void DotLineLevelPreviewController::OnDestroy() {
   if (baseLevelPreview == nullptr) return;
   baseLevelPreview->backEvent = nullptr;
@@ -96,13 +178,78 @@ void DotLineLevelPreviewController::OnDestroy() {
   baseLevelPreview->levelUndoEvent = nullptr;
 }
 
-void DotLineLevelPreviewController::OnUpdate() {
+void DotLineLevelPreviewController::OnUpdate() { ShowPanel(); }
+
+void DotLineLevelPreviewController::ShowPanel() {
   if (baseLevelPreview == nullptr) return;
-  if (textLevel != nullptr) textLevel->SetText(baseLevelPreview->textLevel);
+  const BaseLevelPreviewController& base = *baseLevelPreview;
+  if (textLevel != nullptr) textLevel->SetText(base.textLevel);
   if (textToast != nullptr) {
-    textToast->SetText(baseLevelPreview->textToast);
-    textToast->object().SetActive(baseLevelPreview->toastVisible);
+    textToast->SetText(base.textToast);
+    textToast->object().SetActive(base.toastVisible);
   }
+  if (quickDropdown != nullptr) {
+    if (Texts(*quickDropdown) != base.levelList) SetOptions(*quickDropdown, base.levelList, kQuickDropdownAt.y);
+    if (!base.levelList.empty() && quickDropdown->value() != base.quickDropdownValue) {
+      quickDropdown->SetValueWithoutNotify(base.quickDropdownValue);
+    }
+    quickDropdown->RefreshShownValue();
+  }
+  const ::LevelOrderSetting* setting = base.levelOrderSetting;
+  const bool dialogOpen = setting != nullptr && setting->visible;
+  if (settingPanel != nullptr && settingPanel->IsActiveSelf() != dialogOpen) settingPanel->SetActive(dialogOpen);
+  if (dialogOpen && orderDropdown != nullptr) {
+    if (Texts(*orderDropdown) != setting->orderOptions) {
+      SetOptions(*orderDropdown, setting->orderOptions, kSettingPanelAt.y + kOrderDropdownAt.y);
+    }
+    if (orderDropdown->value() != setting->orderValue) orderDropdown->SetValueWithoutNotify(setting->orderValue);
+    orderDropdown->RefreshShownValue();
+  }
+  // The board takes no touches while a list or the dialog lies over it.
+  if (dotLineGame != nullptr) {
+    const bool listOpen = (quickDropdown != nullptr && quickDropdown->IsExpanded()) ||
+                          (orderDropdown != nullptr && orderDropdown->IsExpanded());
+    dotLineGame->SetEnabled(!listOpen && !dialogOpen);
+  }
+}
+
+void DotLineLevelPreviewController::LevelOrderSetting() {
+  if (baseLevelPreview == nullptr) return;
+  baseLevelPreview->LevelOrderSetting();
+  if (settingPanel == nullptr) BuildSettingPanel();
+  ShowPanel();
+}
+
+void DotLineLevelPreviewController::ConfirmOrder() {
+  if (baseLevelPreview == nullptr || baseLevelPreview->levelOrderSetting == nullptr) return;
+  baseLevelPreview->levelOrderSetting->OnPositiveClick();
+  ShowPanel();
+}
+
+void DotLineLevelPreviewController::CancelOrder() {
+  if (baseLevelPreview == nullptr || baseLevelPreview->levelOrderSetting == nullptr) return;
+  baseLevelPreview->levelOrderSetting->OnCanelClick();
+  ShowPanel();
+}
+
+void DotLineLevelPreviewController::BuildSettingPanel() {
+  if (canvas == nullptr) return;
+  settingPanel = Box("settingPanel", canvas, kSettingPanelAt, {700, 420}, Color::FromBytes(230, 232, 236));
+  // Drawn over the board's dots and lines, under the open lists.
+  auto* layer = settingPanel->AddComponent<engine::Canvas>();
+  layer->overrideSorting = true;
+  if (const auto* root = canvas->GetComponent<engine::Canvas>()) layer->sortingLayerName = root->sortingLayerName;
+  layer->sortingOrder = 100;
+  settingPanel->AddComponent<engine::CanvasHitTester>();
+  engine::Object* title = Box("textTitle", settingPanel, {0, 150}, {600, 80}, Color::Clear());
+  Label(title, "Swap with level", 40, kInk);
+  orderDropdown = MakeDropdown(settingPanel, "orderDropdown", kOrderDropdownAt);
+  orderDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
+    if (auto* base = h.Get(); base != nullptr && base->levelOrderSetting != nullptr) base->levelOrderSetting->orderValue = v;
+  });
+  using P = DotLineLevelPreviewController;
+  ToolButton(settingPanel, "btnOrderOk", "Swap", {-140, -120}, this, [](P& c) { c.ConfirmOrder(); });
+  ToolButton(settingPanel, "btnOrderCancel", "Cancel", {140, -120}, this, [](P& c) { c.CancelOrder(); });
 }
 
 void DotLineLevelPreviewController::Back() { engine::Scenes::Load(DotLineGeneratorController::kSceneName); }
@@ -140,53 +287,20 @@ namespace DotLineTools {
 
 namespace {
 
-using engine::Color;
-
-const Color kButton = Color::FromBytes(71, 75, 79);
-const Color kInk = Color::FromBytes(52, 58, 72);
-
-using GameStage::Box;
-using GameStage::Label;
-
-template <class C, class F>
-void ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
-                C* target, F action) {
-  engine::Object* o = Box(name, parent, position, {240, 110}, kButton);
-  auto* button = o->AddComponent<engine::Button>();
-  Label(o, text, 40, Color::White());
-  button->onClick.Add([h = target->template HandleAs<C>(), action] {
-    if (C* c = h.Get()) action(*c);
-  });
-}
-
-engine::Dropdown* MakeDropdown(engine::Object* parent, const std::string& name, engine::Vector2 position) {
-  engine::Object* o = Box(name, parent, position, {300, 100}, Color::White());
-  auto* dropdown = o->AddComponent<engine::Dropdown>();
-  dropdown->captionText = Label(o, "", 40, kInk)->HandleAs<engine::UIText>();
-  return dropdown;
-}
-
-engine::UIText* Toast(engine::Object* canvas, engine::Vector2 position) {
-  engine::Object* toast = engine::Object::CreateUI("Toast", canvas);
-  toast->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
-  d.pivot = {0.5f, 0.5f};
-  d.anchoredPosition = position;
-  d.sizeDelta = {1000, 100};
-  toast->rectTransform()->SetData(d);
-  auto* text = toast->AddComponent<engine::UIText>();
-  text->fontSize = 44;
-  text->color = Color::FromBytes(200, 60, 50);
-  text->alignment = engine::Alignment::MiddleCenter;
-  text->raycastTarget = false;
-  toast->SetActive(false);
-  return text;
+// The game scene's stage and board, with a canvas that takes the tools' clicks.
+DotLineGameView* BuildBoard(engine::Object** canvas) {
+  GameStage::EnsureEventSystem();
+  engine::WorldCamera* camera = GameStage::MakeMainCamera(Color::FromBytes(238, 240, 244));
+  engine::Object* board = engine::Object::Create("DotLineBoard");
+  board->transform().SetPosition({0, -1.6f, 0});
+  auto* view = board->AddComponent<DotLineGameView>();
+  *canvas = GameStage::MakeCanvas("DotLineCanvas", camera);
+  return view;
 }
 
 void BuildGeneratorScene() {
   engine::Object* canvas = nullptr;
-  DotLineGameView* view = DotLineScene::BuildBoard(&canvas);
+  DotLineGameView* view = BuildBoard(&canvas);
 
   engine::Object* controllerObject = engine::Object::Create("DotLineGeneratorController");
   controllerObject->SetActive(false);
@@ -210,7 +324,7 @@ void BuildGeneratorScene() {
 
 void BuildPreviewScene() {
   engine::Object* canvas = nullptr;
-  DotLineGameView* view = DotLineScene::BuildBoard(&canvas);
+  DotLineGameView* view = BuildBoard(&canvas);
 
   engine::Object* controllerObject = engine::Object::Create("DotLineLevelPreviewController");
   controllerObject->SetActive(false);
@@ -220,8 +334,10 @@ void BuildPreviewScene() {
   controller->baseLevelPreview = base;
   controller->dotLineGame = view;
   controller->levelDataHelper = helper;
-  engine::Object* label = Box("textLevel", canvas, {0, 800}, {400, 100}, Color::Clear());
+  controller->canvas = canvas;
+  engine::Object* label = Box("textLevel", canvas, {-170, kQuickDropdownAt.y}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
+  controller->quickDropdown = MakeDropdown(canvas, "quickDropdown", kQuickDropdownAt);
   using B = BaseLevelPreviewController;
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -700}, base, [](B& c) { c.PreviewLevel(); });
   ToolButton(canvas, "btnNext", "Next", {-125, -700}, base, [](B& c) { c.NextLevel(); });
@@ -229,6 +345,8 @@ void BuildPreviewScene() {
   ToolButton(canvas, "btnHint", "Hint", {375, -700}, base, [](B& c) { c.ShowLevelHint(); });
   ToolButton(canvas, "btnUndo", "Undo", {-375, -830}, base, [](B& c) { c.LevelUndo(); });
   ToolButton(canvas, "btnDelete", "Delete", {-125, -830}, base, [](B& c) { c.DeleteCurrentLevel(); });
+  using P = DotLineLevelPreviewController;
+  ToolButton(canvas, "btnOrder", "Order", {125, -830}, controller, [](P& c) { c.LevelOrderSetting(); });
   ToolButton(canvas, "btnBack", "Back", {375, -830}, base, [](B& c) { c.Back(); });
   controller->textToast = Toast(canvas, {0, 680});
   controllerObject->SetActive(true);

@@ -4,7 +4,8 @@
 //   store them, then solve by dragging lines as a player would; the final figure and the moves
 //   are saved as a level, appended to the developer's level file.
 // - "DotLineLevelPreview": plays the saved levels one by one with the game's rules, with
-//   previous, next, reset, hint, undo, delete and a way back to the generator.
+//   previous, next, reset, hint, undo, delete, a quick-select list of the level numbers, a
+//   reorder dialog that swaps the shown level with another, and a way back to the generator.
 //
 // The level file is "DotLine_levels/DotLine_section_.json" in the app's data folder.
 #pragma once
@@ -57,16 +58,34 @@ class DotLineLevelPreviewController : public engine::Component {
   DotLineLevelDataHelper* levelDataHelper = nullptr;
   engine::UIText* textLevel = nullptr;
   engine::UIText* textToast = nullptr;
+  // Jumps to a level by its number; its options and value follow the panel's.
+  engine::Dropdown* quickDropdown = nullptr;
+  // Where the reorder dialog is made, on first use.
+  engine::Object* canvas = nullptr;
+  engine::Object* settingPanel = nullptr;
+  engine::Dropdown* orderDropdown = nullptr;
 
   void OnWake() override;
+  void OnStart() override;
   void OnDestroy() override;
   void OnUpdate() override;
+
+  // The reorder dialog: opened on the shown level; confirming swaps the shown level with the
+  // chosen one and saves the file, cancelling only closes it.
+  void LevelOrderSetting();
+  void ConfirmOrder();
+  void CancelOrder();
 
   void Back();
   void ChangeLevelData(int index);
   void ShowLevelHint();
   void Undo();
   void ShowSuccessToast();
+
+ private:
+  // Shows the panel's state on the widgets: the label, the toast, both lists and the dialog.
+  void ShowPanel();
+  void BuildSettingPanel();
 };
 
 namespace DotLineTools {

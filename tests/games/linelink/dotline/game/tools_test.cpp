@@ -1,6 +1,8 @@
 // The authoring and preview scenes over the developer's level file in a temporary data folder:
 // starting lines added with right clicks, stored, solved by a drag through the input path and
-// saved with the save checks' toasts; then the saved level opened, hinted and won in the preview.
+// saved with the save checks' toasts; then the saved level opened, hinted and won in the preview;
+// and the preview's quick-select list and reorder dialog clicked through, with the file they
+// write.
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "games/linelink/dotline/dotline_game_view.h"
+#include "games/linelink/dotline/model/dotline_generator.h"
 #include "games/linelink/dotline/tools/dotline_tools.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
@@ -70,6 +73,40 @@ class DotLineToolScenes : public gameview_test::GameViewFixture {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+
+  // One level of each mode, told apart by their modes.
+  static std::vector<DotLine::DotLineLevel> ThreeLevels() {
+    std::vector<DotLine::DotLineLevel> levels;
+    for (DotLine::DotLineMode mode : {DotLine::DotLineMode::Classic, DotLine::DotLineMode::Mirror,
+                                      DotLine::DotLineMode::Puzzle}) {
+      DotLine::GenerateOptions options;
+      options.mode = mode;
+      std::mt19937 rng(11);
+      levels.push_back(DotLine::GenerateLevel(options, rng).value());
+    }
+    return levels;
+  }
+  void WriteFile(const std::vector<DotLine::DotLineLevel>& levels) {
+    data_.WriteText(DotLineLevelDataHelper::kFileName, JsonHelper::ToJson(LevelList<DotLine::DotLineLevel>{levels}));
+  }
+  // The modes of the levels in the file, in file order.
+  std::vector<int> FileModes() const {
+    std::vector<int> modes;
+    for (const auto& level : DotLine::ParseLevelList(FileText(), DotLine::kDefaultCellSize, nullptr)) {
+      modes.push_back(level ? level->m : -1);
+    }
+    return modes;
+  }
+  static std::vector<std::string> Options(const engine::Dropdown& dropdown) {
+    std::vector<std::string> texts;
+    for (const auto& option : dropdown.options) texts.push_back(option.text);
+    return texts;
+  }
+  static std::string Caption(const engine::Dropdown& dropdown) { return dropdown.captionText.Get()->text; }
+  void Tap(const std::string& name) {
+    ASSERT_TRUE(driver.Tap(name)) << name;
+    driver.StepFrames(1);
   }
 
   engine::testing_support::TempFolder folder_;
@@ -140,6 +177,123 @@ TEST_F(DotLineToolScenes, AuthoredLevelIsSavedThenPlayedInThePreview) {
   Press("btnBack");
   StepSeconds(0.3);
   EXPECT_NE(engine::Object::FindFirstComponent<DotLineGeneratorController>(), nullptr);
+}
+
+TEST_F(DotLineToolScenes, PreviewQuickSelectsAndReordersTheLevelFile) {
+  const std::vector<DotLine::DotLineLevel> levels = ThreeLevels();
+  WriteFile(levels);
+  Open(DotLineLevelPreviewController::kSceneName);
+  auto* preview = engine::Object::FindFirstComponent<DotLineLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  engine::Dropdown& quick = *preview->quickDropdown;
+  DotLineGameView* view = View();
+  DotLine::DotLineGame& game = view->game;
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(Options(quick), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(Caption(quick), "3");
+  EXPECT_EQ(preview->settingPanel, nullptr) << "the dialog is made on first use";
+
+  // Quick select: the list opens over the board, which takes no touches meanwhile.
+  Tap("quickDropdown");
+  ASSERT_TRUE(quick.IsExpanded());
+  EXPECT_FALSE(view->enabled());
+  Tap("Item 0");
+  EXPECT_FALSE(quick.IsExpanded());
+  EXPECT_TRUE(view->enabled());
+  EXPECT_EQ(preview->textLevel->text, "Level:1/3");
+  EXPECT_EQ(Caption(quick), "1");
+  ASSERT_TRUE(game.LevelData().has_value());
+  EXPECT_EQ(*game.LevelData(), levels[0]);
+  EXPECT_TRUE(game.IsGameOn());
+
+  // Reorder: the dialog opens on the shown level; swapping it with level 3 moves both.
+  Tap("btnOrder");
+  ASSERT_NE(preview->settingPanel, nullptr);
+  EXPECT_TRUE(preview->settingPanel->IsActiveSelf());
+  EXPECT_FALSE(view->enabled());
+  EXPECT_EQ(Options(*preview->orderDropdown), Options(quick));
+  EXPECT_EQ(Caption(*preview->orderDropdown), "1");
+  Tap("orderDropdown");
+  Tap("Item 2");
+  EXPECT_EQ(Caption(*preview->orderDropdown), "3");
+  Tap("btnOrderOk");
+  EXPECT_FALSE(preview->settingPanel->IsActiveSelf());
+  EXPECT_TRUE(view->enabled());
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(Caption(quick), "3");
+  EXPECT_EQ(*game.LevelData(), levels[0]) << "the level shown moved with the swap";
+  EXPECT_EQ(FileModes(), (std::vector<int>{2, 1, 0}));
+
+  // Cancel closes the dialog and changes nothing.
+  Tap("btnOrder");
+  EXPECT_EQ(Caption(*preview->orderDropdown), "3");
+  Tap("orderDropdown");
+  Tap("Item 1");
+  Tap("btnOrderCancel");
+  EXPECT_FALSE(preview->settingPanel->IsActiveSelf());
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(FileModes(), (std::vector<int>{2, 1, 0}));
+
+  // Choosing the level already shown is no swap.
+  Tap("btnOrder");
+  Tap("btnOrderOk");
+  EXPECT_EQ(FileModes(), (std::vector<int>{2, 1, 0}));
+
+  // The next session reads the new order: the newest level is now the Classic one.
+  Press("btnBack");
+  StepSeconds(0.3);
+  Press("btnPreview");
+  StepSeconds(0.3);
+  preview = engine::Object::FindFirstComponent<DotLineLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(*View()->game.LevelData(), levels[0]);
+  Tap("quickDropdown");
+  Tap("Item 0");
+  EXPECT_EQ(*View()->game.LevelData(), levels[2]);
+}
+
+TEST_F(DotLineToolScenes, PreviewRefusesLevelNumbersOutsideTheFileAndShowsAnEmptyFile) {
+  std::vector<DotLine::DotLineLevel> levels = ThreeLevels();
+  levels.pop_back();
+  WriteFile(levels);
+  Open(DotLineLevelPreviewController::kSceneName);
+  auto* preview = engine::Object::FindFirstComponent<DotLineLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  DotLine::DotLineGame& game = View()->game;
+  ASSERT_EQ(preview->textLevel->text, "Level:2/2");
+
+  // Numbers past the list, from the quick list and from the dialog, are refused.
+  preview->quickDropdown->onValueChanged.Emit(5);
+  driver.StepFrames(1);
+  EXPECT_EQ(preview->textLevel->text, "Level:2/2");
+  EXPECT_EQ(*game.LevelData(), levels[1]);
+  Tap("btnOrder");
+  preview->orderDropdown->onValueChanged.Emit(9);
+  Tap("btnOrderOk");
+  EXPECT_EQ(preview->textLevel->text, "Level:2/2");
+  EXPECT_EQ(FileModes(), (std::vector<int>{0, 1}));
+
+  // Deleting both leaves an empty file: no level, no numbers, no swap.
+  Tap("btnDelete");
+  EXPECT_EQ(preview->textLevel->text, "Level:1/1");
+  EXPECT_EQ(Options(*preview->quickDropdown), std::vector<std::string>{"1"});
+  Tap("btnDelete");
+  EXPECT_EQ(preview->textLevel->text, "Level:0/0");
+  EXPECT_TRUE(preview->quickDropdown->options.empty());
+  EXPECT_EQ(Caption(*preview->quickDropdown), "");
+  EXPECT_FALSE(game.LevelData().has_value());
+  EXPECT_EQ(FileText(), R"({"list":[]})");
+  Tap("btnOrder");
+  EXPECT_TRUE(preview->orderDropdown->options.empty());
+  Tap("btnOrderOk");
+  Tap("btnPrevious");
+  Tap("btnNext");
+  EXPECT_EQ(preview->textLevel->text, "Level:0/0");
+  EXPECT_FALSE(game.LevelData().has_value());
+  Tap("quickDropdown");
+  EXPECT_FALSE(preview->quickDropdown->listObject() != nullptr &&
+               preview->quickDropdown->listObject()->childCount() > 0);
 }
 
 }  // namespace
