@@ -370,12 +370,12 @@ void GameData::SetDotLineGuideLevel(int mode, int level) {
   PrefsStore::Set(NumberKey(PrefsStore::KEY_DOTLINE_GUIDE_LEVEL_MODE, mode), level);
 }
 
-bool GameData::IsDotLineGuideDone(int mode) {
-  return PrefsStore::Get<int>(NumberKey(PrefsStore::KEY_DOTLINE_GUIDE_LEVEL_DONE, mode)) != 0;
+bool GameData::IsDotLineGuideDone(int levelIndex) {
+  return PrefsStore::Get<int>(NumberKey(PrefsStore::KEY_DOTLINE_GUIDE_LEVEL_DONE, levelIndex)) != 0;
 }
 
-void GameData::SetDotLineGuideDone(int mode) {
-  PrefsStore::Set(NumberKey(PrefsStore::KEY_DOTLINE_GUIDE_LEVEL_DONE, mode), 1);
+void GameData::SetDotLineGuideDone(int levelIndex) {
+  PrefsStore::Set(NumberKey(PrefsStore::KEY_DOTLINE_GUIDE_LEVEL_DONE, levelIndex), 1);
 }
 
 bool GameData::IsNumberGuideLevelDone(int level) {

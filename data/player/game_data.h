@@ -109,8 +109,9 @@ class GameData {
 
   static int GetDotLineGuideLevel(int mode);
   static void SetDotLineGuideLevel(int mode, int level);
-  static bool IsDotLineGuideDone(int mode);
-  static void SetDotLineGuideDone(int mode);
+  // Keyed by the dot-line game's global level index (section index x 50 + level index).
+  static bool IsDotLineGuideDone(int levelIndex);
+  static void SetDotLineGuideDone(int levelIndex);
   static bool IsNumberGuideLevelDone(int level);
   static void SetNumberGuideLevelDone(int level);
 
