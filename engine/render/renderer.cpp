@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/base/log.h"
+#include "engine/render/blend.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/sprites.h"
 #include "engine/render/text.h"
@@ -200,6 +202,7 @@ void SdlRenderer::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  direct_ = ownSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr ? ownSurface_ : nullptr;
 
   int currentClip = -1;
   clipped_ = false;
@@ -235,6 +238,7 @@ void SdlRenderer::Render(const DrawList& list) {
   }
   clipped_ = false;
   ApplyClip();
+  direct_ = nullptr;
   stats_.textures = static_cast<int>(textures_.size());
 }
 
@@ -264,6 +268,10 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   SDL_SetTextureAlphaMod(source, 255);
   for (const Slice& slice : slices) SDL_RenderCopy(renderer_, source, &slice.src, &slice.dst);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+    pixels.clear();
+  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   // Switching targets resets the clip; the frame's mask holds again from here.
@@ -272,6 +280,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
   entry = {texture, width, height, frame_};
+  entry.pixels = std::move(pixels);
   return &entry;
 }
 
@@ -299,7 +308,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
                 SDL_GetError());
     return nullptr;
   }
-  std::vector<uint8_t> native(image.pixels.size());
+  std::vector<uint32_t> native(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
   SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
                     image.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), image.width * 4);
   SDL_UpdateTexture(texture, nullptr, native.data(), image.width * 4);
@@ -309,6 +318,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   entry = {texture, image.width, image.height, frame_};
   entry.plainWhite = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint8_t b) { return b == 255; });
+  entry.pixels = std::move(native);
   return &entry;
 }
 
@@ -377,7 +387,62 @@ void SdlRenderer::DrawRect(const RectCommand& c, float alpha) {
   Fill(rect, color);
 }
 
+SDL_Rect SdlRenderer::OwnArea() const {
+  SDL_Rect area{0, 0, direct_->w, direct_->h};
+  if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return SDL_Rect{0, 0, 0, 0};
+  return area;
+}
+
+// The renderer's rect in whole pixels, as SDL's software renderer takes it: each value cut
+// towards zero. False for values beyond any surface.
+static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
+  constexpr float kLimit = 1 << 24;
+  for (float v : {r.x, r.y, r.w, r.h}) {
+    if (!(std::fabs(v) < kLimit)) return false;
+  }
+  out = SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+  return true;
+}
+
+bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                          SDL_Color tint) {
+  if (direct_ == nullptr || texture.pixels.empty()) return false;
+  // An untinted copy goes through SDL's per-pixel alpha blitter, which rounds its own way.
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  SDL_Rect to;
+  if (!WholePixels(dst, to) || to.w != src.w || to.h != src.h) return false;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > texture.width || src.y + src.h > texture.height) return false;
+  const SDL_Rect area = OwnArea();
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&to, &area, &shown)) return true;
+  SDL_RenderFlush(renderer_);
+  const int pitch = direct_->pitch / 4;
+  uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
+  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.pixels.data(), texture.width, texture.height);
+  render_detail::BlendTintedRuns(texture.pixels.data(), texture.width, texture.runs, src.x + shown.x - to.x,
+                                 src.y + shown.y - to.y, target, pitch, shown.w, shown.h,
+                                 {tint.r, tint.g, tint.b, tint.a});
+  ++stats_.ownLoops;
+  return true;
+}
+
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
+  SDL_Rect whole;
+  if (direct_ != nullptr && color.a < 255 && WholePixels(rect, whole)) {
+    // A translucent fill in our own loop; SDL covers at least one pixel each way.
+    whole.w = std::max(whole.w, 1);
+    whole.h = std::max(whole.h, 1);
+    const SDL_Rect area = OwnArea();
+    SDL_Rect shown;
+    if (SDL_IntersectRect(&whole, &area, &shown)) {
+      SDL_RenderFlush(renderer_);
+      const int pitch = direct_->pitch / 4;
+      render_detail::BlendFill(static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x,
+                               pitch, shown.w, shown.h, {color.r, color.g, color.b, color.a});
+      ++stats_.ownLoops;
+    }
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   // Blending an opaque colour leaves that colour: it is written without the blend.
   if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -510,6 +575,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
         SDL_SetTextureAlphaMod(whole->texture, tint.a);
         const SDL_FRect dst{std::round(rect.x), std::round(rect.y), static_cast<float>(width),
                             static_cast<float>(height)};
+        if (flip == SDL_FLIP_NONE && OwnCopy(*whole, SDL_Rect{0, 0, width, height}, dst, tint)) return;
         SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
         return;
       }
@@ -538,6 +604,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
       const SDL_FRect dst{left, top, std::round(rect.x + x0 + (b.x - a.x)) - left,
                           std::round(rect.y + y0 + (b.y - a.y)) - top};
       if (dst.w <= 0 || dst.h <= 0) continue;
+      if (flip == SDL_FLIP_NONE && OwnCopy(*texture, src, dst, tint)) continue;
       SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
     }
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
@@ -585,12 +652,26 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w;
   const int h = surface->h;
+  // Our copy loop reads the texels as the texture holds them: kept when both are ARGB words.
+  std::vector<uint32_t> pixels;
+  Uint32 format = 0;
+  if (texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+      format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+      SDL_LockSurface(surface) == 0) {
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+      const auto* line = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
+      std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(w), line, static_cast<size_t>(w) * 4);
+    }
+    SDL_UnlockSurface(surface);
+  }
   SDL_FreeSurface(surface);
   if (texture == nullptr) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
   entry = {texture, w, h, frame_};
+  entry.pixels = std::move(pixels);
   return &entry;
 }
 
@@ -624,7 +705,7 @@ void SdlRenderer::DrawText(const TextCommand& c, float alpha) {
             SDL_SetTextureAlphaMod(t->texture, oc.a);
             const SDL_FRect dst{x - static_cast<float>(outline), top - static_cast<float>(outline),
                                 static_cast<float>(t->width), static_cast<float>(t->height)};
-            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+            if (!OwnCopy(*t, SDL_Rect{0, 0, t->width, t->height}, dst, oc)) SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
           }
         }
         if (const CachedTexture* t = TextTexture(run.font, run.text, 0)) {
@@ -632,7 +713,7 @@ void SdlRenderer::DrawText(const TextCommand& c, float alpha) {
           SDL_SetTextureColorMod(t->texture, sc.r, sc.g, sc.b);
           SDL_SetTextureAlphaMod(t->texture, sc.a);
           const SDL_FRect dst{x, top, static_cast<float>(t->width), static_cast<float>(t->height)};
-          SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+          if (!OwnCopy(*t, SDL_Rect{0, 0, t->width, t->height}, dst, sc)) SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
         }
         x += static_cast<float>(advance);
       }
@@ -766,6 +847,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
     return nullptr;
   }
   target->renderer_ = std::make_unique<SdlRenderer>(target->native_);
+  target->renderer_->SetOwnSurface(target->surface_);
   return target;
 }
 

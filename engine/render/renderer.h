@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/blend.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/text.h"
@@ -34,10 +36,17 @@ class SdlRenderer {
 
   SDL_Renderer* Native() const { return renderer_; }
 
+  // Names the surface `renderer` draws on when it is a software renderer over a surface of
+  // ours (nullptr: unknown). Translucent fills and tinted copies on it are then written by
+  // our own pixel loops (engine/render/blend.h), which give SDL's pixels far faster; drawing
+  // into a texture still goes through SDL.
+  void SetOwnSurface(SDL_Surface* surface) { ownSurface_ = surface; }
+
   struct Stats {
     int commands = 0;       // drawn in the last Render
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
+    int ownLoops = 0;       // fills and copies of the last Render written by our own loops
   };
   const Stats& LastStats() const { return stats_; }
   // Frees every cached texture (after the font table or the sprite registry changed).
@@ -51,6 +60,10 @@ class SdlRenderer {
     uint64_t lastUsed = 0;
     // Every pixel opaque white: a tinted copy of it is a fill with the tint.
     bool plainWhite = false;
+    // The texels as ARGB words, for our own copy loop (empty: drawn by SDL only).
+    std::vector<uint32_t> pixels;
+    // The texels cut into runs, made on the first copy by our own loop.
+    mutable render_detail::TexelRuns runs;
   };
   struct Vertex {
     float x, y, u, v;
@@ -64,6 +77,11 @@ class SdlRenderer {
   void DrawText(const TextCommand& c, float alpha);
   void DrawLine(const LineCommand& c, float alpha);
   void DrawMesh(const MeshCommand& c, float alpha);
+  // A copy of `src` of the picture to `dst` tinted by `tint` and blended, written by our own
+  // loop into the own surface; false (nothing drawn) where SDL has to draw it.
+  bool OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+  // The part of the own surface that drawing may touch now (the clip, within the surface).
+  SDL_Rect OwnArea() const;
   void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices);
 
@@ -107,6 +125,9 @@ class SdlRenderer {
   Stats stats_;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  SDL_Surface* ownSurface_ = nullptr;
+  // The own surface while the frame draws on it (not while it draws into a texture).
+  SDL_Surface* direct_ = nullptr;
 };
 
 // A target in memory: an RGBA surface drawn by SDL's software renderer. Needs no display.

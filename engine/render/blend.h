@@ -1,0 +1,54 @@
+// Pixel loops of our own for the two kinds of drawing that SDL's software renderer does one
+// pixel at a time through its generic blitter: a translucent fill and a copy tinted by a
+// colour. They write exactly the pixels SDL writes (the same integer rounding at each step),
+// several pixels at a time, so that a frame's full-screen layers and large panels cost a
+// fraction of the time. Pixels are 32-bit ARGB words (SDL_PIXELFORMAT_ARGB8888) in rows
+// `pitch` pixels apart.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::render_detail {
+
+struct Rgba8 {
+  uint8_t r = 255;
+  uint8_t g = 255;
+  uint8_t b = 255;
+  uint8_t a = 255;
+};
+
+// Blends `color` (straight alpha) over `width` x `height` pixels: each channel becomes
+// color * a / 255 + dst * (255 - a) / 255, the alpha a + dst * (255 - a) / 255.
+void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color);
+
+// Blends `width` x `height` texels of `src` over `dst`, each texel first multiplied channel by
+// channel by `tint` (/ 255), then its colour by its own alpha, as a tinted blended copy does.
+void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,
+                 int height, Rgba8 tint);
+
+// A picture's texels cut, row by row, into runs that draw alike: clear texels leave the target
+// as it is, a solid run (one texel repeated) is a fill, and only mixed runs are blended texel
+// by texel. A sliced panel is mostly solid, a text mostly clear.
+struct TexelRuns {
+  enum class Kind : uint8_t { Clear, Solid, Mixed };
+  struct Run {
+    int start = 0;
+    int length = 0;
+    Kind kind = Kind::Mixed;
+    uint32_t texel = 0;  // of a solid run
+  };
+  std::vector<Run> runs;
+  std::vector<uint32_t> rowStart;  // the first run of each row; one more entry at the end
+
+  static TexelRuns Of(const uint32_t* texels, int width, int height);
+  bool Empty() const { return rowStart.empty(); }
+};
+
+// BlendTinted of the `width` x `height` texels from (`srcX`, `srcY`) of a picture
+// (`texels`, `srcPitch` wide, cut into `runs`), drawing each run the cheapest way that gives
+// the same pixels.
+void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY,
+                     uint32_t* dst, int dstPitch, int width, int height, Rgba8 tint);
+
+}  // namespace engine::render_detail

@@ -1,0 +1,239 @@
+// Our own pixel loops for translucent fills and tinted copies must leave exactly the pixels
+// that SDL's software renderer leaves: the same lists are drawn by an offscreen target that
+// uses them and by one that leaves everything to SDL, and the pictures are compared pixel by
+// pixel.
+#include "engine/render/blend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprites.h"
+
+namespace engine {
+namespace {
+
+using render_detail::BlendTinted;
+using render_detail::BlendTintedRuns;
+using render_detail::TexelRuns;
+
+// Every alpha across (one column each), colours changing down the picture.
+void PaintAlphaRamp(PictureCanvas& canvas) {
+  const int bands = 8;
+  for (int x = 0; x < canvas.Width(); ++x) {
+    const float alpha = static_cast<float>(x % 256) / 255.0f;
+    for (int band = 0; band < bands; ++band) {
+      const float t = static_cast<float>(band) / (bands - 1);
+      const float top = static_cast<float>(canvas.Height() * band / bands);
+      const float bottom = static_cast<float>(canvas.Height() * (band + 1) / bands);
+      canvas.FillRect({static_cast<float>(x), top, 1, bottom - top}, Color{t, 1 - t, 0.5f + t * 0.5f, alpha});
+    }
+  }
+}
+
+// Opaque colours that change along both axes: a background of many destination values.
+void PaintBackdrop(PictureCanvas& canvas) {
+  const int cell = 4;
+  for (int y = 0; y < canvas.Height(); y += cell) {
+    for (int x = 0; x < canvas.Width(); x += cell) {
+      canvas.FillRect({static_cast<float>(x), static_cast<float>(y), cell, cell},
+                      Color::FromBytes(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5),
+                                       static_cast<uint8_t>((x + y) * 3)));
+    }
+  }
+}
+
+class OwnLoops : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SpriteInfo ramp;
+    ramp.width = 256;
+    ramp.height = 64;
+    ramp.paint = PaintAlphaRamp;
+    SpriteRegistry::Instance().Register("Test/AlphaRamp", ramp);
+    SpriteInfo backdrop;
+    backdrop.width = 300;
+    backdrop.height = 200;
+    backdrop.paint = PaintBackdrop;
+    SpriteRegistry::Instance().Register("Test/Backdrop", backdrop);
+  }
+
+  // Draws `fill` over the backdrop with our loops and with SDL alone, and expects the same
+  // pixels; returns how many draws our loops made.
+  int ExpectSamePixels(const std::function<void(DrawList&)>& fill, int frames = 1) {
+    DrawList list;
+    list.SetClearColor(Color::FromBytes(10, 20, 30));
+    list.DrawSprite("Test/Backdrop", {0, 0, 300, 200});
+    fill(list);
+    auto own = OffscreenTarget::Create(300, 200);
+    auto sdl = OffscreenTarget::Create(300, 200);
+    sdl->Renderer().SetOwnSurface(nullptr);
+    for (int i = 0; i < frames; ++i) {
+      own->Render(list);
+      sdl->Render(list);
+    }
+    EXPECT_EQ(sdl->Renderer().LastStats().ownLoops, 0);
+    const Image a = own->ReadPixels();
+    const Image b = sdl->ReadPixels();
+    EXPECT_EQ(a.width, b.width);
+    int differing = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); i += 4) {
+      if (a.pixels[i] == b.pixels[i] && a.pixels[i + 1] == b.pixels[i + 1] && a.pixels[i + 2] == b.pixels[i + 2] &&
+          a.pixels[i + 3] == b.pixels[i + 3]) {
+        continue;
+      }
+      if (differing++ == 0) {
+        firstX = static_cast<int>(i / 4) % a.width;
+        firstY = static_cast<int>(i / 4) / a.width;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+    return own->Renderer().LastStats().ownLoops;
+  }
+};
+
+TEST_F(OwnLoops, TranslucentFillsLeaveSdlsPixels) {
+  // Whole and fractional rects, negative corners, rects past the edges and thinner than a pixel.
+  const RectF rects[] = {{0, 0, 300, 200},   {10, 10, 50, 40},    {20.7f, 5.2f, 33.9f, 17.5f},
+                         {-12.5f, -3.7f, 40, 30}, {280.4f, 190.6f, 60, 60}, {100, 100, 0.4f, 0.6f},
+                         {150.5f, 20, 1, 150}, {-0.5f, 60, 300.9f, 0.5f}};
+  const Color colours[] = {Color{0, 0, 0, 0.6f}, Color{1, 1, 1, 0.5f}, Color::FromBytes(250, 10, 128, 1),
+                           Color::FromBytes(3, 200, 77, 254), Color::FromBytes(90, 200, 255, 128)};
+  for (const Color colour : colours) {
+    SCOPED_TRACE(colour.a);
+    const int own = ExpectSamePixels([&](DrawList& l) {
+      for (const RectF& r : rects) l.FillRect(r, colour);
+      // Under a clip, and under a group alpha.
+      l.PushClip({30.5f, 40.2f, 100, 80});
+      l.FillRect({0, 0, 300, 200}, colour);
+      l.PopClip();
+      l.PushAlpha(0.37f);
+      l.FillRect({200, 0, 100, 200}, colour);
+      l.PopAlpha();
+    });
+    EXPECT_GT(own, 0);
+  }
+}
+
+TEST_F(OwnLoops, TintedCopiesOfPicturesLeaveSdlsPixels) {
+  const Color tints[] = {Color::FromBytes(240, 242, 248), Color::FromBytes(0, 0, 0, 102), Color::FromBytes(90, 200, 255),
+                         Color{1, 1, 1, 0.6f}, Color::FromBytes(7, 128, 250, 77), Color::FromBytes(255, 255, 254)};
+  for (const Color tint : tints) {
+    SCOPED_TRACE(tint.r);
+    const int own = ExpectSamePixels([&](DrawList& l) {
+      // Fractional and negative positions, past the edges, and clipped.
+      for (const RectF& r : {RectF{0, 0, 256, 64}, RectF{20.6f, 70.3f, 256, 64}, RectF{-30.5f, 140.9f, 256, 64},
+                             RectF{100, -20, 256, 64}, RectF{200.2f, 150, 256, 64}}) {
+        l.DrawSprite("Test/AlphaRamp", r, tint);
+      }
+      l.PushClip({40, 30, 150.5f, 120});
+      l.DrawSprite("Test/AlphaRamp", {10.5f, 60, 256, 64}, tint);
+      l.PopClip();
+      l.PushAlpha(0.45f);
+      l.DrawSprite("Test/AlphaRamp", {30, 100, 256, 64}, tint);
+      l.PopAlpha();
+    });
+    EXPECT_GT(own, 0);
+  }
+}
+
+TEST_F(OwnLoops, SlicedPanelsAndTextsLeaveSdlsPixels) {
+  const int own = ExpectSamePixels(
+      [](DrawList& l) {
+        l.FillRect({10.4f, 10.6f, 200, 80}, Color::FromBytes(250, 246, 236), 24);
+        l.FillRect({-20, 120, 150, 60}, Color{0.3f, 0.7f, 0.4f, 0.8f}, 30);
+        l.FillRect({150, 100, 160, 120}, Color::FromBytes(20, 24, 36), 12);
+        TextCommand text;
+        text.text = "Level 7 <color=#78E678>65%</color> \u903B\u8F91";
+        text.richText = true;
+        text.size = 28;
+        text.color = Color::FromBytes(240, 242, 248);
+        text.rect = {15.3f, 20.5f, 260, 60};
+        text.hAlign = HAlign::Center;
+        text.vAlign = VAlign::Middle;
+        text.outlineWidth = 2;
+        text.outlineColor = Color{0, 0, 0, 0.4f};
+        l.Add(text);
+        text.rect = {-40.7f, 150.2f, 200, 40};
+        text.color = Color{1, 0.8f, 0.2f, 0.5f};
+        l.Add(text);
+      },
+      2);  // the second frame draws from the cached pictures
+  EXPECT_GT(own, 0);
+}
+
+// Texels with long equal stretches, short ones and clear ones, in a random mix.
+std::vector<uint32_t> MixedTexels(int width, int height, uint32_t seed) {
+  std::mt19937 random(seed);
+  const uint32_t palette[] = {0x00000000u, 0x00FFFFFFu, 0xFFFFFFFFu, 0x80FF8040u, 0xFF102030u, 0x01020304u};
+  std::vector<uint32_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height));
+  size_t i = 0;
+  while (i < texels.size()) {
+    const uint32_t texel = random() % 4 == 0 ? random() : palette[random() % 6];
+    const size_t length = std::min<size_t>(texels.size() - i, 1 + random() % 24);
+    for (size_t k = 0; k < length; ++k) texels[i++] = texel;
+  }
+  return texels;
+}
+
+TEST(TexelRuns, CoverEachRowOnceAndDrawLikeTexelByTexel) {
+  const int width = 97;
+  const int height = 31;
+  const std::vector<uint32_t> texels = MixedTexels(width, height, 7);
+  const TexelRuns runs = TexelRuns::Of(texels.data(), width, height);
+  ASSERT_EQ(runs.rowStart.size(), static_cast<size_t>(height) + 1);
+  bool sawClear = false;
+  bool sawSolid = false;
+  for (int y = 0; y < height; ++y) {
+    int x = 0;
+    for (uint32_t i = runs.rowStart[static_cast<size_t>(y)]; i < runs.rowStart[static_cast<size_t>(y) + 1]; ++i) {
+      const TexelRuns::Run& run = runs.runs[i];
+      ASSERT_EQ(run.start, x) << "row " << y;
+      ASSERT_GT(run.length, 0);
+      for (int k = run.start; k < run.start + run.length; ++k) {
+        const uint32_t texel = texels[static_cast<size_t>(y * width + k)];
+        if (run.kind == TexelRuns::Kind::Clear) {
+          ASSERT_EQ(texel >> 24, 0u);
+        }
+        if (run.kind == TexelRuns::Kind::Solid) {
+          ASSERT_EQ(texel, run.texel);
+        }
+      }
+      sawClear = sawClear || run.kind == TexelRuns::Kind::Clear;
+      sawSolid = sawSolid || run.kind == TexelRuns::Kind::Solid;
+      x += run.length;
+    }
+    ASSERT_EQ(x, width) << "row " << y;
+  }
+  EXPECT_TRUE(sawClear);
+  EXPECT_TRUE(sawSolid);
+
+  // Drawn by runs, any window of the picture gives what the texel-by-texel loop gives.
+  struct Window {
+    int x, y, w, h;
+  };
+  for (const Window window : {Window{0, 0, width, height}, Window{13, 5, 40, 20}, Window{90, 0, 7, 31}, Window{1, 30, 95, 1}}) {
+    for (const render_detail::Rgba8 tint : {render_detail::Rgba8{255, 255, 255, 255}, render_detail::Rgba8{20, 24, 36, 255},
+                                            render_detail::Rgba8{200, 100, 50, 153}}) {
+      std::vector<uint32_t> byTexel = MixedTexels(width, height, 11);
+      std::vector<uint32_t> byRuns = byTexel;
+      const uint32_t* from = texels.data() + window.y * width + window.x;
+      uint32_t* a = byTexel.data() + 3 * width + 2;
+      uint32_t* b = byRuns.data() + 3 * width + 2;
+      const int h = std::min(window.h, height - 3);
+      const int w = std::min(window.w, width - 2);
+      BlendTinted(from, width, a, width, w, h, tint);
+      BlendTintedRuns(texels.data(), width, runs, window.x, window.y, b, width, w, h, tint);
+      EXPECT_EQ(byTexel, byRuns) << window.x << "," << window.y << " tint alpha " << int{tint.a};
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
