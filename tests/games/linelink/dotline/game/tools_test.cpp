@@ -296,4 +296,20 @@ TEST_F(DotLineToolScenes, PreviewRefusesLevelNumbersOutsideTheFileAndShowsAnEmpt
                preview->quickDropdown->listObject()->childCount() > 0);
 }
 
+TEST_F(DotLineToolScenes, ClicksSwitchBetweenTheScenesOverTheirOwnEventSystem) {
+  // As the desktop program opens a tool: no event system but the scene's own.
+  for (engine::EventSystem* system : engine::Object::FindAllComponents<engine::EventSystem>(true)) {
+    engine::Object::DestroyNow(&system->object());
+  }
+  Open(DotLineGeneratorController::kSceneName);
+  ASSERT_NE(engine::Object::FindFirstComponent<engine::EventSystem>(), nullptr);
+  Tap("btnPreview");
+  StepSeconds(0.3);
+  ASSERT_NE(engine::Object::FindFirstComponent<DotLineLevelPreviewController>(), nullptr);
+  Tap("btnBack");
+  StepSeconds(0.3);
+  EXPECT_NE(engine::Object::FindFirstComponent<DotLineGeneratorController>(), nullptr);
+  EXPECT_EQ(engine::Object::FindFirstComponent<DotLineLevelPreviewController>(), nullptr);
+}
+
 }  // namespace
