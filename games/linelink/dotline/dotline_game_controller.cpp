@@ -1,10 +1,7 @@
 #include "games/linelink/dotline/dotline_game_controller.h"
 
-#include "app/audio/audio_manager.h"
-
 #include "app/base/debug_log.h"
 #include "data/content/level_manager.h"
-#include "engine/core/game_time.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "games/linelink/dotline/dotline_game_view.h"
 #include "games/linelink/dotline/dotline_level_loader.h"
@@ -20,7 +17,9 @@ void DotLineGameController::OnDestroy() {
 }
 
 void DotLineGameController::OnStart() {
-  if (dotLineGame) dotLineGame->game.gameSuccessEvent = [this] { OnWin(); };
+  if (!dotLineGame) return;
+  dotLineGame->game.gameSuccessEvent = [this] { OnWin(); };
+  dotLineGame->gameSuccessAnimEndEvent = [this] { OnSuccessAnimEnd(); };
 }
 
 void DotLineGameController::OnUpdate() {
@@ -29,17 +28,12 @@ void DotLineGameController::OnUpdate() {
     started = true;
     InitLevel();
   }
-  if (successAt >= 0 && engine::Time::time() - successAt >= kSuccessAnimSeconds) {
-    successAt = -1;
-    LevelManager::LevelComplete();
-  }
 }
 
 bool DotLineGameController::HasLevel() const { return dotLineGame && dotLineGame->game.LevelData().has_value(); }
 
 void DotLineGameController::InitLevel() {
   if (!dotLineGame) return;
-  successAt = -1;
   dotLineGame->game.RandomLineColor();
   auto level = DotLineLevelLoader::GetCheckedLevel();
   if (!level) {
@@ -92,6 +86,6 @@ void DotLineGameController::OnUndoEvent(UIEvent&) {
 void DotLineGameController::OnWin() {
   DotLineLevelLoader::MarkGuideShown();
   GameUIEventBinder::DisableButtons();
-  successAt = engine::Time::time();
-  CallLater("PlayWinSound", 0.3, [] { AudioManager::PlayOneShot(AudioId::weave_win); });
 }
+
+void DotLineGameController::OnSuccessAnimEnd() { LevelManager::LevelComplete(); }

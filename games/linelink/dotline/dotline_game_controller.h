@@ -10,7 +10,8 @@ class DotLineGameView;
 
 class DotLineGameController : public BaseGameController {
  public:
-  static constexpr float kSuccessAnimSeconds = 1.3f;  // 0.3 s, then the dots' 1 s animation
+  // From the win to LevelComplete: the success animation's wait, then the dots' burst.
+  static constexpr float kSuccessAnimSeconds = 1.3f;
 
   DotLineGameView* dotLineGame = nullptr;
 
@@ -32,7 +33,7 @@ class DotLineGameController : public BaseGameController {
  private:
   void StartLevelGuide();
   void OnWin();
+  void OnSuccessAnimEnd();
 
   bool started = false;
-  float successAt = -1;  // game time of the win, while the animation runs
 };

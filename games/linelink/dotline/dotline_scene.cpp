@@ -1,64 +1,119 @@
 #include "games/linelink/dotline/dotline_scene.h"
 
+#include "app/locale/localize_util.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
-#include "engine/world/canvas_camera.h"
+#include "frontend/shell/game_stage.h"
 #include "games/linelink/dotline/dotline_game_controller.h"
 #include "games/linelink/dotline/dotline_game_view.h"
+#include "games/linelink/dotline/dotline_hint_arrow.h"
 #include "games/linelink/dotline/dotline_level_loader.h"
 
 namespace DotLineScene {
 
-DotLineGameView* BuildBoard(engine::Object** canvasOut) {
-  engine::Object* cameraObject = engine::Object::Create("Main Camera");
-  cameraObject->transform().SetPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<engine::WorldCamera>();
-  camera->isMain = true;
-  camera->depth = -1;
-  camera->halfViewHeight = 9.6f;
-  camera->backgroundColor = engine::Color::FromBytes(238, 240, 244);
+namespace {
+
+const engine::Color kBackground = engine::Color::FromBytes(238, 240, 244);
+const engine::Color kArrow = engine::Color::FromBytes(250, 190, 40);
+const engine::Color kText = engine::Color::FromBytes(52, 58, 72);
+
+engine::Object* UiChild(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 position = {},
+                        engine::Vector2 pivot = {0.5f, 0.5f}) {
+  engine::Object* o = engine::Object::CreateUI(name, parent);
+  o->SetLayer("UI");
+  engine::RectData data;
+  data.anchorMin = data.anchorMax = {0.5f, 0.5f};
+  data.pivot = pivot;
+  data.sizeDelta = size;
+  data.anchoredPosition = position;
+  o->rectTransform()->SetData(data);
+  return o;
+}
+
+engine::UIImage* Picture(engine::Object* o, const char* sprite, engine::Color colour) {
+  auto* image = o->AddComponent<engine::UIImage>();
+  image->sprite = sprite;
+  image->color = colour;
+  image->raycastTarget = false;
+  return image;
+}
+
+// The hint arrow on a canvas of its own over the board, measured in screen pixels as the arrow
+// expects, with the double-tap text under the board and the guide ring.
+DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera) {
+  engine::Object* canvasObject = GameStage::MakeCanvas("DotLineHintCanvas", camera);
+  auto* canvas = canvasObject->GetComponent<engine::Canvas>();
+  canvas->sortingOrder = 50;
+  auto* scaler = canvasObject->GetComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+  scaler->scaleFactor = 1;
+
+  engine::Object* panel = UiChild("DotLineHintArrow", canvasObject, {1080, 1920});
+  engine::Object* ring = UiChild("guideCircle", panel, {150, 150});
+  engine::Object* dot = UiChild("guideDot", panel, {46, 46});
+  engine::Object* head = UiChild("head", panel, {72, 60}, {}, {0.8f, 0.5f});
+  engine::Object* body = UiChild("body", head, {0, 22});
+  engine::Object* text = UiChild("text", panel, {1000, 90}, {0, -790});
+
+  auto* arrow = panel->AddComponent<DotLine::DotLineHintArrow>();
+  arrow->panelTransform = panel->rectTransform();
+  arrow->head = Picture(head, "Arrow", kArrow);
+  arrow->head->fillMethod = engine::FillMethod::Horizontal;
+  arrow->body = Picture(body, "", kArrow);
+  arrow->guideCircle = Picture(ring, "Ring", engine::Color::White());
+  arrow->guideDot = Picture(dot, "Circle", engine::Color::White());
+  auto* label = text->AddComponent<engine::UIText>();
+  label->alignment = engine::Alignment::MiddleCenter;
+  label->fontSize = 44;
+  label->color = kText;
+  label->raycastTarget = false;
+  label->text = LocalizeUtil::GetString("str_Switchthelin");
+  arrow->text = label;
+  arrow->Hide();
+  return arrow;
+}
+
+}  // namespace
+
+namespace {
+
+DotLineGameView* BuildStage(engine::Object** canvasOut, engine::WorldCamera** cameraOut) {
+  GameStage::EnsureEventSystem();
+  engine::WorldCamera* camera = GameStage::MakeMainCamera(kBackground);
+  if (cameraOut != nullptr) *cameraOut = camera;
 
   engine::Object* board = engine::Object::Create("DotLineBoard");
   board->transform().SetPosition({0, -1.6f, 0});
   auto* view = board->AddComponent<DotLineGameView>();
 
-  engine::Object* canvasObject = engine::Object::CreateUI("DotLineCanvas");
-  canvasObject->SetLayer("UI");
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas->SetWorldCamera(engine::WorldCanvasCamera::For(*camera));
-  canvas->planeDistance = 10;
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->referenceResolution = {1080, 1920};
-  scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
-  scaler->matchWidthOrHeight = 0;
+  engine::Object* canvasObject = GameStage::MakeCanvas("DotLineCanvas", camera);
   if (canvasOut != nullptr) *canvasOut = canvasObject;
   return view;
 }
+
+}  // namespace
+
+DotLineGameView* BuildBoard(engine::Object** canvasOut) { return BuildStage(canvasOut, nullptr); }
 
 namespace {
 
 void BuildGameScene() {
   engine::Object* canvasObject = nullptr;
-  DotLineGameView* view = BuildBoard(&canvasObject);
+  engine::WorldCamera* camera = nullptr;
+  DotLineGameView* view = BuildStage(&canvasObject, &camera);
   // The guide line under the board.
-  engine::Object* guide = engine::Object::CreateUI("GuideText", canvasObject);
-  guide->SetLayer("UI");
-  engine::RectData data;
-  data.anchorMin = data.anchorMax = {0.5f, 0.5f};
-  data.pivot = {0.5f, 0.5f};
-  data.sizeDelta = {1000, 120};
-  data.anchoredPosition = {0, -640};
-  guide->rectTransform()->SetData(data);
+  engine::Object* guide = UiChild("GuideText", canvasObject, {1000, 120}, {0, -640});
   auto* text = guide->AddComponent<engine::UIText>();
   text->alignment = engine::Alignment::MiddleCenter;
   text->fontSize = 44;
-  text->color = engine::Color::FromBytes(52, 58, 72);
+  text->color = kText;
   text->raycastTarget = false;
   view->guideText = text;
+  view->dotLineHintArrow = BuildHintArrow(camera);
 
   engine::Object* controllerObject = engine::Object::Create("DotLineGameController");
   auto* controller = controllerObject->AddComponent<DotLineGameController>();

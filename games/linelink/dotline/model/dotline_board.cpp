@@ -73,6 +73,7 @@ void DotLineBoard::ClearDotLine() {
     mirrorDrawer->focusedPoint.reset();
   }
   isTouchingLine = false;
+  if (events.cleared) events.cleared();
   if (events.dotsChanged) events.dotsChanged();
 }
 
@@ -198,6 +199,7 @@ void DotLineBoard::OnFocusedDotReleased(DotLineDrawer& drawer, const Point& poin
     return;
   }
   drawer.userStepStack.emplace_back(point, PointPair(line->startPoint, line->endPoint));
+  if (events.lineHooked) events.lineHooked(drawer, PointPair(line->startPoint, line->endPoint));
   auto [reshaped, added] = SplitLine(line, point);
   SplitTouchedLines({reshaped, added}, drawer);
 }
@@ -304,6 +306,10 @@ void DotLineBoard::BeginDrag(const LinePtr& line) {
     mirrorDrawer->currentLine = FindLine(DotLineUtils::MirrorPoint(line->startPoint, cellSize),
                                          DotLineUtils::MirrorPoint(line->endPoint, cellSize), false);
   }
+  if (events.dragBegan) {
+    events.dragBegan(mainDrawer);
+    if (mirrorDrawer && mirrorDrawer->currentLine) events.dragBegan(*mirrorDrawer);
+  }
   OnLineTouched();
 }
 
@@ -352,6 +358,7 @@ void DotLineBoard::FocusPoint(const Point& point) {
       return;
     }
     drawer.focusedPoint = p;
+    if (events.dotFocused) events.dotFocused(drawer, p);
   };
   if (mirrorDrawer) focus(*mirrorDrawer, DotLineUtils::MirrorPoint(point, cellSize));
   focus(mainDrawer, point);
@@ -359,12 +366,22 @@ void DotLineBoard::FocusPoint(const Point& point) {
 
 void DotLineBoard::ClearFocus() {
   if (!mainDrawer.focusedPoint) return;
-  mainDrawer.focusedPoint.reset();
-  if (mirrorDrawer) mirrorDrawer->focusedPoint.reset();
+  auto unfocus = [this](DotLineDrawer& drawer) {
+    if (!drawer.focusedPoint) return;
+    const Point p = *drawer.focusedPoint;
+    drawer.focusedPoint.reset();
+    if (events.dotUnfocused) events.dotUnfocused(drawer, p);
+  };
+  unfocus(mainDrawer);
+  if (mirrorDrawer) unfocus(*mirrorDrawer);
 }
 
 void DotLineBoard::ReleaseDrag() {
   isTouchingLine = false;
+  if (events.dragReleased) {
+    events.dragReleased(mainDrawer);
+    if (mirrorDrawer && mirrorDrawer->currentLine) events.dragReleased(*mirrorDrawer);
+  }
   OnDragReleased();
 }
 

@@ -60,6 +60,17 @@ struct BoardEvents {
   std::function<void()> zoomActiveDots;
   std::function<void()> stopBounce;
   std::function<void(const std::string& message)> log;
+  // The board was cleared (a level start or reset): the views put every dot back.
+  std::function<void()> cleared;
+  // The drawers' gestures, for the dots' markers and the touch lines: a drag began on the
+  // drawer's current line; it was let go without a hook (the line bounces back); it was hooked
+  // onto a dot (`ends` are the line's two ends before the hook).
+  std::function<void(const DotLineDrawer&)> dragBegan;
+  std::function<void(const DotLineDrawer&)> dragReleased;
+  std::function<void(const DotLineDrawer&, const PointPair& ends)> lineHooked;
+  // The drawer took a dot as its hook target, or let it go.
+  std::function<void(const DotLineDrawer&, const Point&)> dotFocused;
+  std::function<void(const DotLineDrawer&, const Point&)> dotUnfocused;
 };
 
 class DotLineBoard {

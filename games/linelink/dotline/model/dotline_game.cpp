@@ -59,6 +59,7 @@ void DotLineGame::OnWin() {
     RefreshDots();
   }
   if (gameSuccessEvent) gameSuccessEvent();
+  if (playSuccessAnim) playSuccessAnim();
 }
 
 void DotLineGame::ShowGameHint() {
@@ -94,20 +95,22 @@ void DotLineGame::ShowHintStep() {
 void DotLineGame::ShowHintStep(const DotLineStep& step) {
   dotLineHint = step;
   LockAllPoints();
-  hint = HintDisplay{};
-  hint.shown = true;
+  HintDisplay shown;
+  shown.shown = true;
   if (step.IsEmpty()) {
-    hint.doubleTap = true;
+    shown.doubleTap = true;
+    SetHint(shown);
     ShowGuideText();
     return;
   }
   RemoveLockedPoint(step.pointPair->start);
   RemoveLockedPoint(step.pointPair->end);
   RemoveLockedPoint(*step.point);
-  hint.line = *step.pointPair;
-  hint.to = *step.point;
-  hint.guideCircle = isLevelGuide;
-  hint.guideCircleAnim = isLevelGuide;
+  shown.line = *step.pointPair;
+  shown.to = *step.point;
+  shown.guideCircle = isLevelGuide;
+  shown.guideCircleAnim = isLevelGuide;
+  SetHint(shown);
   ShowGuideText();
 }
 
@@ -156,11 +159,19 @@ void DotLineGame::OnLineHooked() {
 }
 
 void DotLineGame::OnLineBounceEnd() {
-  if (isLevelGuide && hint.guideCircle) hint.guideCircleAnim = true;
+  if (isLevelGuide && hint.guideCircle) {
+    HintDisplay shown = hint;
+    shown.guideCircleAnim = true;
+    SetHint(shown);
+  }
 }
 
 void DotLineGame::OnLineTouched() {
-  if (isLevelGuide) hint.guideCircleAnim = false;
+  if (isLevelGuide) {
+    HintDisplay shown = hint;
+    shown.guideCircleAnim = false;
+    SetHint(shown);
+  }
 }
 
 void DotLineGame::OnDoubleTap() {

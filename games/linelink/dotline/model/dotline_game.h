@@ -32,6 +32,8 @@ class DotLineGame : public DotLineBoard {
 
   // Raised once when the level is won.
   std::function<void()> gameSuccessEvent;
+  // Run right after gameSuccessEvent: the scene plays the success animation there.
+  std::function<void()> playSuccessAnim;
 
   void SetLevelData(std::optional<DotLineLevel> level);
   const std::optional<DotLineLevel>& LevelData() const { return levelData; }
@@ -51,6 +53,9 @@ class DotLineGame : public DotLineBoard {
   std::size_t HintsLeft() const { return dotLineHints.size(); }
   const std::vector<PointPair>& GraphLines() const { return graphLines; }
   const HintDisplay& Hint() const { return hint; }
+  // Grows by one whenever what the hint arrow shows is set anew, so a view can tell a new step
+  // from the one it already shows.
+  unsigned HintVersion() const { return hintVersion; }
   // The guide text key shown under the board, none when hidden.
   const std::optional<std::string>& GuideText() const { return guideText; }
 
@@ -71,7 +76,11 @@ class DotLineGame : public DotLineBoard {
   void ShowHintStep();
   void ShowHintStep(const DotLineStep& step);
   void ShowGuideText();
-  void HideArrow() { hint = HintDisplay{}; }
+  void HideArrow() { SetHint(HintDisplay{}); }
+  void SetHint(const HintDisplay& shown) {
+    hint = shown;
+    ++hintVersion;
+  }
   void OnWin();
 
   std::optional<DotLineLevel> levelData;
@@ -84,6 +93,7 @@ class DotLineGame : public DotLineBoard {
   std::vector<std::string> guideTextlist;
   std::string switchLineText;
   HintDisplay hint;
+  unsigned hintVersion = 0;
   std::optional<std::string> guideText;
 };
 

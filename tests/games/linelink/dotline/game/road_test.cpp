@@ -5,8 +5,13 @@
 #include "app/audio/audio_manager.h"
 #include "data/content/config_files.h"
 #include "data/content/launcher_config.h"
+#include "app/base/ui_event_center.h"
 #include "app/locale/localize_util.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/world/renderers.h"
+#include "games/linelink/dotline/dotline_dot_item.h"
+#include "games/linelink/dotline/dotline_hint_arrow.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "games/linelink/dotline/dotline_game_controller.h"
 #include "games/linelink/dotline/dotline_game_view.h"
@@ -92,7 +97,27 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
     }
   }
   std::string Size() const { return std::to_string(static_cast<int>(GetParam().x)); }
+
+  // Every line of the board has its own item joining its dots, and there are no others.
+  void ExpectOneItemPerLine() {
+    EXPECT_EQ(View()->LineItemCount(), Board().Lines().size());
+    for (const DotLine::LinePtr& line : Board().Lines()) {
+      DotLine::DotLineItem* item = View()->GetLineItem(line);
+      ASSERT_NE(item, nullptr) << line->Pair().ToString();
+      EXPECT_EQ(item->startPoint, line->startPoint);
+      EXPECT_EQ(item->endPoint, line->endPoint);
+      EXPECT_EQ(item->isLineActive, line->isLineActive);
+      const DotLine::Vec2 at = View()->layout.GetDotPosition(line->startPoint);
+      EXPECT_NEAR(item->lineRenderer->PointAt(0).x, at.x, 1e-4);
+      EXPECT_NEAR(item->lineRenderer->PointAt(0).y, at.y, 1e-4);
+    }
+  }
+  DotLine::DotItem* Dot(const DotLine::Point& p) { return View()->GetDotItem(p); }
 };
+
+DotLine::DotLineHint MakeHint(int px, int py, const DotLine::PointPair& pair) {
+  return {DotLine::DotLineUtils::Combine(px, py), DotLine::PackLineKey(pair, 5)};
+}
 
 TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   LevelManager::StartLevel(GameType::DOTLINE, 1, 0);
@@ -179,6 +204,185 @@ TEST_P(DotLineRoad, AHintAfterMovesRestartsTheLevel) {
   EXPECT_TRUE(Board().IsUsingHint());
   PlayShownHints();
   EXPECT_FALSE(Board().IsGameOn());
+}
+
+TEST_P(DotLineRoad, TheGuideArrowFollowsTheDragAndTheWinWaitsForTheSuccessBurst) {
+  int completions = 0;
+  UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [&completions](UIEvent&) { ++completions; });
+  LevelManager::StartLevel(GameType::DOTLINE, 1, 0);
+  StepSeconds(1.0);
+  ASSERT_NE(View(), nullptr);
+  ASSERT_TRUE(Board().IsLevelGuide());
+  ExpectOneItemPerLine();
+  DotLine::DotLineHintArrow* arrow = View()->dotLineHintArrow;
+  ASSERT_NE(arrow, nullptr);
+  // The guide's first step: the arrow to the hook dot, the ring at the line's middle.
+  const DotLine::DotLineStep first = *Board().ShownHint();
+  EXPECT_TRUE(arrow->IsArrowShown());
+  EXPECT_TRUE(arrow->IsGuideCircleShown());
+  const DotLine::Vec2 a = View()->layout.GetDotPosition(first.pointPair->start);
+  const DotLine::Vec2 b = View()->layout.GetDotPosition(first.pointPair->end);
+  const DotLine::Vec2 to = View()->layout.GetDotPosition(*first.point);
+  EXPECT_NEAR(arrow->guideCircle->object().transform().position().x, (a.x + b.x) / 2, 1e-3);
+  EXPECT_NEAR(arrow->guideCircle->object().transform().position().y, (a.y + b.y) / 2, 1e-3);
+  EXPECT_NEAR(arrow->head->object().transform().position().x, to.x, 1e-3);
+  EXPECT_NEAR(arrow->head->object().transform().position().y, to.y, 1e-3);
+
+  // Grabbing the line hides the ring and the line, shows the arms and rings its two ends.
+  const DotLine::LinePtr grabbed = Board().FindLine(first.pointPair->start, first.pointPair->end, true);
+  ASSERT_NE(grabbed, nullptr);
+  Drag(first, 0.6f);
+  EXPECT_FALSE(arrow->IsGuideCircleShown());
+  EXPECT_FALSE(View()->GetLineItem(grabbed)->lineRenderer->enabled());
+  EXPECT_TRUE(View()->ArmLine(0, true)->lineRenderer->enabled());
+  EXPECT_TRUE(View()->ArmLine(0, false)->lineRenderer->enabled());
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(Dot(first.pointPair->start)->CircleScale(), 1);
+  EXPECT_FLOAT_EQ(Dot(first.pointPair->end)->CircleScale(), 1);
+  // Let go short of the dot: the arms go, the line bounces back, the rings shrink away.
+  driver.Up();
+  EXPECT_TRUE(View()->IsBouncing(0));
+  EXPECT_TRUE(View()->CurveLine(0)->lineRenderer->enabled());
+  EXPECT_EQ(View()->CurveLine(0)->lineRenderer->pointCount(), 15);
+  EXPECT_FALSE(View()->ArmLine(0, true)->lineRenderer->enabled());
+  EXPECT_FALSE(View()->GetLineItem(grabbed)->lineRenderer->enabled());
+  StepSeconds(1.1);
+  EXPECT_FALSE(View()->IsBouncing(0));
+  EXPECT_FALSE(View()->CurveLine(0)->lineRenderer->enabled());
+  EXPECT_TRUE(View()->GetLineItem(grabbed)->lineRenderer->enabled());
+  EXPECT_TRUE(arrow->IsGuideCircleShown());  // back where it was once the bounce ended
+  EXPECT_FLOAT_EQ(Dot(first.pointPair->start)->CircleScale(), 0);
+
+  // The guide's moves, one item per line after every hook; the hook dot's halo was shown.
+  while (Board().IsUsingHint() && Board().ShownHint()) {
+    const DotLine::DotLineStep step = *Board().ShownHint();
+    Drag(step);
+    ExpectOneItemPerLine();
+  }
+  ASSERT_FALSE(Board().IsGameOn());  // won
+  EXPECT_FALSE(arrow->IsArrowShown());
+  EXPECT_TRUE(View()->IsSuccessAnimPlaying());
+  DotLine::DotItem* end = Dot(Board().Lines().front()->startPoint);
+  // 0.3 s, then the burst of every line's ends over 1 s, then LevelComplete, once.
+  StepSeconds(0.8);
+  EXPECT_GT(end->WapperScale(), 0.5f);
+  EXPECT_LT(end->WapperScale(), 2);
+  EXPECT_EQ(completions, 0);
+  StepSeconds(0.4);
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(View()->IsSuccessAnimPlaying());
+  StepSeconds(0.2);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(View()->IsSuccessAnimPlaying());
+  EXPECT_FLOAT_EQ(end->WapperScale(), 2);
+  EXPECT_FLOAT_EQ(end->WapperAlpha(), 0);
+  StepSeconds(1.0);
+  EXPECT_EQ(completions, 1);
+  UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
+}
+
+TEST_P(DotLineRoad, LineItemsFollowHooksSplitsUndoAndSwitches) {
+  LevelManager::StartLevel(GameType::DOTLINE, 2, 3);
+  StepSeconds(1.0);
+  ASSERT_NE(View(), nullptr);
+  GameUIEventBinder::Send(UIEventType::UI_Skip_NewbieGuide);
+  StepSeconds(0.2);
+  using DotLine::Point;
+  using DotLine::PointPair;
+  // (0,0)-(0,2) hooked onto (2,2) passes (1,2), the end of (1,2)-(1,3): that line is cut too.
+  DotLine::DotLineLevel level;
+  level.m = 0;
+  level.lines = {DotLine::PackLineKey(PointPair(Point(0, 0), Point(0, 2)), 5),
+                 DotLine::PackLineKey(PointPair(Point(1, 2), Point(1, 3)), 5)};
+  level.graphs = level.lines;
+  level.hints = {MakeHint(2, 2, PointPair(Point(0, 0), Point(0, 2)))};
+  Board().SetLevelData(level);
+  runtime.Step();
+  ExpectOneItemPerLine();
+  ASSERT_EQ(View()->LineItemCount(), 2u);
+  ASSERT_TRUE(Board().TryHook(PointPair(Point(0, 0), Point(0, 2)), Point(2, 2)));
+  runtime.Step();
+  ExpectOneItemPerLine();
+  EXPECT_EQ(View()->LineItemCount(), 4u);
+  // The hook dot's halo fades when the step is undone; the hooked line comes back bouncing.
+  Board().Undo();
+  ExpectOneItemPerLine();
+  EXPECT_EQ(View()->LineItemCount(), 2u);
+  const DotLine::LinePtr restored = Board().FindLine(Point(0, 0), Point(0, 2), true);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_FALSE(View()->GetLineItem(restored)->lineRenderer->enabled());
+  EXPECT_TRUE(View()->IsBouncing(0));
+  StepSeconds(1.1);
+  EXPECT_TRUE(View()->GetLineItem(restored)->lineRenderer->enabled());
+  EXPECT_FALSE(View()->IsBouncing(0));
+
+  // Puzzle: both sets get items; a switch recolours them and moves them back or forth.
+  level.m = 2;
+  level.lines = {DotLine::PackLineKey(PointPair(Point(0, 0), Point(2, 0)), 5)};
+  level.extras = {DotLine::PackLineKey(PointPair(Point(0, 4), Point(2, 4)), 5)};
+  level.hints = {};
+  Board().SetLevelData(level);
+  runtime.Step();
+  ExpectOneItemPerLine();
+  ASSERT_EQ(View()->LineItemCount(), 2u);
+  const DotLine::LinePtr extra = Board().FindLine(Point(0, 4), Point(2, 4), false);
+  ASSERT_NE(extra, nullptr);
+  DotLine::DotLineItem* item = View()->GetLineItem(extra);
+  EXPECT_EQ(item->lineRenderer->sortingOrder, item->sortingOrder - 5);
+  EXPECT_FALSE(item->shadowRenderer->enabled());
+  StepSeconds(0.5);  // the zoom of the level's start is over
+  ASSERT_TRUE(Board().SwitchLines());
+  runtime.Step();
+  ExpectOneItemPerLine();
+  EXPECT_EQ(item->lineRenderer->sortingOrder, item->sortingOrder);
+  EXPECT_TRUE(item->shadowRenderer->enabled());
+  EXPECT_EQ(item->lineRenderer->colorAtStart, item->colorPair->mainColor);
+  // The dots of the set now active zoom once, to 1.2 and back; the others stay.
+  float peak = 0, other = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    runtime.Step();
+    peak = std::max(peak, Dot(Point(0, 4))->DotScale());
+    other = std::max(other, Dot(Point(0, 0))->DotScale());
+  }
+  EXPECT_NEAR(peak, 1.2f, 1e-3);
+  EXPECT_NEAR(other, 1, 1e-4);
+  EXPECT_NEAR(Dot(Point(0, 4))->DotScale(), 1, 1e-4);
+  // A reset puts the items back to the level's lines.
+  Board().ResetGame();
+  runtime.Step();
+  ExpectOneItemPerLine();
+  EXPECT_EQ(View()->LineItemCount(), 2u);
+}
+
+TEST_P(DotLineRoad, TheBounceFollowsTheConfiguredCurve) {
+  LevelManager::StartLevel(GameType::DOTLINE, 2, 3);
+  StepSeconds(1.0);
+  ASSERT_NE(View(), nullptr);
+  GameUIEventBinder::Send(UIEventType::UI_Skip_NewbieGuide);
+  StepSeconds(0.2);
+  const DotLine::DotLineStep move = DotLine::HintToStep(Board().LevelData()->hints.back(), 5);
+  // How far the curve's middle sample is from the straight line, half a second into a bounce.
+  auto bendAtHalfASecond = [&] {
+    Drag(move, 0.5f);
+    driver.Up();
+    StepSeconds(0.5);
+    const DotLine::Vec2 a = View()->layout.GetDotPosition(move.pointPair->start);
+    const DotLine::Vec2 b = View()->layout.GetDotPosition(move.pointPair->end);
+    const engine::Vector3 mid = View()->CurveLine(0)->lineRenderer->PointAt(7);
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float bend = std::abs((mid.x - a.x) * dy - (mid.y - a.y) * dx) / std::hypot(dx, dy);
+    StepSeconds(0.7);
+    return bend;
+  };
+  const std::optional<engine::Curve> saved = View()->dotLineConfigs->lineBounceCurve;
+  View()->SetBounceCurve(std::nullopt);
+  const float elastic = bendAtHalfASecond();
+  // A curve that holds the bend until the very end.
+  View()->SetBounceCurve(engine::Curve{{0, 0, 0, 0}, {0.95f, 0, 0, 0}, {1, 1, 0, 0}});
+  const float held = bendAtHalfASecond();
+  View()->SetBounceCurve(saved);
+  EXPECT_LT(elastic, View()->layout.itemWidth * 0.1f);
+  EXPECT_GT(held, View()->layout.itemWidth * 0.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DotLineRoad, ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{1080, 1920}));
