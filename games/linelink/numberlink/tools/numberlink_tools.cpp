@@ -105,7 +105,9 @@ void GeneratorController::SaveLevel() {
   ShowToast("关卡保存成功");
 }
 
-void GeneratorController::PreviewLevel() { engine::Scenes::Load(NumberLinkPreviewController::kSceneName); }
+// The scenes switch after this frame: the click that asks for it is still being delivered by the
+// scene's own event system, which the switch destroys.
+void GeneratorController::PreviewLevel() { engine::Scenes::LoadAsync(NumberLinkPreviewController::kSceneName, true); }
 
 void GeneratorController::HideToast() {
   if (toastText != nullptr) toastText->object().SetActive(false);
@@ -230,7 +232,7 @@ void NumberLinkPreviewController::CloseSetting() {
   if (settingPanel != nullptr) settingPanel->SetActive(false);
 }
 
-void NumberLinkPreviewController::Back() { engine::Scenes::Load(GeneratorController::kSceneName); }
+void NumberLinkPreviewController::Back() { engine::Scenes::LoadAsync(GeneratorController::kSceneName, true); }
 
 void NumberLinkPreviewController::OnGameSuccess() {
   if (textToast == nullptr) return;

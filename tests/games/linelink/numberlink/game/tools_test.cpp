@@ -167,4 +167,19 @@ TEST_F(NumberLinkToolScenes, TooManyPointsAreRefusedInTheToast) {
   EXPECT_EQ(Toast(controller->toastText), "点数超出最大值:9");
 }
 
+TEST_F(NumberLinkToolScenes, ClicksSwitchBetweenTheScenesOverTheirOwnEventSystem) {
+  // As the desktop program opens a tool: no event system but the scene's own.
+  for (engine::EventSystem* system : engine::Object::FindAllComponents<engine::EventSystem>(true)) {
+    engine::Object::DestroyNow(&system->object());
+  }
+  Open(GeneratorController::kSceneName);
+  ASSERT_NE(engine::Object::FindFirstComponent<engine::EventSystem>(), nullptr);
+  ASSERT_TRUE(driver.Tap("btnPreview"));
+  StepSeconds(0.3);
+  ASSERT_NE(engine::Object::FindFirstComponent<NumberLinkPreviewController>(), nullptr);
+  ASSERT_TRUE(driver.Tap("btnBack"));
+  StepSeconds(0.3);
+  EXPECT_NE(engine::Object::FindFirstComponent<GeneratorController>(), nullptr);
+}
+
 }  // namespace
