@@ -25,9 +25,11 @@
 #include "app/views/ui_manager.h"
 #include "app/views/view_templates.h"
 #include "app/widgets/ui_anim_utils.h"
+#include "data/content/config_files.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/game_records.h"
 #include "data/content/game_type_config.h"
+#include "data/content/launcher_config.h"
 #include "data/content/level_loader.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
@@ -156,6 +158,19 @@ class GameViewFixture : public ::testing::Test {
     s->adsettings->videoTimes = 4;
     s->adsettings->videoReward = 20;
     return s;
+  }
+
+  // The shipped catalogue and level packs in the content store, the save record and the level
+  // road's progress: where a game's road test starts (it registers its loaders itself). Call
+  // through ASSERT_NO_FATAL_FAILURE.
+  void OpenShippedContent(bool useLog = true) {
+    auto launcher = GameLauncherConfig::Load();
+    ASSERT_TRUE(launcher);
+    auto catalogue = LoadPackedRecord<ResponseGames>("pb_game");
+    ASSERT_TRUE(catalogue);
+    GameContentManager::Instance().Init(catalogue, catalogue, launcher->iv, launcher->key, useLog);
+    GameData::Initialize(settings_);
+    LevelManager::SetProgress(&progress_);
   }
 
   // For a test that opened its own content and games: the empty home scene, the event system,

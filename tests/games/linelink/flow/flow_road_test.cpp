@@ -1,8 +1,6 @@
 // The road of a flow level through the shell: started through the level manager as the
 // section list starts it, with the shipped catalogue and packs, played through the pointer
 // input path to a win, the settlement, and on to the next level in the running scene.
-#include "data/content/config_files.h"
-#include "data/content/launcher_config.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "games/linelink/flow/flow_game_controller.h"
 #include "games/linelink/flow/flow_level_store.h"
@@ -18,13 +16,7 @@ class FlowRoad : public gameview_test::GameViewFixture {
 
   void SetUp() override {
     FlowLevelStore::ResetShared();
-    auto launcher = GameLauncherConfig::Load();
-    ASSERT_TRUE(launcher);
-    auto catalogue = LoadPackedRecord<ResponseGames>("pb_game");
-    ASSERT_TRUE(catalogue);
-    GameContentManager::Instance().Init(catalogue, catalogue, launcher->iv, launcher->key, true);
-    GameData::Initialize(settings_);
-    LevelManager::SetProgress(&progress_);
+    ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
     games::RegisterLevelLoaders();
     OpenHomeWithTheShell();
     runtime.Step();

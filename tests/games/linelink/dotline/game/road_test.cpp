@@ -3,8 +3,6 @@
 // input path (down, moves and up at the screen points of the board's own dots), to the win,
 // LevelComplete after the success animation, the settlement and the next level.
 #include "app/audio/audio_manager.h"
-#include "data/content/config_files.h"
-#include "data/content/launcher_config.h"
 #include "app/base/ui_event_center.h"
 #include "app/locale/localize_util.h"
 #include "engine/ui/image.h"
@@ -27,13 +25,7 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
 
   void SetUp() override {
     DotLineLevelLoader::ResetShared();
-    auto launcher = GameLauncherConfig::Load();
-    ASSERT_TRUE(launcher);
-    auto catalogue = LoadPackedRecord<ResponseGames>("pb_game");
-    ASSERT_TRUE(catalogue);
-    GameContentManager::Instance().Init(catalogue, catalogue, launcher->iv, launcher->key, true);
-    GameData::Initialize(settings_);
-    LevelManager::SetProgress(&progress_);
+    ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
     games::RegisterLevelLoaders();
     OpenHomeWithTheShell();
     runtime.Step();

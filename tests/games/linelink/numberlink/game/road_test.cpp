@@ -6,8 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/content/config_files.h"
-#include "data/content/launcher_config.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "games/linelink/numberlink/model/generator.h"
 #include "games/linelink/numberlink/numberlink_board_view.h"
@@ -30,13 +28,7 @@ class NumberLinkRoad : public gameview_test::GameViewFixture {
   void SetUp() override {
     NumberLinkLevelLoader::ResetShared();
     NumberLinkLevelLoader::ResetGuideLevels();
-    auto launcher = GameLauncherConfig::Load();
-    ASSERT_TRUE(launcher);
-    auto catalogue = LoadPackedRecord<ResponseGames>("pb_game");
-    ASSERT_TRUE(catalogue);
-    GameContentManager::Instance().Init(catalogue, catalogue, launcher->iv, launcher->key, true);
-    GameData::Initialize(settings_);
-    LevelManager::SetProgress(&progress_);
+    ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
     games::RegisterLevelLoaders();
     OpenHomeWithTheShell();
     LevelManager::Hooks().backToSectionList = [this] { ++backToSections; };

@@ -4,9 +4,7 @@
 // the running scene.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 
-#include "data/content/config_files.h"
 #include "engine/ui/rect_layout.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "games/pipe/plumber/level_generator.h"
@@ -25,15 +23,9 @@ class PlumberRoadTest : public GameViewFixture {
  protected:
   void SetUp() override {
     PipeRecording::ResetForTests();
-    auto launcher = nlohmann::json::parse(resources_.LoadText("launcher").value_or("{}"));
-    auto catalogue = LoadPackedRecord<ResponseGames>("pb_game");
-    ASSERT_TRUE(catalogue);
-    GameContentManager::Instance().Init(catalogue, catalogue, launcher.value("iv", ""), launcher.value("key", ""),
-                                        false);
     settings_->gameUnlock->gameName = "PLUMBER";
     settings_->gameUnlock->OnDeserialized();
-    GameData::Initialize(settings_);
-    LevelManager::SetProgress(&progress_);
+    ASSERT_NO_FATAL_FAILURE(OpenShippedContent(false));
     LevelManager::RegisterLoader(GameType::PLUMBER, [] { return MakePlumberLevelStore(); });
     OpenHomeWithTheShell();
     UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent& e) {
