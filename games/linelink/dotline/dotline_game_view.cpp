@@ -119,6 +119,7 @@ void DotLineGameView::WireEvents() {
     if (!animate) return;
     SetLineShown(line, false);
     const int id = line->id;
+    ViewOf(drawer).curveLine->SetupLineColor(Pair(line->colorPair), line->isLineActive);
     PlayBounce(ViewOf(drawer), DotPosition(line->startPoint), DotPosition(line->endPoint), DotPosition(hookPoint),
                [this, id] {
                  if (auto it = lineItems.find(id); it != lineItems.end()) it->second->SetLineEnable(true);
@@ -534,7 +535,9 @@ void DotLineGameView::DrawFrame() {
   }
   if (guideText) {
     const auto& key = game.GuideText();
-    guideText->object().SetActive(key.has_value());
+    // The double-tap text takes the guide line's place while it pulses.
+    const bool pulsing = dotLineHintArrow != nullptr && dotLineHintArrow->IsTextShown();
+    guideText->object().SetActive(key.has_value() && !pulsing);
     if (key) guideText->text = LocalizeUtil::GetString(*key);
   }
 }

@@ -43,8 +43,9 @@ engine::UIImage* Picture(engine::Object* o, const char* sprite, engine::Color co
 }
 
 // The hint arrow on a canvas of its own over the board, measured in screen pixels as the arrow
-// expects, with the double-tap text under the board and the guide ring.
-DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera) {
+// expects, with the guide ring; its double-tap text sits on the game's canvas where the guide
+// line is (the view hides the guide line while the text pulses).
+DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera, engine::Object* gameCanvas) {
   engine::Object* canvasObject = GameStage::MakeCanvas("DotLineHintCanvas", camera);
   auto* canvas = canvasObject->GetComponent<engine::Canvas>();
   canvas->sortingOrder = 50;
@@ -57,7 +58,7 @@ DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera) {
   engine::Object* dot = UiChild("guideDot", panel, {46, 46});
   engine::Object* head = UiChild("head", panel, {72, 60}, {}, {0.8f, 0.5f});
   engine::Object* body = UiChild("body", head, {0, 22});
-  engine::Object* text = UiChild("text", panel, {1000, 90}, {0, -790});
+  engine::Object* text = UiChild("DoubleTapText", gameCanvas, {1000, 120}, {0, -640});
 
   auto* arrow = panel->AddComponent<DotLine::DotLineHintArrow>();
   arrow->panelTransform = panel->rectTransform();
@@ -113,7 +114,7 @@ void BuildGameScene() {
   text->color = kText;
   text->raycastTarget = false;
   view->guideText = text;
-  view->dotLineHintArrow = BuildHintArrow(camera);
+  view->dotLineHintArrow = BuildHintArrow(camera, canvasObject);
 
   engine::Object* controllerObject = engine::Object::Create("DotLineGameController");
   auto* controller = controllerObject->AddComponent<DotLineGameController>();

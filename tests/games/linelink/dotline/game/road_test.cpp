@@ -74,6 +74,7 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
     for (std::size_t i = 0; i < limit && Board().IsUsingHint() && Board().ShownHint(); ++i) {
       const DotLine::DotLineStep step = *Board().ShownHint();
       if (step.IsEmpty()) {
+        Shot("dotline_switch_hint");
         // Two taps on a dot no active line runs through.
         DotLine::Point spot(4, 4);
         for (int x = 0; x < 5; ++x)
@@ -144,8 +145,11 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   EXPECT_EQ(Completed(), 0);
   Shot("dotline_win");
   EXPECT_FALSE(Played(AudioId::weave_win));
-  StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1);
+  StepSeconds(0.7);
+  Shot("dotline_success");  // the burst of the line ends, half-way
   EXPECT_TRUE(Played(AudioId::weave_win));  // 0.3 s after the win
+  EXPECT_EQ(Completed(), 0);
+  StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1 - 0.7);
   EXPECT_EQ(Completed(), 1);
   StepSeconds(0.5);
   ASSERT_TRUE(TopIs(UIType::LevelSettleMentView));
@@ -160,6 +164,10 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   // The Mirror guide: its moves through the input path too.
   EXPECT_EQ(Board().GetGameMode(), DotLine::DotLineMode::Mirror);
   Shot("dotline_mirror_start");
+  Drag(*Board().ShownHint(), 0.6f);
+  Shot("dotline_mirror_drag");  // both arms, the mirrored ones in the mirror colour
+  driver.Up();
+  StepSeconds(1.2);
   PlayShownHints();
   StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1);
   EXPECT_EQ(Completed(), 2);
@@ -304,9 +312,28 @@ TEST_P(DotLineRoad, LineItemsFollowHooksSplitsUndoAndSwitches) {
   ASSERT_NE(restored, nullptr);
   EXPECT_FALSE(View()->GetLineItem(restored)->lineRenderer->enabled());
   EXPECT_TRUE(View()->IsBouncing(0));
+  EXPECT_EQ(View()->CurveLine(0)->lineRenderer->colorAtStart, View()->GetLineItem(restored)->GetDotLineColor());
   StepSeconds(1.1);
   EXPECT_TRUE(View()->GetLineItem(restored)->lineRenderer->enabled());
   EXPECT_FALSE(View()->IsBouncing(0));
+
+  // A win whose level is restarted before the success burst ends is never reported.
+  int completions = 0;
+  UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [&completions](UIEvent&) { ++completions; });
+  level.graphs = {DotLine::PackLineKey(PointPair(Point(0, 0), Point(2, 2)), 5),
+                  DotLine::PackLineKey(PointPair(Point(2, 2), Point(0, 2)), 5),
+                  DotLine::PackLineKey(PointPair(Point(1, 2), Point(1, 3)), 5)};
+  Board().SetLevelData(level);
+  runtime.Step();
+  ASSERT_TRUE(Board().TryHook(PointPair(Point(0, 0), Point(0, 2)), Point(2, 2)));
+  ASSERT_FALSE(Board().IsGameOn());
+  EXPECT_TRUE(View()->IsSuccessAnimPlaying());
+  StepSeconds(0.6);
+  Board().ResetGame();
+  EXPECT_FALSE(View()->IsSuccessAnimPlaying());
+  StepSeconds(1.5);
+  EXPECT_EQ(completions, 0);
+  UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
 
   // Puzzle: both sets get items; a switch recolours them and moves them back or forth.
   level.m = 2;
