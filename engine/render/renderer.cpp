@@ -145,6 +145,7 @@ SdlRenderer::~SdlRenderer() { ClearCache(); }
 void SdlRenderer::ClearCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
+  turned_.clear();
   layouts_.clear();
   looks_.clear();
 }
@@ -239,6 +240,8 @@ void SdlRenderer::Render(const DrawList& list) {
   clipped_ = false;
   ApplyClip();
   direct_ = nullptr;
+  // A turned picture not drawn in this frame is moving (or gone): its copy is dropped.
+  std::erase_if(turned_, [&](const auto& entry) { return entry.second.lastUsed != frame_; });
   stats_.textures = static_cast<int>(textures_.size());
 }
 
@@ -405,10 +408,10 @@ static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
 }
 
 bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
-                          SDL_Color tint) {
+                          SDL_Color tint, bool untintedToo) {
   if (direct_ == nullptr || texture.pixels.empty()) return false;
   // An untinted copy goes through SDL's per-pixel alpha blitter, which rounds its own way.
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  if (!untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
   SDL_Rect to;
   if (!WholePixels(dst, to) || to.w != src.w || to.h != src.h) return false;
   if (src.x < 0 || src.y < 0 || src.x + src.w > texture.width || src.y + src.h > texture.height) return false;
@@ -424,6 +427,72 @@ bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, con
                                  {tint.r, tint.g, tint.b, tint.a});
   ++stats_.ownLoops;
   return true;
+}
+
+bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
+                                const std::vector<int>& indices, SDL_Color tint) {
+  if (direct_ == nullptr || vertices.empty() || texture.texture == nullptr) return false;
+  float minX = vertices[0].position.x;
+  float minY = vertices[0].position.y;
+  float maxX = minX;
+  float maxY = minY;
+  for (const SDL_Vertex& v : vertices) {
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
+    minX = std::min(minX, v.position.x);
+    minY = std::min(minY, v.position.y);
+    maxX = std::max(maxX, v.position.x);
+    maxY = std::max(maxY, v.position.y);
+  }
+  // Moved by whole pixels, points on the target's positive side keep their place within a
+  // pixel exactly, so the rasteriser covers and samples the same pixels.
+  if (minX < 0 || minY < 0 || maxX > 8192 || maxY > 8192) return false;
+  const int left = static_cast<int>(std::floor(minX));
+  const int top = static_cast<int>(std::floor(minY));
+  const int width = static_cast<int>(std::ceil(maxX)) - left + 1;
+  const int height = static_cast<int>(std::ceil(maxY)) - top + 1;
+  std::string key;
+  key.reserve(16 + vertices.size() * 16 + indices.size() * sizeof(int));
+  AppendBytes(key, texture.texture);
+  for (SDL_Vertex& v : vertices) {
+    v.position.x -= static_cast<float>(left);
+    v.position.y -= static_cast<float>(top);
+    v.color = SDL_Color{255, 255, 255, 255};
+    AppendBytes(key, v.position);
+    AppendBytes(key, v.tex_coord);
+  }
+  key.append(reinterpret_cast<const char*>(indices.data()), indices.size() * sizeof(int));
+  auto it = turned_.find(key);
+  if (it == turned_.end()) {
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scratch == nullptr) return false;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0;
+    if (ok) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+      SDL_SetRenderTarget(renderer_, previous);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      ApplyClip();
+    }
+    SDL_DestroyTexture(scratch);
+    if (!ok) return false;
+    CachedTexture turned;
+    turned.width = width;
+    turned.height = height;
+    turned.pixels = std::move(pixels);
+    it = turned_.emplace(std::move(key), std::move(turned)).first;
+  }
+  it->second.lastUsed = frame_;
+  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                      static_cast<float>(height)};
+  return OwnCopy(it->second, SDL_Rect{0, 0, width, height}, dst, tint, true);
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
@@ -629,6 +698,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
     v.tex_coord = {c.flipX ? 1 - k.u : k.u, c.flipY ? 1 - k.v : k.v};
     vertices.push_back(v);
   }
+  if (OwnTurnedCopy(*texture, vertices, indices, color)) return;
   Submit(texture->texture, vertices, indices);
 }
 

@@ -78,8 +78,16 @@ class SdlRenderer {
   void DrawLine(const LineCommand& c, float alpha);
   void DrawMesh(const MeshCommand& c, float alpha);
   // A copy of `src` of the picture to `dst` tinted by `tint` and blended, written by our own
-  // loop into the own surface; false (nothing drawn) where SDL has to draw it.
-  bool OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+  // loop into the own surface; false (nothing drawn) where SDL has to draw it. SDL copies an
+  // untinted picture with another rounding: `untintedToo` says the copy stands for a drawing
+  // that rounds like a tinted one even then.
+  bool OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
+               bool untintedToo = false);
+  // A turned picture (triangles with texture coordinates) drawn as SDL rasterises it, but
+  // rasterised once, untinted and unblended, into a picture of its own that is then blended
+  // with our copy loop; kept while it is drawn every frame. False where SDL has to draw it.
+  bool OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
+                     const std::vector<int>& indices, SDL_Color tint);
   // The part of the own surface that drawing may touch now (the clip, within the surface).
   SDL_Rect OwnArea() const;
   void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -120,6 +128,8 @@ class SdlRenderer {
   };
   std::unordered_map<std::string, CachedLayout> layouts_;
   std::unordered_map<std::string, SpriteLook> looks_;
+  // Turned pictures by texture and vertices (see OwnTurnedCopy).
+  std::unordered_map<std::string, CachedTexture> turned_;
   uint64_t looksGeneration_ = 0;
   uint64_t frame_ = 0;
   Stats stats_;

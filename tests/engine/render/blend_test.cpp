@@ -168,6 +168,47 @@ TEST_F(OwnLoops, SlicedPanelsAndTextsLeaveSdlsPixels) {
   EXPECT_GT(own, 0);
 }
 
+TEST_F(OwnLoops, TurnedPicturesLeaveSdlsPixels) {
+  struct Turn {
+    RectF rect;
+    float rotation;
+    Color tint;
+  };
+  // Quarter and half turns, a free angle, an untinted one, and one reaching past the top-left
+  // corner (which SDL draws itself).
+  const Turn turns[] = {{{20.3f, 10.6f, 123, 61.4f}, 90, Color::FromBytes(110, 120, 150)},
+                        {{150, 20, 123, 61.4f}, -90, Color::FromBytes(90, 200, 255)},
+                        {{40.5f, 120.2f, 100, 50}, 180, Color{1, 1, 1, 0.6f}},
+                        {{160.7f, 110.1f, 110, 64}, -20, Color::FromBytes(255, 210, 90)},
+                        {{100, 60, 80, 40}, 33.3f, Color::White()},
+                        {{-30, -10, 90, 40}, 90, Color::FromBytes(200, 30, 60)}};
+  auto draw = [&](DrawList& l, float extra) {
+    for (const Turn& turn : turns) {
+      SpriteCommand sprite;
+      sprite.sprite = "Test/AlphaRamp";
+      sprite.rect = turn.rect;
+      sprite.rotation = turn.rotation + extra;
+      sprite.color = turn.tint;
+      l.Add(sprite);
+    }
+  };
+  EXPECT_GT(ExpectSamePixels([&](DrawList& l) { draw(l, 0); }, 2), 0);
+  // A turn that moves from frame to frame is rasterised again each time.
+  DrawList first;
+  draw(first, 0);
+  DrawList second;
+  draw(second, 1);
+  auto own = OffscreenTarget::Create(300, 200);
+  auto sdl = OffscreenTarget::Create(300, 200);
+  sdl->Renderer().SetOwnSurface(nullptr);
+  own->Render(first);
+  own->Render(second);
+  sdl->Render(second);
+  const Image a = own->ReadPixels();
+  const Image b = sdl->ReadPixels();
+  EXPECT_TRUE(a.pixels == b.pixels);
+}
+
 // Texels with long equal stretches, short ones and clear ones, in a random mix.
 std::vector<uint32_t> MixedTexels(int width, int height, uint32_t seed) {
   std::mt19937 random(seed);
