@@ -307,6 +307,9 @@ std::unique_ptr<Object> RuntimeState::Unlink(Object& o) {
   }
   o.parent_ = nullptr;
   o.scene_ = nullptr;
+  // Whatever parent the object gets next (or none), the world matrices kept below it were
+  // built from the old one.
+  o.transform_->Reparented();
   return owned;
 }
 

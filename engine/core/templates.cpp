@@ -125,6 +125,8 @@ RectTransform& TemplateBuilder::EnsureRect() {
   o.components_.front() = std::move(rect);
   o.transform_ = raw;
   if (rt) rt->deadComponents.push_back(std::move(previous));
+  // The children's kept world matrices were built from the transform just replaced.
+  raw->MarkWorldStale();
   // The place it had is kept; rects below now lie inside this one.
   static_cast<Transform*>(raw)->ParentChanged(true);
   return *raw;

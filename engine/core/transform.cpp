@@ -42,9 +42,21 @@ Matrix4x4 Transform::localMatrix() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m = localMatrix();
-  for (const Transform* p = parent(); p; p = p->parent()) m = p->localMatrix() * m;
-  return m;
+  if (worldStale_) {
+    const Transform* p = parent();
+    world_ = p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldStale_ = false;
+  }
+  return world_;
+}
+
+void Transform::MarkWorldStale() {
+  worldStale_ = true;
+  const Object& o = object();
+  const int n = o.childCount();
+  for (int i = 0; i < n; ++i) {
+    if (Object* child = o.GetChild(i)) child->transform().WorldChanged();
+  }
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }

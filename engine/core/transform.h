@@ -4,6 +4,15 @@
 // Every object carries exactly one Transform as its first component; UI objects carry a
 // RectTransform (a Transform with rect layout data) in its place. The hierarchy itself (parent,
 // children, sibling order) lives on Object; the transform only reads it.
+//
+// The local-to-world matrix is kept between reads. Every placement change of a transform, and
+// every move of its object under another parent, marks its own matrix and those of everything
+// below it as stale; a stale matrix is rebuilt on its next read from the parent's (itself
+// rebuilt first if stale). The marking stops at a transform already stale: whatever lies below
+// a stale transform is stale too, since a matrix is only ever rebuilt after its parent's. So a
+// change costs a walk of the subtree once until the next read, and a read of an unchanged
+// chain costs nothing; a change elsewhere in the scene (another branch, a sibling) leaves the
+// matrix alone.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +48,11 @@ class Transform : public Component {
   Vector3 worldScale() const;
 
   Matrix4x4 localMatrix() const;
+  // Kept between reads and rebuilt only after a change at or above this transform (see the
+  // top of this file). Built root first: the parent's world matrix times the local one.
   Matrix4x4 localToWorldMatrix() const;
+  // Whether the world matrix is kept as it is (false: it is rebuilt on its next read).
+  bool HasCurrentWorldMatrix() const { return !worldStale_; }
   Matrix4x4 worldToLocalMatrix() const;
   // A point in this transform's local space taken into world space, and back.
   Vector3 LocalToWorld(Vector3 local) const;
@@ -51,11 +64,16 @@ class Transform : public Component {
   void SetParent(Transform* parent, bool keepWorld = true);
   Transform* parent() const;
 
-  // Bumped by every placement change of this transform; layout code compares it to skip work.
+  // Bumped by every placement change of this transform and by every move of its object under
+  // another parent; layout code compares it to skip work. Changes above this transform do not
+  // bump it (they only make its world matrix stale).
   std::uint64_t version() const { return version_; }
 
  protected:
-  void Touch() { ++version_; }
+  void Touch() {
+    ++version_;
+    WorldChanged();
+  }
   // Sets the local position without the hook below (for a rect transform placed by its data).
   void PlaceLocal(Vector3 p) {
     localPosition_ = p;
@@ -69,14 +87,30 @@ class Transform : public Component {
 
   friend class Object;
   friend class TemplateBuilder;
+  friend struct RuntimeState;
 
  private:
+  // Marks this world matrix and all below it stale; stops at one already stale.
+  void WorldChanged() {
+    if (!worldStale_) MarkWorldStale();
+  }
+  // The same without the stop at this transform: for a parent change, and for a transform
+  // that took the place of another over children whose matrices are still kept.
+  void MarkWorldStale();
+  // Called by Object once its object came under another parent (or none).
+  void Reparented() {
+    ++version_;
+    MarkWorldStale();
+  }
+
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localEuler_{};
   bool eulerValid_ = true;
   Vector3 localScale_{1, 1, 1};
   std::uint64_t version_ = 0;
+  mutable Matrix4x4 world_;
+  mutable bool worldStale_ = true;
 };
 
 // A transform with rect layout data. Its local position and its rect data are kept in step at

@@ -97,8 +97,7 @@ void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& l
     Leave& leave;
     // A deque: growing it for deeper levels keeps the parts of the levels above in place.
     std::deque<UiParts>& parts;
-    void Visit(Object& o, const Matrix4x4& parentWorld, const UiRect& parentRect, GroupState group,
-               size_t depth) {
+    void Visit(Object& o, const UiRect& parentRect, GroupState group, size_t depth) {
       if (o.IsDestroyPending()) return;
       if (depth >= parts.size()) parts.resize(depth + 1);
       UiParts& p = parts[depth];
@@ -111,8 +110,8 @@ void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& l
         group.interactable = group.interactable && g->interactable;
         group.blocksRaycasts = group.blocksRaycasts && g->blocksRaycasts;
       }
-      const Matrix4x4 world = depth == 0 ? o.transform().localToWorldMatrix()
-                                         : parentWorld * o.transform().localMatrix();
+      // Kept by the transform between frames; rebuilt only below a change.
+      const Matrix4x4 world = o.transform().localToWorldMatrix();
       const UiRect rect = p.rect ? LocalRect(p.rect->data(), parentRect) : UiRect{};
       Node node{&o, &p, rect, camera * Project(world), group};
       if (!enter(node)) return;
@@ -120,7 +119,7 @@ void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& l
       for (int i = 0; i < n; ++i) {
         Object* child = o.GetChild(i);
         // The walk only goes down active objects, so the child's own flag is enough.
-        if (child != nullptr && child->IsActiveSelf()) Visit(*child, world, rect, group, depth + 1);
+        if (child != nullptr && child->IsActiveSelf()) Visit(*child, rect, group, depth + 1);
       }
       leave(node);
     }
@@ -132,7 +131,7 @@ void WalkCanvas(Canvas& sorting, const Affine2& camera, Enter&& enter, Leave&& l
   const GroupState group = start.parent() ? CanvasGroupStateOf(*start.parent()) : GroupState{};
   RectTransform* rt = start.rectTransform();
   const UiRect parentRect = rt ? ParentRect(*rt) : UiRect{};
-  w.Visit(start, Matrix4x4::Identity(), parentRect, group, 0);
+  w.Visit(start, parentRect, group, 0);
 }
 
 void SettleTree(Object& o, const UiRect& parentRect, UiParts& parts) {

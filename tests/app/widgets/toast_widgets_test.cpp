@@ -22,6 +22,7 @@ TEST_F(ToastTest, ASecondMessageReplacesTheTextAndExtendsTheDisplay) {
   Toast::showToast("first");
   Toast* toast = Toast::current();
   ASSERT_NE(toast, nullptr);
+  const engine::Handle<Toast> first = toast->HandleAs<Toast>();
   EXPECT_EQ(toast->messageText.Get()->text, "first");
   runtime.StepSeconds(1);
   Toast::showToast("second, a longer message");
@@ -37,7 +38,10 @@ TEST_F(ToastTest, ASecondMessageReplacesTheTextAndExtendsTheDisplay) {
 
   Toast::showToast("again");
   ASSERT_NE(Toast::current(), nullptr);
-  EXPECT_NE(Toast::current(), toast);
+  // A fresh toast: the first one stays gone (its memory may well hold the new one, so the
+  // addresses prove nothing).
+  EXPECT_EQ(first.Get(), nullptr);
+  EXPECT_EQ(Toast::current()->messageText.Get()->text, "again");
 }
 
 TEST_F(ToastTest, TheBackgroundFitsTheText) {
