@@ -42,6 +42,8 @@ engine::UIImage* Picture(engine::Object* o, const char* sprite, engine::Color co
   return image;
 }
 
+}  // namespace
+
 // The hint arrow on a canvas of its own over the board, measured in screen pixels as the arrow
 // expects, with the guide ring; its double-tap text sits on the game's canvas where the guide
 // line is (the view hides the guide line while the text pulses).
@@ -78,8 +80,6 @@ DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera, engine::O
   return arrow;
 }
 
-}  // namespace
-
 namespace {
 
 DotLineGameView* BuildStage(engine::Object** canvasOut, engine::WorldCamera** cameraOut) {
@@ -98,7 +98,9 @@ DotLineGameView* BuildStage(engine::Object** canvasOut, engine::WorldCamera** ca
 
 }  // namespace
 
-DotLineGameView* BuildBoard(engine::Object** canvasOut) { return BuildStage(canvasOut, nullptr); }
+DotLineGameView* BuildBoard(engine::Object** canvasOut, engine::WorldCamera** cameraOut) {
+  return BuildStage(canvasOut, cameraOut);
+}
 
 namespace {
 

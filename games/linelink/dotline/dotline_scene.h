@@ -4,11 +4,17 @@
 class DotLineGameView;
 namespace engine {
 class Object;
+class WorldCamera;
+}  // namespace engine
+namespace DotLine {
+class DotLineHintArrow;
 }
 
 namespace DotLineScene {
 void Register();
 // The camera, the board with its view and the screen's UI canvas, shared with the authoring
-// scenes; the canvas is handed back through `canvas`.
-DotLineGameView* BuildBoard(engine::Object** canvas);
+// scenes; the canvas (and the camera, when asked for) are handed back.
+DotLineGameView* BuildBoard(engine::Object** canvas, engine::WorldCamera** camera = nullptr);
+// The hint arrow on a canvas of its own over the board (the game and the preview scene).
+DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera);
 }

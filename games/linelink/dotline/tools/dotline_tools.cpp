@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "games/linelink/dotline/dotline_game_view.h"
+#include "games/linelink/dotline/dotline_scene.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void DotLineLevelPreviewController::OnWake() {
     if (auto* c = self.Get()) c->Undo();
   };
   if (dotLineGame != nullptr) {
-    dotLineGame->game.gameSuccessEvent = [self] {
+    dotLineGame->gameSuccessAnimEndEvent = [self] {
       if (auto* c = self.Get()) c->ShowSuccessToast();
     };
   }
@@ -289,20 +290,9 @@ namespace DotLineTools {
 
 namespace {
 
-// The game scene's stage and board, with a canvas that takes the tools' clicks.
-DotLineGameView* BuildBoard(engine::Object** canvas) {
-  GameStage::EnsureEventSystem();
-  engine::WorldCamera* camera = GameStage::MakeMainCamera(Color::FromBytes(238, 240, 244));
-  engine::Object* board = engine::Object::Create("DotLineBoard");
-  board->transform().SetPosition({0, -1.6f, 0});
-  auto* view = board->AddComponent<DotLineGameView>();
-  *canvas = GameStage::MakeCanvas("DotLineCanvas", camera);
-  return view;
-}
-
 void BuildGeneratorScene() {
   engine::Object* canvas = nullptr;
-  DotLineGameView* view = BuildBoard(&canvas);
+  DotLineGameView* view = DotLineScene::BuildBoard(&canvas);
 
   engine::Object* controllerObject = engine::Object::Create("DotLineGeneratorController");
   controllerObject->SetActive(false);
@@ -326,7 +316,8 @@ void BuildGeneratorScene() {
 
 void BuildPreviewScene() {
   engine::Object* canvas = nullptr;
-  DotLineGameView* view = BuildBoard(&canvas);
+  engine::WorldCamera* camera = nullptr;
+  DotLineGameView* view = DotLineScene::BuildBoard(&canvas, &camera);
 
   engine::Object* controllerObject = engine::Object::Create("DotLineLevelPreviewController");
   controllerObject->SetActive(false);
@@ -336,6 +327,7 @@ void BuildPreviewScene() {
   controller->baseLevelPreview = base;
   controller->dotLineGame = view;
   controller->levelDataHelper = helper;
+  view->dotLineHintArrow = DotLineScene::BuildHintArrow(camera);
   controller->canvas = canvas;
   engine::Object* label = Box("textLevel", canvas, {-170, kQuickDropdownAt.y}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);

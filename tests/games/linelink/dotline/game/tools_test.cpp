@@ -10,10 +10,12 @@
 #include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "games/linelink/dotline/dotline_game_view.h"
+#include "games/linelink/dotline/dotline_hint_arrow.h"
 #include "games/linelink/dotline/model/dotline_generator.h"
 #include "games/linelink/dotline/tools/dotline_tools.h"
 #include "tests/engine/io/temp_folder.h"
@@ -165,10 +167,20 @@ TEST_F(DotLineToolScenes, AuthoredLevelIsSavedThenPlayedInThePreview) {
   EXPECT_EQ(game.LevelData()->graphs, saved.graphs);
   EXPECT_TRUE(game.IsGameOn());
 
+  ASSERT_NE(View()->dotLineHintArrow, nullptr);
+  EXPECT_FALSE(View()->dotLineHintArrow->IsArrowShown());
+  // The arrow is placed in world units, so its canvas is drawn through the scene's camera.
+  auto* arrowCanvas = View()->dotLineHintArrow->object().GetComponentInParent<engine::Canvas>();
+  ASSERT_NE(arrowCanvas, nullptr);
+  EXPECT_NE(arrowCanvas->rootCanvas()->worldCamera(), nullptr);
   Press("btnHint");
   ASSERT_TRUE(game.ShownHint().has_value());
+  runtime.Step();
+  EXPECT_TRUE(View()->dotLineHintArrow->IsArrowShown());
   Pull(Point(0, 0), Point(4, 0), Point(2, 2));
   EXPECT_TRUE(game.CheckWin());
+  EXPECT_EQ(Text(preview->textToast), "") << "not before the success animation has ended";
+  StepSeconds(0.3);
   EXPECT_EQ(Text(preview->textToast), "Success");
 
   Press("btnDelete");
