@@ -15,6 +15,7 @@ void Register();
 // The camera, the board with its view and the screen's UI canvas, shared with the authoring
 // scenes; the canvas (and the camera, when asked for) are handed back.
 DotLineGameView* BuildBoard(engine::Object** canvas, engine::WorldCamera** camera = nullptr);
-// The hint arrow on a canvas of its own over the board (the game and the preview scene).
-DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera);
+// The hint arrow on a canvas of its own over the board, its double-tap text on the game's
+// canvas (the game and the preview scene).
+DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera, engine::Object* gameCanvas);
 }

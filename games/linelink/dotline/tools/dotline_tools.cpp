@@ -327,7 +327,7 @@ void BuildPreviewScene() {
   controller->baseLevelPreview = base;
   controller->dotLineGame = view;
   controller->levelDataHelper = helper;
-  view->dotLineHintArrow = DotLineScene::BuildHintArrow(camera);
+  view->dotLineHintArrow = DotLineScene::BuildHintArrow(camera, canvas);
   controller->canvas = canvas;
   engine::Object* label = Box("textLevel", canvas, {-170, kQuickDropdownAt.y}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
