@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace engine::render_detail {
 namespace {
@@ -12,6 +15,8 @@ namespace {
 // v / 255 rounded down, without a division; exact for every v below 65535, which covers the
 // product of two bytes.
 inline uint32_t Div255(uint32_t v) { return (v + 1 + (v >> 8)) >> 8; }
+
+VectorLoops vectorLoops = VectorLoops::Widest;
 
 inline uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
@@ -37,11 +42,8 @@ inline uint32_t TintedPixel(uint32_t s, uint32_t d, const uint32_t tint[4]) {
 }
 
 #if defined(__SSE2__)
-// The same rounding on eight 16-bit lanes (two pixels).
-inline __m128i Div255(__m128i v) {
-  const __m128i one = _mm_set1_epi16(1);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
-}
+// The same rounding on 16-bit lanes: v * 0x8081 >> 23 is v / 255 for every 16-bit v.
+inline __m128i Div255(__m128i v) { return _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
 
 // Channels of a pixel in 16-bit lanes come in memory order: blue, green, red, alpha.
 inline __m128i Lanes(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -54,13 +56,97 @@ inline __m128i TintedLanes(__m128i s, __m128i d, __m128i tint, __m128i alphaLane
   s = Div255(_mm_mullo_epi16(s, tint));
   const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
   // Colour lanes are multiplied by the alpha, the alpha lane by 255 (which keeps it).
-  const __m128i factor = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, full));
+  const __m128i factor = _mm_or_si128(alpha, alphaLanes);
   const __m128i premultiplied = Div255(_mm_mullo_epi16(s, factor));
   return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, alpha))));
+}
+
+// The vector part of a row; returns how many pixels it did.
+int FillRowSse2(uint32_t* row, int width, __m128i add, __m128i factor) {
+  const __m128i zero = _mm_setzero_si128();
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i lo = _mm_add_epi16(add, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor)));
+    const __m128i hi = _mm_add_epi16(add, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+  }
+  return x;
+}
+
+int TintedRowSse2(const uint32_t* in, uint32_t* out, int width, __m128i tint, __m128i alphaLanes) {
+  const __m128i zero = _mm_setzero_si128();
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    // Four clear texels leave the target as it is.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    const __m128i lo = TintedLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint, alphaLanes);
+    const __m128i hi = TintedLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint, alphaLanes);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+  }
+  return x;
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define COGMERE_BLEND_AVX2 1
+// The same loops eight pixels at a time where the processor has 256-bit integer vectors (the
+// byte unpacking and packing work within each 128-bit half, so the pixel order is kept).
+__attribute__((target("avx2"))) inline __m256i Div255x8(__m256i v) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(v, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+__attribute__((target("avx2"))) int FillRowAvx2(uint32_t* row, int width, __m128i add128, __m128i factor128) {
+  const __m256i add = _mm256_broadcastsi128_si256(add128);
+  const __m256i factor = _mm256_broadcastsi128_si256(factor128);
+  const __m256i zero = _mm256_setzero_si256();
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+    const __m256i lo = _mm256_add_epi16(add, Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), factor)));
+    const __m256i hi = _mm256_add_epi16(add, Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), factor)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
+  }
+  return x;
+}
+
+__attribute__((target("avx2"))) inline __m256i TintedLanesx8(__m256i s, __m256i d, __m256i tint, __m256i alphaLanes) {
+  const __m256i full = _mm256_set1_epi16(255);
+  s = Div255x8(_mm256_mullo_epi16(s, tint));
+  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  const __m256i premultiplied = Div255x8(_mm256_mullo_epi16(s, _mm256_or_si256(alpha, alphaLanes)));
+  return _mm256_add_epi16(premultiplied, Div255x8(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, alpha))));
+}
+
+__attribute__((target("avx2"))) int TintedRowAvx2(const uint32_t* in, uint32_t* out, int width, __m128i tint128,
+                                                  __m128i alphaLanes128) {
+  const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+  const __m256i alphaLanes = _mm256_broadcastsi128_si256(alphaLanes128);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+    if (_mm256_testz_si256(s, alphaBits)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+    const __m256i lo = TintedLanesx8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint, alphaLanes);
+    const __m256i hi = TintedLanesx8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint, alphaLanes);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(lo, hi));
+  }
+  return x;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has && vectorLoops == VectorLoops::Widest;
 }
 #endif
 
 }  // namespace
+
+void UseVectorLoops(VectorLoops loops) { vectorLoops = loops; }
 
 void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color) {
   if (width <= 0 || height <= 0 || color.a == 0) return;
@@ -70,18 +156,15 @@ void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color) {
 #if defined(__SSE2__)
   const __m128i add = Lanes(premultiplied[2], premultiplied[1], premultiplied[0], a);
   const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
-  const __m128i zero = _mm_setzero_si128();
 #endif
   for (int y = 0; y < height; ++y) {
     uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * pitch;
     int x = 0;
+#if defined(COGMERE_BLEND_AVX2)
+    if (HasAvx2()) x = FillRowAvx2(row, width, add, factor);
+#endif
 #if defined(__SSE2__)
-    for (; x + 4 <= width; x += 4) {
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      const __m128i lo = _mm_add_epi16(add, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor)));
-      const __m128i hi = _mm_add_epi16(add, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-    }
+    if (vectorLoops != VectorLoops::Scalar) x += FillRowSse2(row + x, width - x, add, factor);
 #endif
     for (; x < width; ++x) row[x] = FillPixel(row[x], premultiplied, inverse);
   }
@@ -93,23 +176,17 @@ void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch,
   const uint32_t factors[4] = {tint.b, tint.g, tint.r, tint.a};
 #if defined(__SSE2__)
   const __m128i factor = Lanes(tint.r, tint.g, tint.b, tint.a);
-  const __m128i alphaLanes = Lanes(0, 0, 0, 0xFFFF);
-  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = Lanes(0, 0, 0, 255);
 #endif
   for (int y = 0; y < height; ++y) {
     const uint32_t* in = src + static_cast<std::ptrdiff_t>(y) * srcPitch;
     uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
     int x = 0;
+#if defined(COGMERE_BLEND_AVX2)
+    if (HasAvx2()) x = TintedRowAvx2(in, out, width, factor, alphaLanes);
+#endif
 #if defined(__SSE2__)
-    for (; x + 4 <= width; x += 4) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-      // Four clear texels leave the target as it is.
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-      const __m128i lo = TintedLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), factor, alphaLanes);
-      const __m128i hi = TintedLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), factor, alphaLanes);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
-    }
+    if (vectorLoops != VectorLoops::Scalar) x += TintedRowSse2(in + x, out + x, width - x, factor, alphaLanes);
 #endif
     for (; x < width; ++x) out[x] = TintedPixel(in[x], out[x], factors);
   }

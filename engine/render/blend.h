@@ -18,6 +18,11 @@ struct Rgba8 {
   uint8_t a = 255;
 };
 
+// The loops use the widest integer vectors the processor has; a test can ask for narrower
+// ones (or none) to check that each gives the same pixels.
+enum class VectorLoops { Widest, Sse2, Scalar };
+void UseVectorLoops(VectorLoops loops);
+
 // Blends `color` (straight alpha) over `width` x `height` pixels: each channel becomes
 // color * a / 255 + dst * (255 - a) / 255, the alpha a + dst * (255 - a) / 255.
 void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color);

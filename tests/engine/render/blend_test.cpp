@@ -223,6 +223,33 @@ std::vector<uint32_t> MixedTexels(int width, int height, uint32_t seed) {
   return texels;
 }
 
+TEST(BlendLoops, EveryVectorWidthGivesTheScalarLoopsPixels) {
+  using render_detail::BlendFill;
+  using render_detail::Rgba8;
+  using render_detail::UseVectorLoops;
+  using render_detail::VectorLoops;
+  const int width = 61;  // not a multiple of any vector width, so every loop's tail runs too
+  const int height = 9;
+  const std::vector<uint32_t> texels = MixedTexels(width, height, 3);
+  const std::vector<uint32_t> backdrop = MixedTexels(width, height, 5);
+  const Rgba8 colours[] = {{0, 0, 0, 153}, {255, 255, 255, 255}, {250, 246, 236, 255}, {7, 128, 250, 77}, {90, 200, 255, 1}};
+  auto draw = [&](VectorLoops loops, Rgba8 colour) {
+    UseVectorLoops(loops);
+    std::vector<uint32_t> filled = backdrop;
+    BlendFill(filled.data() + 1, width, width - 1, height, colour);
+    std::vector<uint32_t> tinted = backdrop;
+    BlendTinted(texels.data(), width, tinted.data() + 2, width, width - 2, height, colour);
+    UseVectorLoops(VectorLoops::Widest);
+    return std::make_pair(filled, tinted);
+  };
+  for (const Rgba8 colour : colours) {
+    const auto scalar = draw(VectorLoops::Scalar, colour);
+    EXPECT_NE(scalar.first, backdrop);
+    EXPECT_EQ(draw(VectorLoops::Sse2, colour), scalar) << int{colour.a};
+    EXPECT_EQ(draw(VectorLoops::Widest, colour), scalar) << int{colour.a};
+  }
+}
+
 TEST(TexelRuns, CoverEachRowOnceAndDrawLikeTexelByTexel) {
   const int width = 97;
   const int height = 31;
