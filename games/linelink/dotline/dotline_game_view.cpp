@@ -489,9 +489,9 @@ void DotLineGameView::OnUpdate() {
 
 void DotLineGameView::OnLateUpdate() {
   if (!laidOut) return;
+  ApplyHint();
   DrawFrame();
   SyncDots();
-  ApplyHint();
 }
 
 void DotLineGameView::DrawFrame() {

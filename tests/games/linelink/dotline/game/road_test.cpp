@@ -74,6 +74,10 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
     for (std::size_t i = 0; i < limit && Board().IsUsingHint() && Board().ShownHint(); ++i) {
       const DotLine::DotLineStep step = *Board().ShownHint();
       if (step.IsEmpty()) {
+        // A switch step: the double-tap text pulses in place of the arrow and the guide line.
+        EXPECT_TRUE(View()->dotLineHintArrow->IsTextShown());
+        EXPECT_FALSE(View()->dotLineHintArrow->IsArrowShown());
+        EXPECT_FALSE(View()->guideText->object().IsActiveSelf());
         Shot("dotline_switch_hint");
         // Two taps on a dot no active line runs through.
         DotLine::Point spot(4, 4);
@@ -84,6 +88,10 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
           }
         driver.TapAt(At(spot));
         driver.TapAt(At(spot));
+        if (Board().ShownHint() && !Board().ShownHint()->IsEmpty()) {
+          EXPECT_FALSE(View()->dotLineHintArrow->IsTextShown());
+          EXPECT_TRUE(View()->dotLineHintArrow->IsArrowShown());
+        }
       } else {
         Drag(step);
       }
@@ -166,8 +174,13 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   Shot("dotline_mirror_start");
   Drag(*Board().ShownHint(), 0.6f);
   Shot("dotline_mirror_drag");  // both arms, the mirrored ones in the mirror colour
+  EXPECT_TRUE(View()->ArmLine(1, true)->lineRenderer->enabled());
+  EXPECT_EQ(View()->ArmLine(1, true)->lineRenderer->colorAtStart, View()->ArmLine(1, true)->colorPair->mirrorColor);
   driver.Up();
+  EXPECT_TRUE(View()->IsBouncing(0));
+  EXPECT_TRUE(View()->IsBouncing(1));  // the mirrored line bounces back too
   StepSeconds(1.2);
+  EXPECT_FALSE(View()->IsBouncing(1));
   PlayShownHints();
   StepSeconds(DotLineGameController::kSuccessAnimSeconds + 0.1);
   EXPECT_EQ(Completed(), 2);
