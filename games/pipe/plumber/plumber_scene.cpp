@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "frontend/shell/game_stage.h"
 #include "games/pipe/plumber/level_generator.h"
 #include "games/pipe/plumber/main_ui.h"
 #include "games/pipe/plumber/pipe_views.h"
@@ -260,15 +261,9 @@ engine::Object* MakePipeObject(int pipeNumber, engine::Object* parent) {
 }
 
 engine::Object* BuildPlumberCanvas(const std::string& name) {
-  engine::Object* canvas = engine::Object::CreateUI(name);
-  auto* c = canvas->AddComponent<engine::Canvas>();
-  c->renderMode = engine::RenderMode::ScreenSpaceCamera;
-  c->sortingOrder = 0;
-  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-  scaler->referenceResolution = {1080, 1920};
-  scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
-  scaler->matchWidthOrHeight = 0;
-  canvas->AddComponent<engine::CanvasHitTester>();
+  // The pipe scenes are all canvas: no world camera, the canvas drawn over the screen.
+  GameStage::EnsureEventSystem();
+  engine::Object* canvas = GameStage::MakeCanvas(name, nullptr);
   engine::Instantiate(engine::Template("Plumber/Background", [](TemplateBuilder& b) {
     b.Layer("UI").Stretch().Name("Background").With<engine::UIImage>([](engine::UIImage& image) {
       image.color = Color::FromBytes(243, 239, 230);

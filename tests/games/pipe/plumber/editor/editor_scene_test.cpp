@@ -156,5 +156,20 @@ TEST_F(EditorSceneTest, SizeButtonsAndTheNodeOptions) {
   EXPECT_FALSE(Editor()->nodeOptions->IsActiveSelf());
 }
 
+TEST_F(EditorSceneTest, TakesClicksOverItsOwnEventSystem) {
+  // As the desktop program opens the editor: no event system but the one the scene makes.
+  for (engine::EventSystem* system : engine::Object::FindAllComponents<engine::EventSystem>(true)) {
+    engine::Object::DestroyNow(&system->object());
+  }
+  engine::Scenes::Load(kEditorScene);
+  Frames(3);
+  ASSERT_NE(engine::Object::FindFirstComponent<engine::EventSystem>(), nullptr);
+  ASSERT_NE(Editor(), nullptr);
+  const int level = Editor()->Model().CurrentLevelIndex();
+  ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnNextLevel"));
+  Frames(1);
+  EXPECT_EQ(Editor()->Model().CurrentLevelIndex(), level + 1);
+}
+
 }  // namespace
 }  // namespace plumber_play
