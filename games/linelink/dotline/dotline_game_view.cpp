@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/core/game_time.h"
 #include "engine/core/object.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/motion/tweens.h"
 #include "engine/ui/canvas.h"
@@ -475,6 +476,9 @@ void DotLineGameView::OnUpdate() {
     frame.down = input.IsButtonHeld(engine::MouseButton::Left) && !frame.released;
     frame.world = {w.x, w.y};
     frame.time = engine::Time::time();
+    // Touches on the shell's buttons and dialogs over the board are theirs.
+    const engine::EventSystem* events = engine::EventSystem::current();
+    frame.overUI = events != nullptr && events->IsPointerOverUI();
     touch->Frame(frame);
   }
   if (auto b = touch->TakeBounce()) {

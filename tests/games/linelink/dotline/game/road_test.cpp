@@ -386,6 +386,22 @@ TEST_P(DotLineRoad, LineItemsFollowHooksSplitsUndoAndSwitches) {
   EXPECT_EQ(View()->LineItemCount(), 2u);
 }
 
+TEST_P(DotLineRoad, APressOnTheShellsPauseDialogDoesNotGrabTheLineUnderIt) {
+  LevelManager::StartLevel(GameType::DOTLINE, 2, 3);
+  StepSeconds(1.0);
+  ASSERT_NE(View(), nullptr);
+  GameUIEventBinder::Send(UIEventType::UI_Skip_NewbieGuide);
+  StepSeconds(0.2);
+  const DotLine::DotLineStep move = DotLine::HintToStep(Board().LevelData()->hints.back(), 5);
+  ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/TopBar/btnPause"));
+  StepSeconds(1.0);
+  ASSERT_TRUE(TopIs(UIType::PauseView));
+  Drag(move, 0.5f);
+  EXPECT_FALSE(Board().IsTouchingLine());
+  driver.Up();
+  EXPECT_FALSE(Board().HasUserSteps());
+}
+
 TEST_P(DotLineRoad, TheBounceFollowsTheConfiguredCurve) {
   LevelManager::StartLevel(GameType::DOTLINE, 2, 3);
   StepSeconds(1.0);
