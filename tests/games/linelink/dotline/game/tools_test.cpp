@@ -290,8 +290,11 @@ TEST_F(DotLineToolScenes, PreviewRefusesLevelNumbersOutsideTheFileAndShowsAnEmpt
   Tap("btnDelete");
   EXPECT_EQ(preview->textLevel->text, "Level:1/1");
   EXPECT_EQ(Options(*preview->quickDropdown), std::vector<std::string>{"1"});
+  EXPECT_FALSE(View()->TopLineItems().empty());
   Tap("btnDelete");
   EXPECT_EQ(preview->textLevel->text, "Level:0/0");
+  EXPECT_TRUE(View()->TopLineItems().empty()) << "no target figure";
+  EXPECT_TRUE(View()->game.Lines().empty()) << "no board";
   EXPECT_TRUE(preview->quickDropdown->options.empty());
   EXPECT_EQ(Caption(*preview->quickDropdown), "");
   EXPECT_FALSE(game.LevelData().has_value());
