@@ -183,4 +183,13 @@ TEST_F(FlowGeneratorScene, TheEndPointDrawNeverTakesTheLastCellLeft) {
   }
 }
 
+TEST_F(FlowGeneratorScene, AClickOnResetBuildsTheSceneAfresh) {
+  // The click comes through the scene's own event system, which the reload replaces.
+  engine::Handle<Generator> before = generator->HandleAs<Generator>();
+  ASSERT_TRUE(driver_.Tap("btnReset"));
+  Frames(2);
+  EXPECT_FALSE(before.IsAlive());
+  EXPECT_NE(engine::Object::FindFirstComponent<Generator>(), nullptr);
+}
+
 }  // namespace
