@@ -384,6 +384,20 @@ TEST_P(DotLineRoad, LineItemsFollowHooksSplitsUndoAndSwitches) {
   runtime.Step();
   ExpectOneItemPerLine();
   EXPECT_EQ(View()->LineItemCount(), 2u);
+
+  // A pull that would cross a line: a marker where it crosses, and the line bounces back.
+  level.m = 0;
+  level.lines = {DotLine::PackLineKey(PointPair(Point(0, 1), Point(2, 1)), 5),
+                 DotLine::PackLineKey(PointPair(Point(3, 0), Point(3, 3)), 5)};
+  level.extras = {};
+  Board().SetLevelData(level);
+  runtime.Step();
+  Drag(DotLine::DotLineStep(Point(0, 2), PointPair(Point(3, 0), Point(3, 3))), 1.0f - 1e-3f);
+  EXPECT_EQ(View()->Touch()->Crosses().size(), 1u);
+  Shot("dotline_cross");
+  driver.Up();
+  EXPECT_TRUE(View()->IsBouncing(0));
+  EXPECT_EQ(Board().Lines().size(), 2u);
 }
 
 TEST_P(DotLineRoad, APressOnTheShellsPauseDialogDoesNotGrabTheLineUnderIt) {
