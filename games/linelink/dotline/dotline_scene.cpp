@@ -65,6 +65,7 @@ DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera, engine::O
   auto* arrow = panel->AddComponent<DotLine::DotLineHintArrow>();
   arrow->panelTransform = panel->rectTransform();
   arrow->head = Picture(head, "Arrow", kArrow);
+  arrow->head->type = engine::ImageType::Filled;  // wiped in and out by the arrow
   arrow->head->fillMethod = engine::FillMethod::Horizontal;
   arrow->body = Picture(body, "", kArrow);
   arrow->guideCircle = Picture(ring, "Ring", engine::Color::White());
