@@ -1,6 +1,7 @@
 #include "engine/render/blend.h"
 
 #include <algorithm>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -144,6 +145,21 @@ bool HasAvx2() {
 }
 #endif
 
+// Writes `pixel` over `count` pixels, a vector at a time.
+void SolidRow(uint32_t* row, int count, uint32_t pixel) {
+  int x = 0;
+#if defined(__SSE2__)
+  if (vectorLoops != VectorLoops::Scalar) {
+    const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; x + 8 <= count; x += 8) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), v);
+    }
+  }
+#endif
+  for (; x < count; ++x) row[x] = pixel;
+}
+
 }  // namespace
 
 void UseVectorLoops(VectorLoops loops) { vectorLoops = loops; }
@@ -164,7 +180,17 @@ void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color) {
     if (HasAvx2()) x = FillRowAvx2(row, width, add, factor);
 #endif
 #if defined(__SSE2__)
-    if (vectorLoops != VectorLoops::Scalar) x += FillRowSse2(row + x, width - x, add, factor);
+    if (vectorLoops != VectorLoops::Scalar) {
+      x += FillRowSse2(row + x, width - x, add, factor);
+      // The last few pixels go through the vector loop too, by way of a padded copy.
+      if (const int rest = width - x; rest > 0) {
+        uint32_t pad[4] = {};
+        std::memcpy(pad, row + x, static_cast<size_t>(rest) * 4);
+        FillRowSse2(pad, 4, add, factor);
+        std::memcpy(row + x, pad, static_cast<size_t>(rest) * 4);
+        x = width;
+      }
+    }
 #endif
     for (; x < width; ++x) row[x] = FillPixel(row[x], premultiplied, inverse);
   }
@@ -186,7 +212,18 @@ void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch,
     if (HasAvx2()) x = TintedRowAvx2(in, out, width, factor, alphaLanes);
 #endif
 #if defined(__SSE2__)
-    if (vectorLoops != VectorLoops::Scalar) x += TintedRowSse2(in + x, out + x, width - x, factor, alphaLanes);
+    if (vectorLoops != VectorLoops::Scalar) {
+      x += TintedRowSse2(in + x, out + x, width - x, factor, alphaLanes);
+      if (const int rest = width - x; rest > 0) {
+        uint32_t texels[4] = {};  // clear texels pad the copy: they leave the target as it is
+        uint32_t pad[4] = {};
+        std::memcpy(texels, in + x, static_cast<size_t>(rest) * 4);
+        std::memcpy(pad, out + x, static_cast<size_t>(rest) * 4);
+        TintedRowSse2(texels, pad, 4, factor, alphaLanes);
+        std::memcpy(out + x, pad, static_cast<size_t>(rest) * 4);
+        x = width;
+      }
+    }
 #endif
     for (; x < width; ++x) out[x] = TintedPixel(in[x], out[x], factors);
   }
@@ -259,7 +296,7 @@ void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs
                          static_cast<uint8_t>(Div255(Channel(t, 24) * tint.a))};
       if (colour.a == 255) {
         const uint32_t pixel = 0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
-        std::fill(out + from, out + to, pixel);
+        SolidRow(out + from, to - from, pixel);
       } else {
         BlendFill(out + from, dstPitch, to - from, 1, colour);
       }

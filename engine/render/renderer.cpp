@@ -145,7 +145,7 @@ SdlRenderer::~SdlRenderer() { ClearCache(); }
 void SdlRenderer::ClearCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
-  turned_.clear();
+  prepared_.clear();
   layouts_.clear();
   looks_.clear();
 }
@@ -240,8 +240,8 @@ void SdlRenderer::Render(const DrawList& list) {
   clipped_ = false;
   ApplyClip();
   direct_ = nullptr;
-  // A turned picture not drawn in this frame is moving (or gone): its copy is dropped.
-  std::erase_if(turned_, [&](const auto& entry) { return entry.second.lastUsed != frame_; });
+  // A prepared picture not drawn in this frame is moving (or gone): it is dropped.
+  std::erase_if(prepared_, [&](const auto& entry) { return entry.second.lastUsed != frame_; });
   stats_.textures = static_cast<int>(textures_.size());
 }
 
@@ -461,10 +461,53 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
     AppendBytes(key, v.tex_coord);
   }
   key.append(reinterpret_cast<const char*>(indices.data()), indices.size() * sizeof(int));
-  auto it = turned_.find(key);
-  if (it == turned_.end()) {
+  const CachedTexture* turned = Prepared(std::move(key), width, height, [&] {
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+  });
+  if (turned == nullptr) return false;
+  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                      static_cast<float>(height)};
+  return OwnCopy(*turned, SDL_Rect{0, 0, width, height}, dst, tint, true);
+}
+
+bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                SDL_Color tint) {
+  if (direct_ == nullptr || texture.texture == nullptr) return false;
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  SDL_Rect to;
+  if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0 || to.w > kMaxPictureSide || to.h > kMaxPictureSide) return false;
+  const SDL_Rect area = OwnArea();
+  if (to.x < area.x || to.y < area.y || to.x + to.w > area.x + area.w || to.y + to.h > area.y + area.h) return false;
+  std::string key = "z:";
+  AppendBytes(key, texture.texture);
+  AppendBytes(key, src);
+  AppendBytes(key, to.w);
+  AppendBytes(key, to.h);
+  const CachedTexture* stretched = Prepared(std::move(key), to.w, to.h, [&] {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture.texture, &a);
+    SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.texture, 255);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, to.w, to.h};
+    SDL_RenderCopy(renderer_, texture.texture, &src, &whole);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture.texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture.texture, a);
+  });
+  return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, to.w, to.h}, dst, tint);
+}
+
+template <class Draw>
+const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+  auto it = prepared_.find(key);
+  if (it == prepared_.end()) {
     SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (scratch == nullptr) return false;
+    if (scratch == nullptr) return nullptr;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0;
@@ -472,27 +515,22 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
-      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
-      SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
-                         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+      draw();
       ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
       SDL_SetRenderTarget(renderer_, previous);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
     }
     SDL_DestroyTexture(scratch);
-    if (!ok) return false;
-    CachedTexture turned;
-    turned.width = width;
-    turned.height = height;
-    turned.pixels = std::move(pixels);
-    it = turned_.emplace(std::move(key), std::move(turned)).first;
+    if (!ok) return nullptr;
+    CachedTexture made;
+    made.width = width;
+    made.height = height;
+    made.pixels = std::move(pixels);
+    it = prepared_.emplace(std::move(key), std::move(made)).first;
   }
   it->second.lastUsed = frame_;
-  const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
-                      static_cast<float>(height)};
-  return OwnCopy(it->second, SDL_Rect{0, 0, width, height}, dst, tint, true);
+  return &it->second;
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
@@ -673,7 +711,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
       const SDL_FRect dst{left, top, std::round(rect.x + x0 + (b.x - a.x)) - left,
                           std::round(rect.y + y0 + (b.y - a.y)) - top};
       if (dst.w <= 0 || dst.h <= 0) continue;
-      if (flip == SDL_FLIP_NONE && OwnCopy(*texture, src, dst, tint)) continue;
+      if (flip == SDL_FLIP_NONE && (OwnCopy(*texture, src, dst, tint) || OwnScaledCopy(*texture, src, dst, tint))) continue;
       SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
     }
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);

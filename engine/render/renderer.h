@@ -88,6 +88,14 @@ class SdlRenderer {
   // with our copy loop; kept while it is drawn every frame. False where SDL has to draw it.
   bool OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
                      const std::vector<int>& indices, SDL_Color tint);
+  // A picture stretched to `dst` the same way: SDL stretches it once, unblended, and our loop
+  // blends the result. Only for a tinted copy that lies wholly inside the clip (SDL scales a
+  // clipped copy in parts). False where SDL has to draw it.
+  bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
+  // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
+  // blending when it is not kept yet; nothing when SDL cannot make it.
+  template <class Draw>
+  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
   // The part of the own surface that drawing may touch now (the clip, within the surface).
   SDL_Rect OwnArea() const;
   void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -128,8 +136,9 @@ class SdlRenderer {
   };
   std::unordered_map<std::string, CachedLayout> layouts_;
   std::unordered_map<std::string, SpriteLook> looks_;
-  // Turned pictures by texture and vertices (see OwnTurnedCopy).
-  std::unordered_map<std::string, CachedTexture> turned_;
+  // Turned and stretched pictures made for our copy loop (see OwnTurnedCopy), kept while they
+  // are drawn every frame.
+  std::unordered_map<std::string, CachedTexture> prepared_;
   uint64_t looksGeneration_ = 0;
   uint64_t frame_ = 0;
   Stats stats_;

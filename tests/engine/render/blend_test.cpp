@@ -128,8 +128,11 @@ TEST_F(OwnLoops, TintedCopiesOfPicturesLeaveSdlsPixels) {
     SCOPED_TRACE(tint.r);
     const int own = ExpectSamePixels([&](DrawList& l) {
       // Fractional and negative positions, past the edges, and clipped.
+      // The last two are stretched by a pixel: their picture is painted at the rounded size,
+      // but their rounded edges lie a pixel further apart.
       for (const RectF& r : {RectF{0, 0, 256, 64}, RectF{20.6f, 70.3f, 256, 64}, RectF{-30.5f, 140.9f, 256, 64},
-                             RectF{100, -20, 256, 64}, RectF{200.2f, 150, 256, 64}}) {
+                             RectF{100, -20, 256, 64}, RectF{200.2f, 150, 256, 64}, RectF{10.4f, 20.4f, 120.4f, 50.4f},
+                             RectF{150.4f, 90, 100.4f, 30}}) {
         l.DrawSprite("Test/AlphaRamp", r, tint);
       }
       l.PushClip({40, 30, 150.5f, 120});
