@@ -50,6 +50,14 @@ void DotLineGameView::OnStart() {
   Layout();
 }
 
+void DotLineGameView::OnDestroy() {
+  // A board that outlives the view (the authoring scene's) must not call into it any more.
+  if (board != nullptr && board != &game) {
+    board->events = {};
+    board->pickColorPairs = nullptr;
+  }
+}
+
 void DotLineGameView::Layout() {
   engine::WorldCamera* camera = engine::WorldCamera::Main();
   const engine::Vector2 screen = engine::WorldCamera::ScreenSize();

@@ -58,6 +58,7 @@ class DotLineGameView : public engine::Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnDestroy() override;
 
   // The target figure above the board.
   void SetGraphPoints(const std::vector<int>& keys);
