@@ -17,14 +17,14 @@ constexpr const char* kFlatSprite = "White";
 void UIImage::SetNativeSize() {
   RectTransform* rt = rectTransform();
   if (rt == nullptr || activeSprite().empty()) return;
-  const SpriteInfo info = SpriteRegistry::Instance().Resolve(activeSprite());
+  const SpriteMetrics& info = metrics_.Get(activeSprite());
   SetWidth(*rt, static_cast<float>(info.width));
   SetHeight(*rt, static_cast<float>(info.height));
 }
 
 Vector2 UIImage::PreferredSize() const {
   if (activeSprite().empty()) return {0, 0};
-  const SpriteInfo info = SpriteRegistry::Instance().Resolve(activeSprite());
+  const SpriteMetrics& info = metrics_.Get(activeSprite());
   return {static_cast<float>(info.width), static_cast<float>(info.height)};
 }
 
@@ -58,7 +58,7 @@ void UIImage::Emit(const UiDrawContext& ctx) {
   cmd.fillOrigin = fillOrigin;
   cmd.fillClockwise = fillClockwise;
   if (cmd.type == ImageType::Sliced) {
-    const SpriteInfo info = SpriteRegistry::Instance().Resolve(name);
+    const SpriteMetrics& info = metrics_.Get(name);
     const float k = ctx.canvasScale / std::max(pixelsPerUnitMultiplier, 0.01f);
     cmd.border = {info.border.left * k, info.border.bottom * k, info.border.right * k,
                   info.border.top * k};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_metrics.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ class UIImage : public Graphic {
 
   void Emit(const UiDrawContext& context) override;
   Vector2 PreferredSize() const override;
+
+ private:
+  mutable SpriteMetricsCache metrics_;
 };
 
 }  // namespace engine

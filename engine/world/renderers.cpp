@@ -59,7 +59,7 @@ void WorldRenderer::OnDisable() {
 
 Vector2 WorldSprite::spriteSize() const {
   if (sprite.empty()) return {};
-  const SpriteInfo info = SpriteRegistry::Instance().Resolve(sprite);
+  const SpriteMetrics& info = metrics_.Get(sprite);
   return {static_cast<float>(info.width) / kPixelsPerUnit, static_cast<float>(info.height) / kPixelsPerUnit};
 }
 
@@ -107,7 +107,7 @@ void WorldSprite::Emit(DrawList& list, const WorldProjection& projection) const 
   c.flipY = flipY != mirrored;
   if (drawMode == SpriteDrawMode::Sliced) {
     c.type = ImageType::Sliced;
-    const SpriteInfo info = SpriteRegistry::Instance().Resolve(sprite);
+    const SpriteMetrics& info = metrics_.Get(sprite);
     // The border keeps its natural world size: design pixels at kPixelsPerUnit, times the
     // camera's zoom.
     const float k = projection.pixelsPerUnit / kPixelsPerUnit;

@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_metrics.h"
 
 namespace engine {
 
@@ -89,6 +90,7 @@ class WorldSprite : public WorldRenderer {
  private:
   std::pair<Vector2, Vector2> LocalRect() const;
   Vector2 size_{1, 1};
+  mutable SpriteMetricsCache metrics_;
 };
 
 // A material: a colour, and a picture (by sprite name) tiled by a scale and offset.

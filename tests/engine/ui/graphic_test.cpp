@@ -45,6 +45,36 @@ TEST_F(GraphicTest, OverrideSpriteNativeSizeAndSlicedBorders) {
   EXPECT_EQ(sliced.rect, (RectF{270 - 30, 480 - 20, 60, 40}));
 }
 
+// An image keeps what it read of its sprite: a new name, or the same name registered again
+// with another picture, must be seen at the next read and the next frame.
+TEST_F(GraphicTest, SizeAndBordersFollowTheSpritesNameAndItsRegistration) {
+  Object* o = MakeBox("img", &canvas->object(), {0, 0}, {10, 10});
+  UIImage* image = o->GetComponent<UIImage>();
+  image->sprite = "UiTestBadge";
+  image->type = ImageType::Sliced;
+  EXPECT_EQ(image->PreferredSize(), Vector2(120, 80));
+  EXPECT_FLOAT_EQ(OnlySprite().border.left, 5);
+
+  SpriteInfo wider;
+  wider.width = 200;
+  wider.height = 50;
+  wider.border = {30, 30, 30, 30};
+  wider.paint = [](PictureCanvas& c) { c.Fill(Color::White()); };
+  SpriteRegistry::Instance().Register("UiTestBadge", wider);
+  EXPECT_EQ(image->PreferredSize(), Vector2(200, 50));
+  EXPECT_FLOAT_EQ(OnlySprite().border.left, 15);
+
+  image->sprite = "UiTestOtherBadge";
+  SpriteInfo other = wider;
+  other.width = 40;
+  other.border = {2, 2, 2, 2};
+  SpriteRegistry::Instance().Register("UiTestOtherBadge", other);
+  EXPECT_EQ(image->PreferredSize(), Vector2(40, 50));
+  EXPECT_FLOAT_EQ(OnlySprite().border.left, 1);
+  image->overrideSprite = "UiTestBadge";
+  EXPECT_EQ(image->PreferredSize(), Vector2(200, 50));
+}
+
 TEST_F(GraphicTest, MaterialTintsAndGreysEveryImageSharingIt) {
   auto material = std::make_shared<UIMaterial>();
   Object* a = MakeBox("a", &canvas->object(), {0, 0}, {10, 10});

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input_driver.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/camera.h"
@@ -103,6 +104,31 @@ TEST_F(WorldDrawingTest, SlicedSpritesTakeTheirSizeAndBoundsFollowTheTransform) 
   auto* plain = Make<WorldSprite>("item");
   plain->sprite = "Circle";
   EXPECT_TRUE(ApproximatelyEqual(Vector3(plain->spriteSize()), {0.64f, 0.64f, 0}));
+}
+
+// A sprite keeps what it read of its picture until the name or the registration changes.
+TEST_F(WorldDrawingTest, ASpritesSizeAndBorderFollowItsNameAndItsRegistration) {
+  SpriteInfo tile;
+  tile.width = 128;
+  tile.height = 64;
+  tile.border = {16, 16, 16, 16};
+  tile.paint = [](PictureCanvas& c) { c.Fill(Color::White()); };
+  SpriteRegistry::Instance().Register("WorldTestTile", tile);
+  auto* sprite = Make<WorldSprite>("tile");
+  sprite->sprite = "WorldTestTile";
+  EXPECT_TRUE(ApproximatelyEqual(Vector3(sprite->size()), {1.28f, 0.64f, 0}));
+
+  tile.width = 256;
+  tile.border = {32, 32, 32, 32};
+  SpriteRegistry::Instance().Register("WorldTestTile", tile);
+  EXPECT_TRUE(ApproximatelyEqual(Vector3(sprite->size()), {2.56f, 0.64f, 0}));
+  sprite->drawMode = SpriteDrawMode::Sliced;
+  // 32 design pixels at 100 per unit, drawn at 192 pixels per unit.
+  EXPECT_NEAR(Drawn<SpriteCommand>().at(0).second.border.left, 32 * 1.92f, 1e-3f);
+
+  sprite->sprite = "Circle";
+  sprite->drawMode = SpriteDrawMode::Simple;
+  EXPECT_TRUE(ApproximatelyEqual(Vector3(sprite->size()), {0.64f, 0.64f, 0}));
 }
 
 TEST_F(WorldDrawingTest, SortingLayerOrderAndCameraDepthMakeTheKeys) {
