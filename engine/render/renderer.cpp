@@ -271,9 +271,12 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   SDL_SetTextureAlphaMod(source, 255);
   for (const Slice& slice : slices) SDL_RenderCopy(renderer_, source, &slice.src, &slice.dst);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
-    pixels.clear();
+  std::vector<uint32_t> pixels;
+  if (ownSurface_ != nullptr) {
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
+      pixels.clear();
+    }
   }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -283,6 +286,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
   entry = {texture, width, height, frame_};
+  entry.serial = ++serials_;
   entry.pixels = std::move(pixels);
   return &entry;
 }
@@ -321,7 +325,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   entry = {texture, image.width, image.height, frame_};
   entry.plainWhite = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint8_t b) { return b == 255; });
-  entry.pixels = std::move(native);
+  entry.serial = ++serials_;
+  if (ownSurface_ != nullptr) entry.pixels = std::move(native);
   return &entry;
 }
 
@@ -452,7 +457,7 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
   const int height = static_cast<int>(std::ceil(maxY)) - top + 1;
   std::string key;
   key.reserve(16 + vertices.size() * 16 + indices.size() * sizeof(int));
-  AppendBytes(key, texture.texture);
+  AppendBytes(key, texture.serial);
   for (SDL_Vertex& v : vertices) {
     v.position.x -= static_cast<float>(left);
     v.position.y -= static_cast<float>(top);
@@ -482,7 +487,7 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   const SDL_Rect area = OwnArea();
   if (to.x < area.x || to.y < area.y || to.x + to.w > area.x + area.w || to.y + to.h > area.y + area.h) return false;
   std::string key = "z:";
-  AppendBytes(key, texture.texture);
+  AppendBytes(key, texture.serial);
   AppendBytes(key, src);
   AppendBytes(key, to.w);
   AppendBytes(key, to.h);
@@ -763,7 +768,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   // Our copy loop reads the texels as the texture holds them: kept when both are ARGB words.
   std::vector<uint32_t> pixels;
   Uint32 format = 0;
-  if (texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+  if (ownSurface_ != nullptr && texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
       format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
       SDL_LockSurface(surface) == 0) {
     pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
@@ -779,6 +784,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
   entry = {texture, w, h, frame_};
+  entry.serial = ++serials_;
   entry.pixels = std::move(pixels);
   return &entry;
 }

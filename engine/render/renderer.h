@@ -60,8 +60,12 @@ class SdlRenderer {
     uint64_t lastUsed = 0;
     // Every pixel opaque white: a tinted copy of it is a fill with the tint.
     bool plainWhite = false;
-    // The texels as ARGB words, for our own copy loop (empty: drawn by SDL only).
+    // The texels as ARGB words, for our own copy loop (empty: drawn by SDL only; only kept
+    // when the renderer has an own surface).
     std::vector<uint32_t> pixels;
+    // Tells this picture from every other one made by the renderer, also from one that later
+    // gets the same SDL texture address: what is made from a picture is kept under it.
+    uint64_t serial = 0;
     // The texels cut into runs, made on the first copy by our own loop.
     mutable render_detail::TexelRuns runs;
   };
@@ -140,6 +144,7 @@ class SdlRenderer {
   // are drawn every frame.
   std::unordered_map<std::string, CachedTexture> prepared_;
   uint64_t looksGeneration_ = 0;
+  uint64_t serials_ = 0;
   uint64_t frame_ = 0;
   Stats stats_;
   bool clipped_ = false;
