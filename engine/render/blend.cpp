@@ -278,14 +278,14 @@ void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs
   for (int y = 0; y < height; ++y) {
     const int row = srcY + y;
     const uint32_t* in = texels + static_cast<std::ptrdiff_t>(row) * srcPitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch - srcX;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
     for (uint32_t i = runs.rowStart[static_cast<size_t>(row)]; i < runs.rowStart[static_cast<size_t>(row) + 1]; ++i) {
       const TexelRuns::Run& run = runs.runs[i];
       const int from = std::max(run.start, srcX);
       const int to = std::min(run.start + run.length, srcEnd);
       if (from >= to || run.kind == TexelRuns::Kind::Clear) continue;
       if (run.kind == TexelRuns::Kind::Mixed) {
-        BlendTinted(in + from, srcPitch, out + from, dstPitch, to - from, 1, tint);
+        BlendTinted(in + from, srcPitch, out + (from - srcX), dstPitch, to - from, 1, tint);
         continue;
       }
       // One tinted texel over the whole run: the blend of a fill with it.
@@ -296,9 +296,9 @@ void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs
                          static_cast<uint8_t>(Div255(Channel(t, 24) * tint.a))};
       if (colour.a == 255) {
         const uint32_t pixel = 0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
-        SolidRow(out + from, to - from, pixel);
+        SolidRow(out + (from - srcX), to - from, pixel);
       } else {
-        BlendFill(out + from, dstPitch, to - from, 1, colour);
+        BlendFill(out + (from - srcX), dstPitch, to - from, 1, colour);
       }
     }
   }
