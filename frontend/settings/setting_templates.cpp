@@ -3,6 +3,7 @@
 #include "app/views/view_templates.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "frontend/dialogs/front_templates.h"
@@ -22,28 +23,53 @@ constexpr float kRow = 135;
 
 float RowY(int row) { return -260.0f - kRow * static_cast<float>(row); }
 
-// A switch: a track with a knob that moves right when on.
+// Keeps a switch's one knob at the side of its state: right while on, left while off. The
+// toggle shows and hides only its own picture (the green track), not what lies under it, and
+// the views set their switches quietly, so the knob follows the state each frame.
+class SwitchKnob : public engine::Component {
+ public:
+  engine::Handle<engine::Toggle> toggle;
+  engine::Handle<engine::Object> knob;
+
+  void OnEnable() override { Follow(); }
+  void OnLateUpdate() override { Follow(); }
+
+ private:
+  void Follow() {
+    engine::Toggle* t = toggle.Get();
+    engine::Object* k = knob.Get();
+    engine::RectTransform* rect = k ? k->rectTransform() : nullptr;
+    if (t == nullptr || rect == nullptr) return;
+    const float side = t->isOn() ? 1.0f : 0.0f;
+    if (rect->anchorMin().x == side && rect->pivot().x == side) return;
+    rect->SetAnchors({side, 0.5f}, {side, 0.5f});
+    rect->SetPivot({side, 0.5f});
+    rect->SetAnchoredPosition({t->isOn() ? -8.0f : 8.0f, 0});
+  }
+};
+
+// A switch: a grey track, the green track shown while on, and one knob above both.
 void Switch(TemplateBuilder& b, void (SettingView::*onChange)(bool)) {
   b.Child("Background", [](TemplateBuilder& c) {
     c.Stretch();
     Picture(c, "RoundedRect", Color::FromBytes(200, 204, 212), true);
-    c.Child("KnobOff", [](TemplateBuilder& k) {
-      Place(k, {0, 0.5f}, {8, 0}, {74, 74});
-      Picture(k, "Circle", Color::White());
-    });
   });
   b.Child("Checkmark", [](TemplateBuilder& c) {
     c.Stretch();
     Picture(c, "RoundedRect", front_ui::kGreen);
-    c.Child("Knob", [](TemplateBuilder& k) {
-      Place(k, {1, 0.5f}, {-8, 0}, {74, 74});
-      Picture(k, "Circle", Color::White());
-    });
+  });
+  b.Child("Knob", [](TemplateBuilder& k) {
+    Place(k, {1, 0.5f}, {-8, 0}, {74, 74});
+    Picture(k, "Circle", Color::White());
   });
   b.With<engine::Toggle>();
+  b.With<SwitchKnob>();
   b.Do([onChange](engine::Object& o) {
     auto* toggle = o.GetComponent<engine::Toggle>();
     if (engine::Object* mark = o.FindChild("Checkmark")) toggle->graphic = mark->GetComponent<engine::UIImage>();
+    auto* knob = o.GetComponent<SwitchKnob>();
+    knob->toggle = toggle->HandleAs<engine::Toggle>();
+    if (engine::Object* k = o.FindChild("Knob")) knob->knob = k->handle();
     SettingView* view = o.GetComponentInParent<SettingView>();
     toggle->onValueChanged.Add([h = view->HandleAs<SettingView>(), onChange](bool on) {
       if (SettingView* v = h.Get()) (v->*onChange)(on);

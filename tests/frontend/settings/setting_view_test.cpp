@@ -7,6 +7,7 @@
 #include "app/audio/music_controller.h"
 #include "app/locale/view/language_setting_view.h"
 #include "app/widgets/skin.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "tests/frontend/select/front_fixture.h"
 
@@ -61,6 +62,60 @@ TEST_F(SettingViewTest, EverySwitchIsStoredUnderItsKeyAndReadBackInANewRun) {
 
   view->toggleSound->SetIsOn(true);
   EXPECT_EQ(prefs_->GetInteger("PUZZLE_SOUND_EFFECT", -1), 0);
+}
+
+// Every switch shows one knob, at the right while on and at the left while off, whether the
+// state came from a tap or was set quietly by the view.
+TEST_F(SettingViewTest, ASwitchShowsOneKnobAtTheSideOfItsState) {
+  Open<SettingViewContext>();
+  runtime_.StepFrames(1);
+  SettingView* view = Settings();
+  ASSERT_NE(view, nullptr);
+  // The centre of an object's rectangle across, in the switch's own space.
+  auto centreIn = [](engine::Object& o, engine::Object& within) {
+    float x = o.rectTransform()->rect().center().x;
+    for (engine::Object* at = &o; at != nullptr && at != &within; at = at->parent()) {
+      x += at->transform().localPosition().x;
+    }
+    return x;
+  };
+  // Where the knobs drawn lie from the switch's middle.
+  auto knobsShown = [&](engine::Toggle& toggle) {
+    std::vector<float> xs;
+    engine::Object& o = toggle.object();
+    const float middle = o.rectTransform()->rect().center().x;
+    for (engine::UIImage* image : o.GetComponentsInChildren<engine::UIImage>()) {
+      if (image->IsActiveAndEnabled() && image->activeSprite() == "Circle") {
+        xs.push_back(centreIn(image->object(), o) - middle);
+      }
+    }
+    return xs;
+  };
+  for (engine::Toggle* toggle : {view->toggleSound.Get(), view->toggleMusic.Get(), view->toggleNotification.Get(),
+                                 view->toggleNightMode.Get()}) {
+    ASSERT_NE(toggle, nullptr);
+    SCOPED_TRACE(toggle->object().parent()->name());
+    for (bool quietly : {false, true}) {
+      for (bool on : {false, true, false}) {
+        if (quietly) {
+          toggle->SetOnWithoutNotify(on);
+        } else if (toggle->isOn() != on) {
+          const std::optional<engine::Vector2> at = engine::InputDriver::ScreenPointOf(toggle->object());
+          ASSERT_TRUE(at.has_value());
+          input_.TapAt(*at);
+        }
+        runtime_.StepFrames(1);
+        ASSERT_EQ(toggle->isOn(), on);
+        const std::vector<float> xs = knobsShown(*toggle);
+        ASSERT_EQ(xs.size(), 1u) << (on ? "on" : "off");
+        if (on) {
+          EXPECT_GT(xs[0], 0) << "on";
+        } else {
+          EXPECT_LT(xs[0], 0) << "off";
+        }
+      }
+    }
+  }
 }
 
 TEST_F(SettingViewTest, TheLanguageEntryOpensTheLanguageView) {
