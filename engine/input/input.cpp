@@ -100,10 +100,12 @@ bool Input::Apply(const Event& e) {
       auto it = std::find_if(touches_.begin(), touches_.end(),
                              [&](const Touch& t) { return t.fingerId == e.id; });
       if (it == touches_.end()) return true;
-      if (!IsLive(*it)) return false;
+      // A finger that went down in this poll is seen where it went down; its moves come in
+      // the next frame, so what was pressed is judged at the press.
+      if (!IsLive(*it) || it->phase == TouchPhase::Began) return false;
       it->deltaPosition = it->deltaPosition + (e.position - it->position);
       it->position = e.position;
-      if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+      it->phase = TouchPhase::Moved;
       return true;
     }
     case EventKind::FingerUp: {

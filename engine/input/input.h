@@ -4,7 +4,8 @@
 // Back ends (the desktop window, tests) feed events at any time between frames; the frame's
 // input poll applies them in order, so every query answers the same thing for the whole
 // frame. A touch that both begins and ends between two polls still shows as down for one
-// frame and up in the next, so a quick tap is never lost.
+// frame and up in the next, so a quick tap is never lost; likewise a touch that begins and
+// moves between two polls begins where it went down and moves in the next frame.
 //
 // Screen positions are pixels with the origin at the lower-left corner and y upwards, the
 // space canvases and cameras work in; the desktop back end flips the window's y.

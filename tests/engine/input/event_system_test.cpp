@@ -90,6 +90,21 @@ TEST_F(EventSystemTest, UpReachesThePressedObjectReleasedOverNothing) {
   EXPECT_THAT(journal, ElementsAre("cell.enter", "cell.down", "cell.exit", "cell.up"));
 }
 
+// A fast drag whose press and first move come in one frame still presses what lay under the
+// press.
+TEST_F(EventSystemTest, APressMovedInTheSameFramePressesWhatLayUnderThePress) {
+  Object* a = Area("a", 0, 0, 100, 100);
+  Object* b = Area("b", 100, 0, 200, 100);
+  Note(a);
+  Note(b);
+  Input::Instance().FingerDown(0, {50, 50});
+  Input::Instance().FingerMove(0, {150, 50});
+  driver.StepFrames(2);
+  Input::Instance().FingerUp(0, {150, 50});
+  driver.StepFrames(1);
+  EXPECT_THAT(journal, ElementsAre("a.enter", "a.down", "a.exit", "b.enter", "a.up", "b.exit"));
+}
+
 TEST_F(EventSystemTest, EnterWhilePressedForEachObjectCrossed) {
   Object* a = Area("a", 0, 0, 100, 100);
   Object* b = Area("b", 100, 0, 200, 100);

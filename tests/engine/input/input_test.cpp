@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,42 @@ TEST_F(InputTest, QuickTapBetweenTwoPollsIsNotLost) {
   EXPECT_EQ(in.TouchAt(0).phase, TouchPhase::Ended);
 }
 
+// A press and moves that arrive between two polls: the touch begins at the press, and the
+// moves show in the next frame with their whole delta, ending where the last one went.
+TEST_F(InputTest, APressMovedInTheSameFrameBeginsWhereItWentDown) {
+  struct Case {
+    const char* name;
+    std::function<void()> feed;
+    int finger;
+  };
+  const Case cases[] = {
+      {"finger", [this] { in.FingerDown(2, {10, 10}); in.FingerMove(2, {40, 10}); in.FingerMove(2, {90, 30}); }, 2},
+      {"mouse", [this] { in.MouseDown(MouseButton::Left, {10, 10}); in.MouseMove({40, 10}); in.MouseMove({90, 30}); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    in.Reset();
+    c.feed();
+    in.Poll();
+    const Touch* t = in.FindTouch(c.finger);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->phase, TouchPhase::Began);
+    EXPECT_EQ(t->position, Vector2(10, 10));
+    EXPECT_EQ(t->deltaPosition, Vector2(0, 0));
+    EXPECT_TRUE(in.WasButtonPressed(MouseButton::Left));
+    EXPECT_EQ(in.PointerPosition(), Vector2(10, 10));
+    in.Poll();
+    t = in.FindTouch(c.finger);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->phase, TouchPhase::Moved);
+    EXPECT_EQ(t->position, Vector2(90, 30));
+    EXPECT_EQ(t->deltaPosition, Vector2(80, 20));
+    EXPECT_EQ(in.PointerPosition(), Vector2(90, 30));
+    in.Poll();
+    EXPECT_EQ(in.FindTouch(c.finger)->phase, TouchPhase::Stationary);
+  }
+}
+
 TEST_F(InputTest, MultiTouchOffSeesOnlyTheFirstFinger) {
   in.SetMultiTouchEnabled(false);
   in.FingerDown(0, {1, 1});
@@ -89,6 +127,10 @@ TEST_F(InputTest, MouseIsOneFingerAndAFreeMouseOnlyMovesThePointer) {
   in.MouseDown(MouseButton::Right, {70, 60});
   in.Poll();
   ASSERT_EQ(in.TouchCount(), 1);
+  EXPECT_EQ(in.TouchAt(0).position, Vector2(50, 60));
+  // The move, and what came after it, wait for the next frame.
+  EXPECT_FALSE(in.WasButtonPressed(MouseButton::Right));
+  in.Poll();
   EXPECT_EQ(in.TouchAt(0).position, Vector2(70, 60));
   EXPECT_TRUE(in.WasButtonPressed(MouseButton::Right));
   in.MouseUp(MouseButton::Left, {70, 60});
