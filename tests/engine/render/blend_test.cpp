@@ -196,6 +196,24 @@ TEST_F(OwnLoops, TurnedPicturesLeaveSdlsPixels) {
     }
   };
   EXPECT_GT(ExpectSamePixels([&](DrawList& l) { draw(l, 0); }, 2), 0);
+  // Filled pictures are fans of triangles meeting inside the picture, drawn the same way.
+  EXPECT_GT(ExpectSamePixels([](DrawList& l) {
+              const FillMethod methods[] = {FillMethod::Radial360, FillMethod::Radial180, FillMethod::Radial90,
+                                            FillMethod::Horizontal};
+              for (int i = 0; i < 4; ++i) {
+                SpriteCommand sprite;
+                sprite.sprite = "Test/AlphaRamp";
+                sprite.rect = {10.5f + 70.0f * static_cast<float>(i), 30.3f, 64, 120};
+                sprite.type = ImageType::Filled;
+                sprite.fillMethod = methods[i];
+                sprite.fillAmount = 0.37f + 0.15f * static_cast<float>(i);
+                sprite.fillOrigin = i;
+                sprite.color = Color{0.9f, 0.5f, 0.2f, 0.55f};
+                sprite.rotation = i == 3 ? 30.0f : 0.0f;
+                l.Add(sprite);
+              }
+            }),
+            0);
   // A turn that moves from frame to frame is rasterised again each time.
   DrawList first;
   draw(first, 0);
