@@ -1,0 +1,97 @@
+// Every pipe is drawn in its own cell: its picture covers exactly the cell's square, turned by
+// whole quarters, on every shipped level at its start and once it is won, at both phone sizes.
+#include <cmath>
+
+#include "play_fixture.h"
+
+namespace plumber_play {
+namespace {
+
+struct Square {
+  float x, y, w, h;
+};
+
+class TileExtent : public PlumberPlayTest {
+ protected:
+  explicit TileExtent(engine::Vector2 screen) : PlumberPlayTest(screen) {}
+
+  // The cells' squares on the screen, y down as the draw list has them.
+  std::vector<Square> CellSquares() {
+    std::vector<Square> squares;
+    const float height = screenSize_.y;
+    for (EmptyPipeComponent* cell : Board()->Cells()) {
+      const auto corners = engine::GetScreenCorners(*cell->object().rectTransform());
+      float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+      for (const engine::Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+      }
+      squares.push_back({x0, height - y1, x1 - x0, y1 - y0});
+    }
+    return squares;
+  }
+
+  // Checks the pictures of the last frame; returns how many pipe pictures it saw.
+  int ExpectPipesInTheirCells(const std::string& where) {
+    Frames(1);
+    const std::vector<Square> cells = CellSquares();
+    int pipes = 0;
+    for (const engine::DrawCommand& command : presenter_.List().Commands()) {
+      const auto* sprite = std::get_if<engine::SpriteCommand>(&command.payload);
+      if (sprite == nullptr || sprite->sprite.rfind("Plumber", 0) != 0 || sprite->sprite == "PlumberHand") continue;
+      ++pipes;
+      const engine::RectF& r = sprite->rect;
+      const bool inACell = std::any_of(cells.begin(), cells.end(), [&](const Square& c) {
+        // A tile is scaled from the cell size rounded to whole canvas units: at most a unit over.
+        return std::fabs(r.x - c.x) <= 0.5f && std::fabs(r.y - c.y) <= 0.5f && std::fabs(r.w - c.w) <= 0.5f &&
+               std::fabs(r.h - c.h) <= 0.5f;
+      });
+      EXPECT_TRUE(inACell) << where << ": " << sprite->sprite << " at " << r.x << "," << r.y << " size " << r.w
+                           << "x" << r.h;
+      const float quarters = sprite->rotation / 90.0f;
+      EXPECT_NEAR(quarters, std::round(quarters), 1e-3) << where << ": " << sprite->sprite << " turned "
+                                                         << sprite->rotation;
+      EXPECT_NEAR(sprite->pivot.x, 0.5f, 1e-3) << where << ": " << sprite->sprite;
+      EXPECT_NEAR(sprite->pivot.y, 0.5f, 1e-3) << where << ": " << sprite->sprite;
+    }
+    return pipes;
+  }
+
+  void EveryShippedLevel() {
+    for (int section = 1; section <= 4; ++section) {
+      const int count = GameContentManager::Instance().GetSectionLevelCount(GameType::PLUMBER, section);
+      Start(section, 0);
+      for (int level = 0; level < count; ++level) {
+        if (level > 0) {
+          LevelManager::currentLevel = level;
+          LevelManager::GetLoader().LoadLevel(section, level);
+          Frames(2);
+        }
+        const std::string where = std::to_string(section) + "/" + std::to_string(level);
+        const int tiles = static_cast<int>(Model().CurrentLevel().Pipes.size());
+        EXPECT_EQ(ExpectPipesInTheirCells(where + " at the start"), tiles) << where;
+        PlayToWin();
+        Seconds(0.6);
+        ASSERT_TRUE(Model().IsCompleted()) << where;
+        EXPECT_EQ(ExpectPipesInTheirCells(where + " won"), tiles) << where;
+      }
+    }
+  }
+};
+
+class TileExtent540 : public TileExtent {
+ protected:
+  TileExtent540() : TileExtent({540, 960}) {}
+};
+class TileExtent1080 : public TileExtent {
+ protected:
+  TileExtent1080() : TileExtent({1080, 1920}) {}
+};
+
+TEST_F(TileExtent540, EveryPipeIsDrawnInItsCell) { EveryShippedLevel(); }
+TEST_F(TileExtent1080, EveryPipeIsDrawnInItsCell) { EveryShippedLevel(); }
+
+}  // namespace
+}  // namespace plumber_play
