@@ -11,6 +11,7 @@ int WindowScreen::Width() const { return window_.Width(); }
 int WindowScreen::Height() const { return window_.Height(); }
 void WindowScreen::Present(const DrawList& list) { window_.Present(list); }
 Image WindowScreen::Capture(const DrawList& list) { return window_.Capture(list); }
+bool WindowScreen::TakePictureLost() { return window_.TakePictureLost(); }
 
 Presenter::Presenter(Runtime& runtime, Screen& screen) : runtime_(runtime), screen_(screen) {
   clearHook_ = runtime.AddHook(
@@ -21,7 +22,8 @@ Presenter::Presenter(Runtime& runtime, Screen& screen) : runtime_(runtime), scre
       FramePhase::Draw, "render.present",
       [this] {
         const bool sameSize = screen_.Width() == shownWidth_ && screen_.Height() == shownHeight_;
-        if (hasShown_ && sameSize && list_.SameDrawing(shown_)) {
+        const bool pictureLost = screen_.TakePictureLost();
+        if (hasShown_ && sameSize && !pictureLost && list_.SameDrawing(shown_)) {
           ++unchangedFrames_;
           return;  // the screen still shows this picture
         }

@@ -7,7 +7,8 @@
 // that frame, which is what a screenshot writes.
 //
 // A frame whose list draws the same picture as the one the screen shows is not handed to the
-// screen again: a still puzzle screen costs the making and the comparing of its list only.
+// screen again: a still puzzle screen costs the making and the comparing of its list only. A
+// screen that lost its picture (a window the desktop uncovered) is drawn again regardless.
 // Whether a frame changed is decided here, from the list, so no module asks for a redraw.
 #pragma once
 
@@ -31,6 +32,9 @@ class Screen {
   virtual void Present(const DrawList& list) = 0;
   // The list drawn at the screen's size.
   virtual Image Capture(const DrawList& list) = 0;
+  // True once after the screen lost the picture it showed (a window uncovered, restored or
+  // resized), so that the next frame is drawn even if nothing in it changed.
+  virtual bool TakePictureLost() { return false; }
 };
 
 // No display: frames are not drawn, but a capture still draws one offscreen.
@@ -54,6 +58,7 @@ class WindowScreen : public Screen {
   int Height() const override;
   void Present(const DrawList& list) override;
   Image Capture(const DrawList& list) override;
+  bool TakePictureLost() override;
 
  private:
   Window& window_;

@@ -104,6 +104,10 @@ std::vector<WindowEvent> Window::PollEvents() {
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           out.type = WindowEventType::FocusLost;
         } else {
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            pictureLost_ = true;
+          }
           continue;
         }
         break;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -51,6 +52,9 @@ class Window {
   Image Capture(const DrawList& list);
   void Minimize();
   SdlRenderer& Renderer() { return *renderer_; }
+  // True once after the desktop uncovered, restored or resized the window since the last call:
+  // what it showed is gone and must be drawn again.
+  bool TakePictureLost() { return std::exchange(pictureLost_, false); }
 
  private:
   Window() = default;
@@ -59,6 +63,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* native_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
+  bool pictureLost_ = false;
 };
 
 }  // namespace engine

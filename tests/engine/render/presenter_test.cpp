@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/render/renderer.h"
 
@@ -83,6 +84,24 @@ TEST(Presenter, AFrameThatDrawsTheShownPictureAgainIsNotHandedToTheScreen) {
   const Image shot = presenter.CaptureLastFrame();
   EXPECT_EQ(shot.At(5, 5), (Color{0, 1, 0, 1}));
   EXPECT_EQ(shot.At(30, 25), (Color{0, 0, 1, 1}));
+}
+
+// A screen that lost its picture gets the frame again, once, although nothing changed.
+TEST(Presenter, AScreenThatLostItsPictureIsDrawnAgainOnce) {
+  class LosingScreen : public RecordingScreen {
+   public:
+    bool TakePictureLost() override { return std::exchange(lost, false); }
+    bool lost = false;
+  } screen;
+  Runtime runtime;
+  Presenter presenter(runtime, screen);
+  runtime.AddHook(FramePhase::Draw, "test.draw", [&] { presenter.List().FillRect({0, 0, 10, 10}, Color{1, 0, 0, 1}); });
+  runtime.StepFrames(2);
+  ASSERT_EQ(screen.presented.size(), 1u);
+  screen.lost = true;
+  runtime.StepFrames(3);
+  EXPECT_EQ(screen.presented.size(), 2u);
+  EXPECT_EQ(presenter.UnchangedFrames(), 3u);
 }
 
 TEST(Presenter, RemovesItsHooksWhenDestroyed) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -38,6 +40,26 @@ TEST(Window, WithoutADisplayThereIsNoWindowAndOneLogLine) {
   for (const auto& line : capture.Lines()) lines += line.text.find("render:") != std::string::npos;
   EXPECT_EQ(lines, 1);
   EXPECT_TRUE(capture.Contains("no display"));
+}
+
+// The desktop uncovering or restoring the window takes its picture away: the window says so
+// once, so that the next frame is drawn although nothing in it changed.
+TEST(Window, SaysOnceThatItLostItsPictureWhenTheDesktopUncoversIt) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  auto window = Window::Open({});
+  if (window == nullptr) GTEST_SKIP() << "no offscreen video driver on this machine";
+  window->PollEvents();
+  window->TakePictureLost();  // whatever the opening itself reported
+  for (Uint8 kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    EXPECT_FALSE(window->TakePictureLost());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = kind;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    EXPECT_TRUE(window->PollEvents().empty()) << "no event of the game's own";
+    EXPECT_TRUE(window->TakePictureLost()) << static_cast<int>(kind);
+    EXPECT_FALSE(window->TakePictureLost()) << "once";
+  }
 }
 
 }  // namespace
