@@ -19,47 +19,12 @@ namespace {
 
 using engine::Color;
 
-const Color kButton = Color::FromBytes(71, 75, 79);
 const Color kInk = Color::FromBytes(52, 58, 72);
 
 using GameStage::Box;
 using GameStage::Label;
 
-template <class C, class F>
-void ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
-                C* target, F action) {
-  engine::Object* o = Box(name, parent, position, {240, 110}, kButton);
-  auto* button = o->AddComponent<engine::Button>();
-  Label(o, text, 40, Color::White());
-  button->onClick.Add([h = target->template HandleAs<C>(), action] {
-    if (C* c = h.Get()) action(*c);
-  });
-}
-
-engine::Dropdown* MakeDropdown(engine::Object* parent, const std::string& name, engine::Vector2 position) {
-  engine::Object* o = Box(name, parent, position, {300, 100}, Color::White());
-  auto* dropdown = o->AddComponent<engine::Dropdown>();
-  dropdown->captionText = Label(o, "", 40, kInk)->HandleAs<engine::UIText>();
-  return dropdown;
-}
-
-engine::UIText* Toast(engine::Object* canvas, engine::Vector2 position) {
-  engine::Object* toast = engine::Object::CreateUI("Toast", canvas);
-  toast->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
-  d.pivot = {0.5f, 0.5f};
-  d.anchoredPosition = position;
-  d.sizeDelta = {1000, 100};
-  toast->rectTransform()->SetData(d);
-  auto* text = toast->AddComponent<engine::UIText>();
-  text->fontSize = 44;
-  text->color = Color::FromBytes(200, 60, 50);
-  text->alignment = engine::Alignment::MiddleCenter;
-  text->raycastTarget = false;
-  toast->SetActive(false);
-  return text;
-}
+using GameStage::ToolButton;
 
 // Where the lists open: the quick list from the top row down, the dialog's from its middle.
 constexpr engine::Vector2 kQuickDropdownAt{170, 800};
@@ -246,7 +211,7 @@ void DotLineLevelPreviewController::BuildSettingPanel() {
   settingPanel->AddComponent<engine::CanvasHitTester>();
   engine::Object* title = Box("textTitle", settingPanel, {0, 150}, {600, 80}, Color::Clear());
   Label(title, "Swap with level", 40, kInk);
-  orderDropdown = MakeDropdown(settingPanel, "orderDropdown", kOrderDropdownAt);
+  orderDropdown = GameStage::ToolDropdown(settingPanel, "orderDropdown", kOrderDropdownAt);
   orderDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
     if (auto* base = h.Get(); base != nullptr && base->levelOrderSetting != nullptr) base->levelOrderSetting->orderValue = v;
   });
@@ -301,8 +266,8 @@ void BuildGeneratorScene() {
   controller->levelDataHelper = helper;
   controller->view = view;
   view->board = &controller->levelGenerator;
-  controller->dropdownDot = MakeDropdown(canvas, "dropdownDot", {-170, 800});
-  controller->dropdownMode = MakeDropdown(canvas, "dropdownMode", {170, 800});
+  controller->dropdownDot = GameStage::ToolDropdown(canvas, "dropdownDot", {-170, 800});
+  controller->dropdownMode = GameStage::ToolDropdown(canvas, "dropdownMode", {170, 800});
   using G = DotLineGeneratorController;
   ToolButton(canvas, "btnSaveLines", "Store", {-375, -700}, controller, [](G& c) { c.SaveDotLine(); });
   ToolButton(canvas, "btnRestore", "Restore", {-125, -700}, controller, [](G& c) { c.RestoreDotLine(); });
@@ -310,7 +275,7 @@ void BuildGeneratorScene() {
   ToolButton(canvas, "btnUndo", "Undo", {375, -700}, controller, [](G& c) { c.Undo(); });
   ToolButton(canvas, "btnClear", "Clear", {-125, -830}, controller, [](G& c) { c.ClearLevel(); });
   ToolButton(canvas, "btnPreview", "Preview", {125, -830}, controller, [](G& c) { c.PreviewLevel(); });
-  controller->toast = Toast(canvas, {0, 680});
+  controller->toast = GameStage::ToolToast(canvas, {0, 680});
   controllerObject->SetActive(true);
 }
 
@@ -331,7 +296,7 @@ void BuildPreviewScene() {
   controller->canvas = canvas;
   engine::Object* label = Box("textLevel", canvas, {-170, kQuickDropdownAt.y}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
-  controller->quickDropdown = MakeDropdown(canvas, "quickDropdown", kQuickDropdownAt);
+  controller->quickDropdown = GameStage::ToolDropdown(canvas, "quickDropdown", kQuickDropdownAt);
   using B = BaseLevelPreviewController;
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -700}, base, [](B& c) { c.PreviewLevel(); });
   ToolButton(canvas, "btnNext", "Next", {-125, -700}, base, [](B& c) { c.NextLevel(); });
@@ -342,7 +307,7 @@ void BuildPreviewScene() {
   using P = DotLineLevelPreviewController;
   ToolButton(canvas, "btnOrder", "Order", {125, -830}, controller, [](P& c) { c.LevelOrderSetting(); });
   ToolButton(canvas, "btnBack", "Back", {375, -830}, base, [](B& c) { c.Back(); });
-  controller->textToast = Toast(canvas, {0, 680});
+  controller->textToast = GameStage::ToolToast(canvas, {0, 680});
   controllerObject->SetActive(true);
 }
 

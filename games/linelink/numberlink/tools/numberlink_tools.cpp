@@ -251,44 +251,9 @@ using engine::Color;
 using GameStage::Box;
 using GameStage::Label;
 
-const Color kButton = Color::FromBytes(71, 75, 79);
 const Color kInk = Color::FromBytes(52, 58, 72);
 
-template <class C>
-void ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
-                C* controller, void (C::*action)()) {
-  engine::Object* o = Box(name, parent, position, {240, 110}, kButton);
-  auto* button = o->AddComponent<engine::Button>();
-  Label(o, text, 40, Color::White());
-  button->onClick.Add([h = controller->template HandleAs<C>(), action] {
-    if (C* c = h.Get()) (c->*action)();
-  });
-}
-
-engine::Dropdown* MakeDropdown(engine::Object* parent, const std::string& name, engine::Vector2 position) {
-  engine::Object* o = Box(name, parent, position, {300, 100}, Color::White());
-  auto* dropdown = o->AddComponent<engine::Dropdown>();
-  dropdown->captionText = Label(o, "", 40, kInk)->HandleAs<engine::UIText>();
-  return dropdown;
-}
-
-engine::UIText* Toast(engine::Object* canvas, engine::Vector2 position) {
-  engine::Object* toast = engine::Object::CreateUI("Toast", canvas);
-  toast->SetLayer("UI");
-  engine::RectData d;
-  d.anchorMin = d.anchorMax = {0.5f, 0.5f};
-  d.pivot = {0.5f, 0.5f};
-  d.anchoredPosition = position;
-  d.sizeDelta = {1000, 100};
-  toast->rectTransform()->SetData(d);
-  auto* text = toast->AddComponent<engine::UIText>();
-  text->fontSize = 44;
-  text->color = Color::FromBytes(200, 60, 50);
-  text->alignment = engine::Alignment::MiddleCenter;
-  text->raycastTarget = false;
-  toast->SetActive(false);
-  return text;
-}
+using GameStage::ToolButton;
 
 void BuildGeneratorScene() {
   engine::Object* canvas = nullptr;
@@ -301,13 +266,13 @@ void BuildGeneratorScene() {
   auto* controller = controllerObject->AddComponent<GeneratorController>();
   controller->levelGenerator = generatorBoard;
   controller->levelDataHelper = helper;
-  controller->cellDropdown = MakeDropdown(canvas, "cellDropdown", {-170, 680});
-  controller->pointDropdown = MakeDropdown(canvas, "pointDropdown", {170, 680});
+  controller->cellDropdown = GameStage::ToolDropdown(canvas, "cellDropdown", {-170, 680});
+  controller->pointDropdown = GameStage::ToolDropdown(canvas, "pointDropdown", {170, 680});
   ToolButton(canvas, "btnGenerate", "Place", {-375, -640}, controller, &GeneratorController::GeneratePoint);
   ToolButton(canvas, "btnLink", "Link", {-125, -640}, controller, &GeneratorController::LinkNumber);
   ToolButton(canvas, "btnSave", "Save", {125, -640}, controller, &GeneratorController::SaveLevel);
   ToolButton(canvas, "btnPreview", "Preview", {375, -640}, controller, &GeneratorController::PreviewLevel);
-  controller->toastText = Toast(canvas, {0, 560});
+  controller->toastText = GameStage::ToolToast(canvas, {0, 560});
   controllerObject->SetActive(true);
 }
 
@@ -324,7 +289,7 @@ void BuildPreviewScene() {
   controller->levelDataHelper = helper;
   engine::Object* label = Box("textLevel", canvas, {-170, 680}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
-  controller->quickDropdown = MakeDropdown(canvas, "quickDropdown", {170, 680});
+  controller->quickDropdown = GameStage::ToolDropdown(canvas, "quickDropdown", {170, 680});
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -600}, controller, &NumberLinkPreviewController::PreviewLevel);
   ToolButton(canvas, "btnNext", "Next", {-125, -600}, controller, &NumberLinkPreviewController::NextLevel);
   ToolButton(canvas, "btnReset", "Reset", {125, -600}, controller, &NumberLinkPreviewController::ResetLevel);
@@ -332,11 +297,11 @@ void BuildPreviewScene() {
   ToolButton(canvas, "btnDelete", "Delete", {-375, -730}, controller, &NumberLinkPreviewController::DeleteCurrentLevel);
   ToolButton(canvas, "btnOrder", "Order", {-125, -730}, controller, &NumberLinkPreviewController::LevelOrderSetting);
   ToolButton(canvas, "btnBack", "Back", {375, -730}, controller, &NumberLinkPreviewController::Back);
-  controller->textToast = Toast(canvas, {0, 560});
+  controller->textToast = GameStage::ToolToast(canvas, {0, 560});
 
   engine::Object* panel = Box("settingPanel", canvas, {0, 0}, {700, 420}, Color::FromBytes(230, 232, 236));
   controller->settingPanel = panel;
-  controller->orderDropdown = MakeDropdown(panel, "orderDropdown", {0, 90});
+  controller->orderDropdown = GameStage::ToolDropdown(panel, "orderDropdown", {0, 90});
   ToolButton(panel, "btnOk", "Swap", {-140, -100}, controller, &NumberLinkPreviewController::ChangeLevelOrder);
   ToolButton(panel, "btnClose", "Close", {140, -100}, controller, &NumberLinkPreviewController::CloseSetting);
   panel->SetActive(false);
