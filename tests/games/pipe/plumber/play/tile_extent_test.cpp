@@ -1,7 +1,10 @@
 // Every pipe is drawn in its own cell: its picture covers exactly the cell's square, turned by
-// whole quarters, on every shipped level at its start and once it is won, at both phone sizes.
+// whole quarters, on every shipped level at its start and once it is won, at both phone sizes;
+// on the drawn frame no picture reaches into an empty cell; turns cut short come to rest.
 #include <cmath>
 
+#include "app/widgets/color_util.h"
+#include "engine/render/image.h"
 #include "play_fixture.h"
 
 namespace plumber_play {
@@ -14,6 +17,16 @@ struct Square {
 class TileExtent : public PlumberPlayTest {
  protected:
   explicit TileExtent(engine::Vector2 screen) : PlumberPlayTest(screen) {}
+
+ public:
+  engine::Image Frame() { return presenter_.CaptureLastFrame(); }
+  float ScreenHeight() const { return screenSize_.y; }
+  using PlumberPlayTest::Board;
+  using PlumberPlayTest::Model;
+  using PlumberPlayTest::Seconds;
+  using PlumberPlayTest::Start;
+
+ protected:
 
   // The cells' squares on the screen, y down as the draw list has them.
   std::vector<Square> CellSquares() {
@@ -92,6 +105,69 @@ class TileExtent1080 : public TileExtent {
 
 TEST_F(TileExtent540, EveryPipeIsDrawnInItsCell) { EveryShippedLevel(); }
 TEST_F(TileExtent1080, EveryPipeIsDrawnInItsCell) { EveryShippedLevel(); }
+
+// On the drawn frame: the cells without a pipe show only their own background, so no picture
+// reaches into a neighbouring cell.
+template <class Fixture>
+void ExpectEmptyCellsUntouched(Fixture& t, int section, int level) {
+  t.Start(section, level);
+  t.Seconds(0.5);
+  const engine::Image frame = t.Frame();
+  ASSERT_FALSE(frame.Empty());
+  const float height = t.ScreenHeight();
+  const engine::Color background = ColorUtil::HexToColor(PipeColor::COLOR_WHITE);
+  int looked = 0;
+  for (EmptyPipeComponent* cell : t.Board()->Cells()) {
+    const auto& pipes = t.Model().CurrentLevel().Pipes;
+    if (std::any_of(pipes.begin(), pipes.end(), [&](const PlumberPipeData& p) { return p.Value == cell->Vertex; })) {
+      continue;
+    }
+    const auto corners = engine::GetScreenCorners(*cell->object().rectTransform());
+    const float x0 = corners[0].x, x1 = corners[2].x, y0 = height - corners[2].y, y1 = height - corners[0].y;
+    // Inside the rounded corners.
+    const float inset = (x1 - x0) * 0.12f;
+    int off = 0;
+    for (int y = static_cast<int>(y0 + inset); y < static_cast<int>(y1 - inset); ++y) {
+      for (int x = static_cast<int>(x0 + inset); x < static_cast<int>(x1 - inset); ++x) {
+        const engine::Color c = frame.At(x, y);
+        if (std::fabs(c.r - background.r) > 0.02f || std::fabs(c.g - background.g) > 0.02f ||
+            std::fabs(c.b - background.b) > 0.02f) {
+          ++off;
+        }
+      }
+    }
+    ++looked;
+    EXPECT_EQ(off, 0) << section << "/" << level << ": empty cell " << cell->Vertex << " has " << off
+                      << " pixels of another colour";
+  }
+  EXPECT_GT(looked, 0) << section << "/" << level;
+}
+
+TEST_F(TileExtent540, NoPictureReachesIntoAnEmptyCell) {
+  for (auto [section, level] : {std::pair{1, 1}, {1, 7}, {2, 12}, {4, 29}}) ExpectEmptyCellsUntouched(*this, section, level);
+}
+TEST_F(TileExtent1080, NoPictureReachesIntoAnEmptyCell) {
+  for (auto [section, level] : {std::pair{1, 1}, {2, 12}}) ExpectEmptyCellsUntouched(*this, section, level);
+}
+
+// Turns cut short by a reset, a hint and another tap still come to rest in the cells.
+TEST_F(TileExtent540, TurnsCutShortByResetAndHintComeToRestInTheirCells) {
+  for (int level : {1, 5, 12}) {
+    Start(2, level);
+    const auto taps = SolveByTaps(Model().CurrentLevel());
+    ASSERT_TRUE(taps);
+    ASSERT_GE(taps->size(), 2u);
+    for (size_t i = 0; i < taps->size() && i < 4; ++i) TapCell((*taps)[i]);
+    SendShell(UIEventType::UI_Game_Reset);
+    Frames(1);
+    TapCell((*taps)[0]);
+    SendShell(UIEventType::UI_Game_Hint);
+    TapCell((*taps)[1]);
+    SendShell(UIEventType::UI_Game_Reset);
+    Seconds(1.5);
+    EXPECT_GT(ExpectPipesInTheirCells("2/" + std::to_string(level) + " after the resets"), 0);
+  }
+}
 
 }  // namespace
 }  // namespace plumber_play
