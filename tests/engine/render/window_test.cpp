@@ -45,9 +45,13 @@ TEST(Window, WithoutADisplayThereIsNoWindowAndOneLogLine) {
 // The desktop uncovering or restoring the window takes its picture away: the window says so
 // once, so that the next frame is drawn although nothing in it changed.
 TEST(Window, SaysOnceThatItLostItsPictureWhenTheDesktopUncoversIt) {
-  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  // SDL's display-less driver with its own renderer: a graphics library loaded for a window
+  // keeps allocations of its own past the end of the program, which the leak checker of the
+  // sanitizer builds reports.
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
   auto window = Window::Open({});
-  if (window == nullptr) GTEST_SKIP() << "no offscreen video driver on this machine";
+  if (window == nullptr) GTEST_SKIP() << "no display-less video driver on this machine";
   window->PollEvents();
   window->TakePictureLost();  // whatever the opening itself reported
   for (Uint8 kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
