@@ -19,30 +19,15 @@
 #include "games/linelink/dotline/model/dotline_generator.h"
 #include "games/linelink/dotline/tools/dotline_tools.h"
 #include "tests/engine/io/temp_folder.h"
-#include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/frontend/gameview/tool_scene_fixture.h"
 
 namespace {
 
 using DotLine::Point;
 
-class DotLineToolScenes : public gameview_test::GameViewFixture {
+class DotLineToolScenes : public gameview_test::ToolSceneFixture {
  protected:
-  DotLineToolScenes() : data_(folder_.Path()), dataScope_(data_) {}
-
-  void SetUp() override {
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
-    DotLineTools::RegisterScenes();
-  }
-  void Open(const char* scene) {
-    engine::Scenes::Load(scene);
-    StepSeconds(0.3);
-  }
-  void Press(const std::string& name) {
-    engine::Object* o = engine::Object::Find(name);
-    ASSERT_NE(o, nullptr) << name;
-    o->GetComponent<engine::Button>()->Press();
-    runtime.Step();
-  }
+  void SetUp() override { DotLineTools::RegisterScenes(); }
   DotLineGameView* View() { return engine::Object::FindFirstComponent<DotLineGameView>(); }
   engine::Vector2 At(const Point& p) { return View()->DotScreenPoint(p); }
   void RightClick(engine::Vector2 at) {
@@ -111,9 +96,6 @@ class DotLineToolScenes : public gameview_test::GameViewFixture {
     driver.StepFrames(1);
   }
 
-  engine::testing_support::TempFolder folder_;
-  engine::DataFolder data_;
-  engine::ScopedDefault<engine::DataFolder> dataScope_;
 };
 
 TEST_F(DotLineToolScenes, AuthoredLevelIsSavedThenPlayedInThePreview) {

@@ -12,30 +12,15 @@
 #include "games/linelink/numberlink/numberlink_game_board.h"
 #include "games/linelink/numberlink/tools/numberlink_tools.h"
 #include "tests/engine/io/temp_folder.h"
-#include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/frontend/gameview/tool_scene_fixture.h"
 
 namespace {
 
 using NumberLink::NumberLinkLevel;
 
-class NumberLinkToolScenes : public gameview_test::GameViewFixture {
+class NumberLinkToolScenes : public gameview_test::ToolSceneFixture {
  protected:
-  NumberLinkToolScenes() : data_(folder_.Path()), dataScope_(data_) {}
-
-  void SetUp() override {
-    engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
-    NumberLinkTools::RegisterScenes();
-  }
-  void Open(const char* scene) {
-    engine::Scenes::Load(scene);
-    StepSeconds(0.3);
-  }
-  void Press(const std::string& name) {
-    engine::Object* o = engine::Object::Find(name);
-    ASSERT_NE(o, nullptr) << name;
-    o->GetComponent<engine::Button>()->Press();
-    runtime.Step();
-  }
+  void SetUp() override { NumberLinkTools::RegisterScenes(); }
   std::filesystem::path FilePath() const { return folder_.Path() / NumberLinkLevelHelper::kFileName; }
   NumberLink::NumberLinkLevelList File() const {
     std::ifstream in(FilePath());
@@ -45,10 +30,6 @@ class NumberLinkToolScenes : public gameview_test::GameViewFixture {
     return NumberLink::ParseLevelList(text.str());
   }
   std::string Toast(engine::UIText* text) const { return text->object().IsActiveSelf() ? text->text : ""; }
-
-  engine::testing_support::TempFolder folder_;
-  engine::DataFolder data_;
-  engine::ScopedDefault<engine::DataFolder> dataScope_;
 };
 
 TEST_F(NumberLinkToolScenes, GeneratedLevelsAreSavedThenBrowsedDeletedAndSwapped) {
