@@ -195,54 +195,44 @@ void ToggleBox(TemplateBuilder& b) {
 
 void BuildTestInfo(TemplateBuilder& b) {
   b.Layer("UI").Stretch().With<TestInfoView>().Active(false);
-  b.Child("Backdrop", [](TemplateBuilder& c) {
-    c.Stretch();
-    Picture(c, "White", Color::FromBytes(0, 0, 0, 150), true);
-  });
-  b.Child("Content", [](TemplateBuilder& content) {
-    content.Stretch();
-    content.Child("Panel", [](TemplateBuilder& p) {
-      Place(p, {0.5f, 0.5f}, {0, 0}, {800, 700});
-      Picture(p, "RoundedRect", Color::White(), true);
-      front_ui::SkinImage(p, "SELECTAREA_BG");
-      p.Child("Title", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -50}, {600, 100});
-        Text(c, "Test", 60, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
+  front_ui::DialogFrame(b, {800, 700}, [](TemplateBuilder& p) {
+    p.Child("Title", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -50}, {600, 100});
+      Text(c, "Test", 60, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("levelVersion", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -200}, {700, 80});
+      Text(c, "L-0", 50, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("dataVersion", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -300}, {700, 80});
+      Text(c, "D-0", 50, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("log", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -440}, {400, 90});
+      ToggleBox(c);
+      c.Child("Label", [](TemplateBuilder& l) {
+        Place(l, {0, 0.5f}, {110, 0}, {290, 80});
+        Text(l, "Log", 50, front_ui::kInk, engine::Alignment::MiddleLeft);
+        front_ui::SkinText(l, "normal_text");
       });
-      p.Child("levelVersion", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -200}, {700, 80});
-        Text(c, "L-0", 50, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
-      });
-      p.Child("dataVersion", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -300}, {700, 80});
-        Text(c, "D-0", 50, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
-      });
-      p.Child("log", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -440}, {400, 90});
-        ToggleBox(c);
-        c.Child("Label", [](TemplateBuilder& l) {
-          Place(l, {0, 0.5f}, {110, 0}, {290, 80});
-          Text(l, "Log", 50, front_ui::kInk, engine::Alignment::MiddleLeft);
-          front_ui::SkinText(l, "normal_text");
-        });
-        c.Do([](engine::Object& o) {
-          auto* toggle = o.GetComponent<engine::Toggle>();
-          TestInfoView* view = o.GetComponentInParent<TestInfoView>();
-          if (toggle == nullptr || view == nullptr) return;
-          toggle->onValueChanged.Add([h = view->HandleAs<TestInfoView>()](bool on) {
-            if (TestInfoView* v = h.Get()) v->onToggleChanged(on);
-          });
+      c.Do([](engine::Object& o) {
+        auto* toggle = o.GetComponent<engine::Toggle>();
+        TestInfoView* view = o.GetComponentInParent<TestInfoView>();
+        if (toggle == nullptr || view == nullptr) return;
+        toggle->onValueChanged.Add([h = view->HandleAs<TestInfoView>()](bool on) {
+          if (TestInfoView* v = h.Get()) v->onToggleChanged(on);
         });
       });
-      p.Child("btnClose", [](TemplateBuilder& c) {
-        Place(c, {1, 1}, {-30, -30}, {90, 90});
-        Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
-        front_ui::OnClick<TestInfoView>(c, [](TestInfoView& v) { v.OnBtnCloseClicked(); });
-        c.With<ClickEventBinding>();
-      });
+    });
+    p.Child("btnClose", [](TemplateBuilder& c) {
+      Place(c, {1, 1}, {-30, -30}, {90, 90});
+      Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
+      front_ui::OnClick<TestInfoView>(c, [](TestInfoView& v) { v.OnBtnCloseClicked(); });
+      c.With<ClickEventBinding>();
     });
   });
   ViewTemplates::AddViewAnimation(b);

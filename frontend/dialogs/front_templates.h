@@ -64,6 +64,25 @@ inline void SkinImage(engine::TemplateBuilder& b, std::string_view key) {
   b.With<SkinImageColor>([&](SkinImageColor& skin) { skin.colorKey = std::string(key); });
 }
 
+// The frame of a centred dialog: a dimming backdrop that takes the taps behind it, and the
+// skinned rounded panel "Content/Panel" of `size`, whose children `fill` builds.
+template <class Fill>
+void DialogFrame(engine::TemplateBuilder& b, engine::Vector2 size, Fill&& fill) {
+  b.Child("Backdrop", [](engine::TemplateBuilder& c) {
+    c.Stretch();
+    Picture(c, "White", engine::Color::FromBytes(0, 0, 0, 150), true);
+  });
+  b.Child("Content", [&](engine::TemplateBuilder& content) {
+    content.Stretch();
+    content.Child("Panel", [&](engine::TemplateBuilder& p) {
+      Place(p, {0.5f, 0.5f}, {0, 0}, size);
+      Picture(p, "RoundedRect", engine::Color::White(), true);
+      SkinImage(p, "SELECTAREA_BG");
+      fill(p);
+    });
+  });
+}
+
 // A button on this object whose click calls `onClick` with the view of type V above it.
 template <class V>
 void OnClick(engine::TemplateBuilder& b, std::function<void(V&)> onClick) {

@@ -343,44 +343,34 @@ void BuildHome(TemplateBuilder& b) {
 
 void BuildNewGame(TemplateBuilder& b) {
   b.Layer("UI").Stretch().With<UnLockNewGameView>().Active(false);
-  b.Child("Backdrop", [](TemplateBuilder& c) {
-    c.Stretch();
-    Picture(c, "White", Color::FromBytes(0, 0, 0, 150), true);
-  });
-  b.Child("Content", [](TemplateBuilder& content) {
-    content.Stretch();
-    content.Child("Panel", [](TemplateBuilder& p) {
-      Place(p, {0.5f, 0.5f}, {0, 0}, {880, 1000});
-      Picture(p, "RoundedRect", Color::White(), true);
-      front_ui::SkinImage(p, "SELECTAREA_BG");
-      p.Child("Title", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -130}, {760, 110});
-        Localized(c, "str_NewGameUnlocked", 60, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
+  front_ui::DialogFrame(b, {880, 1000}, [](TemplateBuilder& p) {
+    p.Child("Title", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -130}, {760, 110});
+      Localized(c, "str_NewGameUnlocked", 60, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("IconBack", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 0.5f}, {0, 50}, {320, 320});
+      Picture(c, "RoundedRect", front_ui::kGreen);
+      c.Child("icon", [](TemplateBuilder& i) {
+        Place(i, {0.5f, 0.5f}, {0, 0}, {240, 240});
+        Picture(i, "", Color::White());
       });
-      p.Child("IconBack", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0.5f}, {0, 50}, {320, 320});
-        Picture(c, "RoundedRect", front_ui::kGreen);
-        c.Child("icon", [](TemplateBuilder& i) {
-          Place(i, {0.5f, 0.5f}, {0, 0}, {240, 240});
-          Picture(i, "", Color::White());
-        });
-      });
-      p.Child("txtGameName", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0.5f}, {0, -170}, {800, 100});
-        Text(c, "", 62, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
-      });
-      p.Child("btnPlay", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0}, {0, 70}, {520, 150});
-        front_ui::CaptionButton<UnLockNewGameView>(c, "str_play", front_ui::kGreen,
-                                                  [](UnLockNewGameView& v) { v.OnBtnPlayGameClicked(); });
-      });
-      p.Child("btnClose", [](TemplateBuilder& c) {
-        Place(c, {1, 1}, {-30, -30}, {90, 90});
-        Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
-        front_ui::OnClick<UnLockNewGameView>(c, [](UnLockNewGameView& v) { v.OnBtnCloseClicked(); });
-      });
+    });
+    p.Child("txtGameName", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 0.5f}, {0, -170}, {800, 100});
+      Text(c, "", 62, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("btnPlay", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 0}, {0, 70}, {520, 150});
+      front_ui::CaptionButton<UnLockNewGameView>(c, "str_play", front_ui::kGreen,
+                                                 [](UnLockNewGameView& v) { v.OnBtnPlayGameClicked(); });
+    });
+    p.Child("btnClose", [](TemplateBuilder& c) {
+      Place(c, {1, 1}, {-30, -30}, {90, 90});
+      Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
+      front_ui::OnClick<UnLockNewGameView>(c, [](UnLockNewGameView& v) { v.OnBtnCloseClicked(); });
     });
   });
   ViewTemplates::AddViewAnimation(b);

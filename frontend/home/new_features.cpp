@@ -90,54 +90,44 @@ void RegisterNewFeaturesTemplate() {
   using front_ui::Place;
   engine::Templates::Register(UIType::NewFeaturesView.Path(), [](TemplateBuilder& b) {
     b.Layer("UI").Stretch().With<NewFeaturesView>().Active(false);
-    b.Child("Backdrop", [](TemplateBuilder& c) {
-      c.Stretch();
-      front_ui::Picture(c, "White", Color::FromBytes(0, 0, 0, 150), true);
-    });
-    b.Child("Content", [](TemplateBuilder& content) {
-      content.Stretch();
-      content.Child("Panel", [](TemplateBuilder& p) {
-        Place(p, {0.5f, 0.5f}, {0, 0}, {880, 1100});
-        front_ui::Picture(p, "RoundedRect", Color::White(), true);
-        front_ui::SkinImage(p, "SELECTAREA_BG");
-        p.Child("Title", [](TemplateBuilder& c) {
-          Place(c, {0.5f, 1}, {0, -70}, {700, 110});
-          front_ui::Localized(c, "str_WhatsNew", 62, front_ui::kInk);
-          front_ui::SkinText(c, "normal_text");
+    front_ui::DialogFrame(b, {880, 1100}, [](TemplateBuilder& p) {
+      p.Child("Title", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -70}, {700, 110});
+        front_ui::Localized(c, "str_WhatsNew", 62, front_ui::kInk);
+        front_ui::SkinText(c, "normal_text");
+      });
+      p.Child("Icon", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -220}, {260, 260});
+        front_ui::Picture(c, "RoundedRect", Color::FromBytes(65, 148, 219));
+        c.Child("Image", [](TemplateBuilder& i) {
+          Place(i, {0.5f, 0.5f}, {0, 0}, {190, 190});
+          front_ui::Picture(i, "inkfold", Color::White());
         });
-        p.Child("Icon", [](TemplateBuilder& c) {
-          Place(c, {0.5f, 1}, {0, -220}, {260, 260});
-          front_ui::Picture(c, "RoundedRect", Color::FromBytes(65, 148, 219));
-          c.Child("Image", [](TemplateBuilder& i) {
-            Place(i, {0.5f, 0.5f}, {0, 0}, {190, 190});
-            front_ui::Picture(i, "inkfold", Color::White());
-          });
-        });
-        p.Child("game1", [](TemplateBuilder& c) {
-          Place(c, {0.5f, 1}, {0, -510}, {800, 90});
-          front_ui::Text(c, "", 56, front_ui::kInk);
-          front_ui::SkinText(c, "normal_text");
-        });
-        p.Child("btnUnlock", [](TemplateBuilder& c) {
-          Place(c, {0.5f, 1}, {0, -640}, {520, 130});
-          front_ui::CaptionButton<NewFeaturesView>(c, "str_Unlock", front_ui::kGreen,
-                                                   [](NewFeaturesView& v) { v.OnBtnUnlockGameClicked(); });
-        });
-        p.Child("btnMission", [](TemplateBuilder& c) {
-          Place(c, {0.5f, 0}, {-200, 80}, {360, 120});
-          front_ui::CaptionButton<NewFeaturesView>(c, "str_Missions", front_ui::kBlue,
-                                                   [](NewFeaturesView& v) { v.OnBtnGoMissionClicked(); });
-        });
-        p.Child("btnHonor", [](TemplateBuilder& c) {
-          Place(c, {0.5f, 0}, {200, 80}, {360, 120});
-          front_ui::CaptionButton<NewFeaturesView>(c, "str_Honors", front_ui::kGold,
-                                                   [](NewFeaturesView& v) { v.OnHonorClick(); });
-        });
-        p.Child("btnClose", [](TemplateBuilder& c) {
-          Place(c, {1, 1}, {-30, -30}, {90, 90});
-          front_ui::Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
-          front_ui::OnClick<NewFeaturesView>(c, [](NewFeaturesView& v) { v.UnlockGame2(); });
-        });
+      });
+      p.Child("game1", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -510}, {800, 90});
+        front_ui::Text(c, "", 56, front_ui::kInk);
+        front_ui::SkinText(c, "normal_text");
+      });
+      p.Child("btnUnlock", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 1}, {0, -640}, {520, 130});
+        front_ui::CaptionButton<NewFeaturesView>(c, "str_Unlock", front_ui::kGreen,
+                                                 [](NewFeaturesView& v) { v.OnBtnUnlockGameClicked(); });
+      });
+      p.Child("btnMission", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0}, {-200, 80}, {360, 120});
+        front_ui::CaptionButton<NewFeaturesView>(c, "str_Missions", front_ui::kBlue,
+                                                 [](NewFeaturesView& v) { v.OnBtnGoMissionClicked(); });
+      });
+      p.Child("btnHonor", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0}, {200, 80}, {360, 120});
+        front_ui::CaptionButton<NewFeaturesView>(c, "str_Honors", front_ui::kGold,
+                                                 [](NewFeaturesView& v) { v.OnHonorClick(); });
+      });
+      p.Child("btnClose", [](TemplateBuilder& c) {
+        Place(c, {1, 1}, {-30, -30}, {90, 90});
+        front_ui::Picture(c, "Cross", Color::FromBytes(150, 155, 165), true);
+        front_ui::OnClick<NewFeaturesView>(c, [](NewFeaturesView& v) { v.UnlockGame2(); });
       });
     });
     ViewTemplates::AddViewAnimation(b);

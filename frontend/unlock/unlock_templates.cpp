@@ -21,76 +21,66 @@ const Color kMuted = Color::FromBytes(150, 155, 165);
 template <class V>
 void BuildUnlockView(TemplateBuilder& b, void (V::*unlock)(), const char* enterKey) {
   b.Layer("UI").Stretch().template With<V>().Active(false);
-  b.Child("Backdrop", [](TemplateBuilder& c) {
-    c.Stretch();
-    Picture(c, "White", Color::FromBytes(0, 0, 0, 150), true);
-  });
-  b.Child("Content", [&](TemplateBuilder& content) {
-    content.Stretch();
-    content.Child("Panel", [&](TemplateBuilder& p) {
-      Place(p, {0.5f, 0.5f}, {0, 0}, {900, 1120});
-      Picture(p, "RoundedRect", Color::White(), true);
-      front_ui::SkinImage(p, "SELECTAREA_BG");
-      p.Child("IconBack", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -80}, {280, 280});
-        Picture(c, "RoundedRect", front_ui::kGreen);
-        c.Child("icon", [](TemplateBuilder& i) {
-          Place(i, {0.5f, 0.5f}, {0, 0}, {200, 200});
-          Picture(i, "", Color::White());
-        });
-        c.Child("Lock", [](TemplateBuilder& i) {
-          Place(i, {1, 0}, {30, -30}, {110, 110});
-          Picture(i, "Lock", front_ui::kInk);
-        });
+  front_ui::DialogFrame(b, {900, 1120}, [&](TemplateBuilder& p) {
+    p.Child("IconBack", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -80}, {280, 280});
+      Picture(c, "RoundedRect", front_ui::kGreen);
+      c.Child("icon", [](TemplateBuilder& i) {
+        Place(i, {0.5f, 0.5f}, {0, 0}, {200, 200});
+        Picture(i, "", Color::White());
       });
-      p.Child("txtGameName", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -400}, {820, 100});
-        Text(c, "", 64, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
+      c.Child("Lock", [](TemplateBuilder& i) {
+        Place(i, {1, 0}, {30, -30}, {110, 110});
+        Picture(i, "Lock", front_ui::kInk);
       });
-      p.Child("txtUnlockLevel", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -510}, {800, 180});
-        Text(c, "", 44, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
-      });
-      p.Child("Row", [&](TemplateBuilder& row) {
-        Place(row, {0.5f, 0}, {0, 250}, {800, 150});
-        row.Child("unlockObject", [&](TemplateBuilder& c) {
-          c.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0.5f}).AnchoredPosition({-261, 0}).Size({263, 140});
-          Picture(c, "RoundedRect", front_ui::kGold, true);
-          front_ui::OnClick<V>(c, [unlock](V& v) { (v.*unlock)(); });
-          c.Child("Coin", [](TemplateBuilder& i) {
-            Place(i, {0, 0.5f}, {16, 0}, {84, 84});
-            Picture(i, "Coin", Color::White());
-          });
-          c.Child("txtUnlockCoin", [](TemplateBuilder& t) {
-            t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({104, 0}).Size({-114, 0});
-            Text(t, "0", 54, Color::White(), engine::Alignment::MiddleLeft);
-          });
+    });
+    p.Child("txtGameName", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -400}, {820, 100});
+      Text(c, "", 64, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("txtUnlockLevel", [](TemplateBuilder& c) {
+      Place(c, {0.5f, 1}, {0, -510}, {800, 180});
+      Text(c, "", 44, front_ui::kInk);
+      front_ui::SkinText(c, "normal_text");
+    });
+    p.Child("Row", [&](TemplateBuilder& row) {
+      Place(row, {0.5f, 0}, {0, 250}, {800, 150});
+      row.Child("unlockObject", [&](TemplateBuilder& c) {
+        c.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0.5f}).AnchoredPosition({-261, 0}).Size({263, 140});
+        Picture(c, "RoundedRect", front_ui::kGold, true);
+        front_ui::OnClick<V>(c, [unlock](V& v) { (v.*unlock)(); });
+        c.Child("Coin", [](TemplateBuilder& i) {
+          Place(i, {0, 0.5f}, {16, 0}, {84, 84});
+          Picture(i, "Coin", Color::White());
         });
-        row.Child("btnVideo", [&](TemplateBuilder& c) {
-          c.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0.5f}).AnchoredPosition({261, 0}).Size({263, 140});
-          Picture(c, "RoundedRect", front_ui::kGreen, true);
-          front_ui::OnClick<V>(c, [](V& v) { v.OnBtnWatchVideoClicked(); });
-          c.Child("Play", [](TemplateBuilder& i) {
-            Place(i, {0, 0.5f}, {20, 0}, {64, 64});
-            Picture(i, "Play", Color::White());
-          });
-          c.Child("txtBtnVideo", [](TemplateBuilder& t) {
-            t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({90, 0}).Size({-100, 0});
-            Text(t, "", 48, Color::White(), engine::Alignment::MiddleLeft);
-          });
+        c.Child("txtUnlockCoin", [](TemplateBuilder& t) {
+          t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({104, 0}).Size({-114, 0});
+          Text(t, "0", 54, Color::White(), engine::Alignment::MiddleLeft);
         });
       });
-      p.Child("btnEnter", [&](TemplateBuilder& c) {
-        Place(c, {0.5f, 0}, {0, 80}, {520, 120});
-        front_ui::CaptionButton<V>(c, enterKey, front_ui::kBlue, [](V& v) { v.OnBtnEnterClicked(); });
+      row.Child("btnVideo", [&](TemplateBuilder& c) {
+        c.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Pivot({0.5f, 0.5f}).AnchoredPosition({261, 0}).Size({263, 140});
+        Picture(c, "RoundedRect", front_ui::kGreen, true);
+        front_ui::OnClick<V>(c, [](V& v) { v.OnBtnWatchVideoClicked(); });
+        c.Child("Play", [](TemplateBuilder& i) {
+          Place(i, {0, 0.5f}, {20, 0}, {64, 64});
+          Picture(i, "Play", Color::White());
+        });
+        c.Child("txtBtnVideo", [](TemplateBuilder& t) {
+          t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({90, 0}).Size({-100, 0});
+          Text(t, "", 48, Color::White(), engine::Alignment::MiddleLeft);
+        });
       });
-      p.Child("btnClose", [](TemplateBuilder& c) {
-        Place(c, {1, 1}, {-30, -30}, {90, 90});
-        Picture(c, "Cross", kMuted, true);
-        front_ui::OnClick<V>(c, [](V& v) { v.OnBtnCloseClicked(); });
-      });
+    });
+    p.Child("btnEnter", [&](TemplateBuilder& c) {
+      Place(c, {0.5f, 0}, {0, 80}, {520, 120});
+      front_ui::CaptionButton<V>(c, enterKey, front_ui::kBlue, [](V& v) { v.OnBtnEnterClicked(); });
+    });
+    p.Child("btnClose", [](TemplateBuilder& c) {
+      Place(c, {1, 1}, {-30, -30}, {90, 90});
+      Picture(c, "Cross", kMuted, true);
+      front_ui::OnClick<V>(c, [](V& v) { v.OnBtnCloseClicked(); });
     });
   });
   ViewTemplates::AddViewAnimation(b);
