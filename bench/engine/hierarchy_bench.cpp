@@ -44,6 +44,24 @@ void Grow(Tree& tree, Object* parent, int levels, int fanout, bool top, Make& ma
 
 Object* Mover(const Tree& tree, benchmark::State& state) { return state.range(2) == 0 ? tree.leaf : tree.branch; }
 
+// Each iteration turns the chosen object by a degree and makes the frame's draw list with
+// `draw`, which is what is timed.
+template <class Draw>
+void TurnAndDraw(benchmark::State& state, const Tree& tree, Draw draw) {
+  Object* mover = Mover(tree, state);
+  float angle = 0;
+  DrawList list;
+  for (auto _ : state) {
+    angle += 1;
+    mover->transform().SetLocalEulerAngles({0, 0, angle});
+    list.Clear();
+    draw(list);
+    benchmark::DoNotOptimize(list.Size());
+  }
+  state.counters["objects"] = tree.objects;
+  state.counters["commands"] = static_cast<double>(list.Size());
+}
+
 void BM_WorldDrawListNested(benchmark::State& state) {
   Runtime runtime;
   WorldSystem world(runtime, {1080, 1920});
@@ -64,18 +82,7 @@ void BM_WorldDrawListNested(benchmark::State& state) {
   };
   Grow(tree, root, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true, make);
   runtime.Step();
-  Object* mover = Mover(tree, state);
-  float angle = 0;
-  DrawList list;
-  for (auto _ : state) {
-    angle += 1;
-    mover->transform().SetLocalEulerAngles({0, 0, angle});
-    list.Clear();
-    world.Draw(list);
-    benchmark::DoNotOptimize(list.Size());
-  }
-  state.counters["objects"] = tree.objects;
-  state.counters["commands"] = static_cast<double>(list.Size());
+  TurnAndDraw(state, tree, [&](DrawList& list) { world.Draw(list); });
 }
 BENCHMARK(BM_WorldDrawListNested)
     ->Args({3, 10, 0})
@@ -101,19 +108,10 @@ void BM_UiDrawListNested(benchmark::State& state) {
   };
   Grow(tree, root, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true, make);
   runtime.Step();
-  Object* mover = Mover(tree, state);
-  float angle = 0;
-  DrawList list;
-  for (auto _ : state) {
-    angle += 1;
-    mover->transform().SetLocalEulerAngles({0, 0, angle});
-    list.Clear();
+  TurnAndDraw(state, tree, [&](DrawList& list) {
     ui.SettleLayout();
     ui.Draw(list);
-    benchmark::DoNotOptimize(list.Size());
-  }
-  state.counters["objects"] = tree.objects;
-  state.counters["commands"] = static_cast<double>(list.Size());
+  });
 }
 BENCHMARK(BM_UiDrawListNested)
     ->Args({3, 10, 0})
