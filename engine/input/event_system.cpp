@@ -146,7 +146,11 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
   std::erase_if(EnabledSystems(), [this](const Handle<EventSystem>& h) { return !h || h.Get() == this; });
   // Presses in progress end with the system: their objects get no more events.
-  pointers_.clear();
+  if (processing_) {
+    stopped_ = true;
+  } else {
+    pointers_.clear();
+  }
 }
 
 void EventSystem::OnDestroy() { OnDisable(); }
@@ -161,6 +165,10 @@ Object* EventSystem::TopHit(Vector2 screen, bool* isUI) const {
   return hits.empty() ? nullptr : hits.front().object.Get();
 }
 
+bool EventSystem::Deliver(Object* target, PointerEventKind kind, PointerEvent& event) {
+  return !stopped_ && ExecutePointerEvent(target, kind, event);
+}
+
 void EventSystem::UpdateHover(Pointer& p, Object* hit) {
   PointerEvent& e = p.data;
   std::vector<Handle<Object>> chain;
@@ -172,12 +180,12 @@ void EventSystem::UpdateHover(Pointer& p, Object* hit) {
   // the new chain, so every object crossed hears of it, also while pressed.
   const std::vector<Handle<Object>> old = e.hovered;
   for (const Handle<Object>& h : old) {
-    if (!contains(chain, h)) ExecutePointerEvent(h.Get(), PointerEventKind::Exit, e);
+    if (!contains(chain, h)) Deliver(h.Get(), PointerEventKind::Exit, e);
   }
   e.hovered = chain;
   e.pointerEnter = hit ? hit->handle() : Handle<Object>();
   for (const Handle<Object>& h : chain) {
-    if (!contains(old, h)) ExecutePointerEvent(h.Get(), PointerEventKind::Enter, e);
+    if (!contains(old, h)) Deliver(h.Get(), PointerEventKind::Enter, e);
   }
 }
 
@@ -208,7 +216,7 @@ void EventSystem::ProcessPress(Pointer& p, const Touch& t) {
   // An object that only listens for clicks takes the press too.
   if (press == nullptr) press = FindPointerHandlerTarget(hit, PointerEventKind::Click);
   e.pointerPress = press ? press->handle() : Handle<Object>();
-  if (handlesDown) ExecutePointerEvent(press, PointerEventKind::Down, e);
+  if (handlesDown) Deliver(press, PointerEventKind::Down, e);
 }
 
 void EventSystem::ProcessMove(Pointer& p) {
@@ -221,18 +229,18 @@ void EventSystem::ProcessMove(Pointer& p) {
   Object* drag = e.pointerDrag.Get();
   if (drag == nullptr) return;
   if (!e.dragging && Vector2::Distance(e.position, e.pressPosition) >= dragThreshold) {
-    ExecutePointerEvent(drag, PointerEventKind::BeginDrag, e);
+    Deliver(drag, PointerEventKind::BeginDrag, e);
     e.dragging = true;
     // A drag of another object (a list scrolled from one of its buttons) takes the press over.
     if (Object* press = e.pointerPress.Get(); press != drag) {
-      if (press != nullptr) ExecutePointerEvent(press, PointerEventKind::Up, e);
+      if (press != nullptr) Deliver(press, PointerEventKind::Up, e);
       e.eligibleForClick = false;
       e.pointerPress.Reset();
       e.rawPointerPress.Reset();
     }
   }
   if (e.dragging && e.IsPointerMoving() && e.pointerDrag) {
-    ExecutePointerEvent(e.pointerDrag.Get(), PointerEventKind::Drag, e);
+    Deliver(e.pointerDrag.Get(), PointerEventKind::Drag, e);
   }
 }
 
@@ -240,20 +248,20 @@ void EventSystem::ProcessRelease(Pointer& p) {
   PointerEvent& e = p.data;
   Object* hit = e.pointerCurrentRaycast.Get();
   if (Object* press = e.pointerPress.Get()) {
-    ExecutePointerEvent(press, PointerEventKind::Up, e);
+    Deliver(press, PointerEventKind::Up, e);
     Object* clickTarget = FindPointerHandlerTarget(hit, PointerEventKind::Click);
     if (e.eligibleForClick && clickTarget == press) {
       const double now = Time::unscaledTime();
       e.clickCount = now - e.clickTime < kMultiClickSeconds ? e.clickCount + 1 : 1;
       e.clickTime = now;
-      ExecutePointerEvent(press, PointerEventKind::Click, e);
+      Deliver(press, PointerEventKind::Click, e);
     }
   }
   if (e.dragging) {
     if (Object* drop = FindPointerHandlerTarget(hit, PointerEventKind::Drop)) {
-      ExecutePointerEvent(drop, PointerEventKind::Drop, e);
+      Deliver(drop, PointerEventKind::Drop, e);
     }
-    if (Object* drag = e.pointerDrag.Get()) ExecutePointerEvent(drag, PointerEventKind::EndDrag, e);
+    if (Object* drag = e.pointerDrag.Get()) Deliver(drag, PointerEventKind::EndDrag, e);
   }
   e.eligibleForClick = false;
   e.pointerPress.Reset();
@@ -266,13 +274,23 @@ void EventSystem::ProcessRelease(Pointer& p) {
 
 void EventSystem::Process() {
   std::erase_if(pointers_, [](const auto& entry) { return entry.second.released; });
+  processing_ = true;
+  stopped_ = false;
+  ProcessTouches();
+  processing_ = false;
+  if (stopped_) pointers_.clear();
+}
+
+void EventSystem::ProcessTouches() {
   const Input& input = Input::Instance();
   for (const Touch& t : input.Touches()) {
+    if (stopped_) return;
     auto it = pointers_.find(t.fingerId);
     if (t.phase == TouchPhase::Began || it == pointers_.end()) {
       Pointer& p = pointers_[t.fingerId];
       p.released = false;
       ProcessPress(p, t);
+      if (stopped_) return;
       if (t.phase == TouchPhase::Began) continue;
       it = pointers_.find(t.fingerId);
     }
@@ -280,6 +298,7 @@ void EventSystem::Process() {
     p.data.position = t.position;
     p.data.delta = t.deltaPosition;
     ProcessMove(p);
+    if (stopped_) return;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       ProcessRelease(p);
       p.released = true;
@@ -287,6 +306,7 @@ void EventSystem::Process() {
   }
   // A pointer whose touch vanished without ending (the input was reset) is let go.
   for (auto& [id, p] : pointers_) {
+    if (stopped_) return;
     if (!p.released && input.FindTouch(id) == nullptr) {
       ProcessRelease(p);
       p.released = true;

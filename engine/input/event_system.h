@@ -79,6 +79,9 @@ class EventSystem : public Component {
     bool released = false;
     bool overUI = false;
   };
+  void ProcessTouches();
+  // Delivers the event unless a handler has stopped this system during this Process.
+  bool Deliver(Object* target, PointerEventKind kind, PointerEvent& event);
   void ProcessPress(Pointer& p, const Touch& t);
   void ProcessMove(Pointer& p);
   void ProcessRelease(Pointer& p);
@@ -87,6 +90,10 @@ class EventSystem : public Component {
 
   std::map<int, Pointer> pointers_;
   Handle<Object> selected_;
+  // While Process runs, a handler may disable or destroy this system (a click that switches
+  // scenes): the pointers it is walking are then let go when it returns, not under its feet.
+  bool processing_ = false;
+  bool stopped_ = false;
 };
 
 // Finds the object (the start or an ancestor) that handles `kind`.

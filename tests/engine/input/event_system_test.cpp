@@ -105,6 +105,37 @@ TEST_F(EventSystemTest, APressMovedInTheSameFramePressesWhatLayUnderThePress) {
   EXPECT_THAT(journal, ElementsAre("a.enter", "a.down", "a.exit", "b.enter", "a.up", "b.exit"));
 }
 
+// A click whose handler takes the event system down (a button that switches scenes, whose
+// event system belongs to the old scene) ends the system's frame there: the rest of the press
+// is dropped, no later touch of the frame is handled, and nothing reaches freed pointers.
+TEST_F(EventSystemTest, AHandlerThatDestroysTheEventSystemEndsItsFrameThere) {
+  for (const bool destroy : {true, false}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+    journal.clear();
+    Object* button = Area("button", 0, 0, 100, 100);
+    Note(button);
+    Object* other = Area("other", 200, 0, 300, 100);
+    Note(other);
+    button->GetComponent<PointerListener>()->onPointerClick = [&](PointerEvent&) {
+      journal.push_back("button.click");
+      if (destroy) {
+        Object::DestroyNow(&system->object());
+      } else {
+        system->object().SetActive(false);
+      }
+    };
+    driver.Down({50, 50});
+    Input::Instance().FingerDown(1, {250, 50});
+    driver.Up();
+    EXPECT_THAT(journal, ElementsAre("button.enter", "button.down", "button.up", "button.click"));
+    runtime.Step();
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    Input::Instance().Reset();
+    hitSource.entries.clear();
+    system = Object::Create("EventSystem")->AddComponent<EventSystem>();
+  }
+}
+
 TEST_F(EventSystemTest, EnterWhilePressedForEachObjectCrossed) {
   Object* a = Area("a", 0, 0, 100, 100);
   Object* b = Area("b", 100, 0, 200, 100);

@@ -91,9 +91,7 @@ void DotLineGeneratorController::SaveLevel() {
   ShowToast(result, true);
 }
 
-// The scenes switch after this frame: the click that asks for it is still being delivered by the
-// scene's own event system, which the switch destroys.
-void DotLineGeneratorController::PreviewLevel() { engine::Scenes::LoadAsync(DotLineLevelPreviewController::kSceneName, true); }
+void DotLineGeneratorController::PreviewLevel() { engine::Scenes::Load(DotLineLevelPreviewController::kSceneName); }
 
 void DotLineGeneratorController::ShowToast(const std::string& text, bool autoHide) {
   if (toast == nullptr || text.empty()) return;
@@ -220,7 +218,7 @@ void DotLineLevelPreviewController::BuildSettingPanel() {
   ToolButton(settingPanel, "btnOrderCancel", "Cancel", {140, -120}, this, [](P& c) { c.CancelOrder(); });
 }
 
-void DotLineLevelPreviewController::Back() { engine::Scenes::LoadAsync(DotLineGeneratorController::kSceneName, true); }
+void DotLineLevelPreviewController::Back() { engine::Scenes::Load(DotLineGeneratorController::kSceneName); }
 
 void DotLineLevelPreviewController::ChangeLevelData(int index) {
   if (dotLineGame == nullptr) return;

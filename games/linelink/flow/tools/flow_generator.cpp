@@ -293,8 +293,7 @@ void Generator::save() {
 
 void Generator::onStopGen() { stopGen = true; }
 
-// After this frame: the click is still being delivered by the scene's own event system.
-void Generator::onReset() { engine::Scenes::LoadAsync(kSceneName, true); }
+void Generator::onReset() { engine::Scenes::Load(kSceneName); }
 
 void Generator::SetButtons(bool usable, engine::Button* except) {
   for (engine::Button* b : {saveBtn.Get(), writeBtn.Get(), editBtn.Get(), generateBtn.Get(), validateBtn.Get()}) {

@@ -105,9 +105,7 @@ void GeneratorController::SaveLevel() {
   ShowToast("关卡保存成功");
 }
 
-// The scenes switch after this frame: the click that asks for it is still being delivered by the
-// scene's own event system, which the switch destroys.
-void GeneratorController::PreviewLevel() { engine::Scenes::LoadAsync(NumberLinkPreviewController::kSceneName, true); }
+void GeneratorController::PreviewLevel() { engine::Scenes::Load(NumberLinkPreviewController::kSceneName); }
 
 void GeneratorController::HideToast() {
   if (toastText != nullptr) toastText->object().SetActive(false);
@@ -232,7 +230,7 @@ void NumberLinkPreviewController::CloseSetting() {
   if (settingPanel != nullptr) settingPanel->SetActive(false);
 }
 
-void NumberLinkPreviewController::Back() { engine::Scenes::LoadAsync(GeneratorController::kSceneName, true); }
+void NumberLinkPreviewController::Back() { engine::Scenes::Load(GeneratorController::kSceneName); }
 
 void NumberLinkPreviewController::OnGameSuccess() {
   if (textToast == nullptr) return;
