@@ -6,6 +6,16 @@
 #include "data/content/game_content_manager.h"
 #include "engine/io/data_folder.h"
 
+kit::Parsed<OneStroke::OneStrokeLevelData> OneStrokeLevelStore::ParseLevel(const kit::LevelSource& source) {
+  using Parsed = kit::Parsed<OneStroke::OneStrokeLevelData>;
+  if (source.json == nullptr) return Parsed::Refuse("the level is no JSON record");
+  std::string error;
+  std::optional<OneStroke::OneStrokeLevelData> level = OneStroke::ParseLevelRecord(source.json->dump(), &error);
+  if (!level) return Parsed::Refuse(error);
+  if (std::string why = OneStroke::CheckLevel(*level); !why.empty()) return Parsed::Refuse(why);
+  return {std::move(level), ""};
+}
+
 std::shared_ptr<const OneStroke::OneStrokeChapterData> OneStrokeLevelStore::GetChapter(int chapterIndex) {
   auto parse = [chapterIndex](const std::string& text) -> std::any {
     std::string error;

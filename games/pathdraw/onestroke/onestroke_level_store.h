@@ -1,17 +1,26 @@
-// OneStrokeLevelStore: the one-stroke game's chapters. A section's pack is one JSON chapter,
-// read once per run through the content store; a level is looked up by its number. The level
-// designer's chapter files live in the data folder under "OneStroke/", one per chapter
-// ("OneStrokeChapterData_3.json"), written through a temporary file and a rename.
+// OneStrokeLevelStore: the one-stroke game's level loader and its chapters. A section's pack is
+// one JSON chapter ({"chapterIndex": n, "levels": [...]}). The kit's checked loader reads it when
+// the section is first needed and checks every level record (ranges, links, the stored steps
+// replayed to a win); an unplayable level sends the player back to the section list. The
+// controller then takes the level by its number from the chapter as the content store keeps it,
+// read with its node table in the order of the text's keys (the kit's JSON has them sorted).
+// The level designer's chapter files live in the data folder under "OneStroke/", one per
+// chapter ("OneStrokeChapterData_3.json"), written through a temporary file and a rename.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "games/kit/checked_loader.h"
 #include "games/pathdraw/onestroke/model/onestroke_level.h"
 
-class OneStrokeLevelStore {
+class OneStrokeLevelStore : public kit::CheckedLoader<OneStrokeLevelStore, OneStroke::OneStrokeLevelData> {
  public:
+  static constexpr GameType kType = GameType::ONESTROKE;
+  static constexpr const char* kLevelName = "one-stroke";
+  static kit::Parsed<OneStroke::OneStrokeLevelData> ParseLevel(const kit::LevelSource& source);
+
   static inline const std::string CHAPTER_DATA_FILE_NAME = "OneStrokeChapterData_";
   static inline const std::string CHAPTER_DATA_FILE_SUFIX = ".json";
   // In the data folder, not the working directory.

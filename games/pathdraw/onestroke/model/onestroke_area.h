@@ -5,15 +5,12 @@
 
 #include <vector>
 
+#include "games/kit/model/geometry.h"
 #include "games/pathdraw/onestroke/model/onestroke_node.h"
 
 namespace OneStroke {
 
-struct Vec2 {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const Vec2&, const Vec2&) = default;
-};
+using Vec2 = kit::Vec2;
 
 class OneStrokeAreaUtils {
  public:

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
+
+#include "games/kit/model/random.h"
 
 #include "games/pathdraw/onestroke/model/onestroke_level.h"
 
@@ -24,16 +25,16 @@ struct GeneratorSpec {
   int minBranches = 0;      // nodes with three or more lines at least (a plain path is no puzzle)
 };
 
-// The seeded source of the generator: the same numbers on every machine.
+// The generator's draws from the kit's seeded source: the same numbers on every machine.
 class GeneratorRandom {
  public:
-  explicit GeneratorRandom(std::uint32_t seed) : engine_(seed) {}
+  explicit GeneratorRandom(std::uint32_t seed) : random_(seed) {}
   // 0 .. n - 1.
-  int Below(int n) { return n <= 1 ? 0 : static_cast<int>(engine_() % static_cast<std::uint32_t>(n)); }
+  int Below(int n) { return n <= 1 ? 0 : random_.Int(0, n); }
   bool Chance(int percent) { return Below(100) < percent; }
 
  private:
-  std::mt19937 engine_;
+  kit::Random random_;
 };
 
 // One level of the spec, numbered `levelIndex`; nothing when this try did not meet the spec

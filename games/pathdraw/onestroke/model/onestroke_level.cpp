@@ -186,6 +186,20 @@ std::optional<OneStrokeChapterData> ParseChapter(std::string_view text, std::str
   return chapter;
 }
 
+std::optional<OneStrokeLevelData> ParseLevelRecord(std::string_view text, std::string* error) {
+  Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    if (error) *error = "the level record is not JSON";
+    return std::nullopt;
+  }
+  try {
+    return ReadLevel(doc, 0);
+  } catch (const std::runtime_error& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
 std::string WriteChapter(const OneStrokeChapterData& chapter) {
   std::string text = "{\"chapterIndex\":" + std::to_string(chapter.chapterIndex) + ",\"levels\":";
   if (!chapter.levels) return text + "null}\n";

@@ -48,6 +48,9 @@ std::string CheckLevel(const OneStrokeLevelData& level);
 // The levels are not checked here (see CheckLevel): the designer opens what it saved.
 std::optional<OneStrokeChapterData> ParseChapter(std::string_view text, std::string* error = nullptr);
 
+// One level record of a chapter, as JSON text ({"nodes": ..., "steps": ..., "levelIndex": ...}).
+std::optional<OneStrokeLevelData> ParseLevelRecord(std::string_view text, std::string* error = nullptr);
+
 // The chapter text: keys in record order, missing lists as null, one level a line.
 std::string WriteChapter(const OneStrokeChapterData& chapter);
 

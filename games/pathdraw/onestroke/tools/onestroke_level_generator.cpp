@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_line.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/tool_widgets.h"
 #include "games/pathdraw/onestroke/onestroke_level_store.h"
 #include "games/pathdraw/onestroke/onestroke_sprites.h"
 
@@ -222,11 +223,11 @@ namespace {
 
 engine::InputField* Field(engine::Object* parent, const std::string& name, const std::string& caption,
                           engine::Vector2 position) {
-  engine::Object* row = GameStage::Box(name + "Row", parent, position, {480, 110}, Color::Clear());
-  GameStage::Label(row, caption, 40, kInk)->alignment = engine::Alignment::MiddleLeft;
-  engine::Object* box = GameStage::Box(name, row, {-110, 0}, {220, 100}, Color::FromBytes(235, 235, 240), "RoundedRect",
+  engine::Object* row = kit::Box(name + "Row", parent, position, {480, 110}, Color::Clear());
+  kit::Label(row, caption, 40, kInk)->alignment = engine::Alignment::MiddleLeft;
+  engine::Object* box = kit::Box(name, row, {-110, 0}, {220, 100}, Color::FromBytes(235, 235, 240), "RoundedRect",
                                        {1, 0.5f});
-  engine::UIText* text = GameStage::Label(box, "", 48, Color::FromBytes(30, 30, 30));
+  engine::UIText* text = kit::Label(box, "", 48, Color::FromBytes(30, 30, 30));
   auto* field = box->AddComponent<engine::InputField>();
   field->textComponent = text;
   field->contentType = engine::InputField::ContentType::IntegerNumber;
@@ -234,7 +235,7 @@ engine::InputField* Field(engine::Object* parent, const std::string& name, const
   return field;
 }
 
-void BuildScene() {
+void BuildDesignerScene() {
   OneStrokeSprites::Register();
   GameStage::EnsureEventSystem();
   engine::WorldCamera* camera = GameStage::MakeMainCamera(Color::FromBytes(238, 240, 244));
@@ -244,7 +245,7 @@ void BuildScene() {
   auto* generator = holder->AddComponent<OneStrokeLevelGenerator>();
   generator->area = OneStroke::OneStrokeAreaUtils(kBoardSize, kBoardSize, {0, 0});
 
-  engine::Object* board = GameStage::Box("GameArea", canvas, {0, 300}, {kBoardSize, kBoardSize}, Color::White());
+  engine::Object* board = kit::Box("GameArea", canvas, {0, 300}, {kBoardSize, kBoardSize}, Color::White());
   generator->nodeLinesPanel = UiObject("nodeLinesPanel", board, {0, 0}, {kBoardSize, kBoardSize});
   generator->nodesPanel = UiObject("nodesPanel", board, {0, 0}, {kBoardSize, kBoardSize});
   const float nodeSize = generator->area.getNodeWidth();
@@ -264,18 +265,18 @@ void BuildScene() {
     // The node's own rectangle takes the press.
     node->AddComponent<engine::UIImage>()->color = Color::Clear();
     engine::Object* number = UiObject("index", node, {0, -nodeSize * 0.62f}, {nodeSize, nodeSize * 0.4f});
-    view->index = GameStage::Label(number, std::to_string(k), 26, kInk);
+    view->index = kit::Label(number, std::to_string(k), 26, kInk);
     number->rectTransform()->SetAnchoredPosition({0, -nodeSize * 0.62f});
     generator->nodeControllers.emplace(k, view);
   }
 
-  engine::Object* title = GameStage::Box("Title", canvas, {0, 880}, {1000, 100}, Color::Clear());
-  generator->level = GameStage::Label(title, "", 52, kInk);
+  engine::Object* title = kit::Box("Title", canvas, {0, 880}, {1000, 100}, Color::Clear());
+  generator->level = kit::Label(title, "", 52, kInk);
   generator->input1 = Field(canvas, "input1", "输入1", {-260, -330});
   generator->input2 = Field(canvas, "input2", "输入2", {260, -330});
 
   using G = OneStrokeLevelGenerator;
-  using GameStage::ToolButton;
+  using kit::ToolButton;
   ToolButton(canvas, "btnLoad", "加载", {-375, -470}, generator, [](G& g) { g.load(); });
   generator->directionButton = &ToolButton(canvas, "btnDirection", "方向", {-125, -470}, generator, [](G& g) { g.setDirection(); })->object();
   generator->triggerButton = &ToolButton(canvas, "btnTrigger", "触发", {125, -470}, generator, [](G& g) { g.setTrigger(); })->object();
@@ -283,11 +284,11 @@ void BuildScene() {
   generator->undoButton = &ToolButton(canvas, "btnUndo", "撤销", {-250, -600}, generator, [](G& g) { g.unDo(); })->object();
   ToolButton(canvas, "btnClear", "清除", {0, -600}, generator, [](G& g) { g.clear(); });
   ToolButton(canvas, "btnSave", "保存", {250, -600}, generator, [](G& g) { g.save(); });
-  generator->toast = GameStage::ToolToast(canvas, {0, -730});
+  generator->toast = kit::ToolToast(canvas, {0, -730});
   generator->toast->object().SetActive(true);
   generator->Sync();
 }
 
 }  // namespace
 
-void OneStrokeLevelGenerator::RegisterScene() { engine::Scenes::Register(kSceneName, BuildScene); }
+void OneStrokeLevelGenerator::BuildScene() { BuildDesignerScene(); }

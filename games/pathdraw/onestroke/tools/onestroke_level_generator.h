@@ -88,7 +88,8 @@ class OneStrokeLevelGenerator : public engine::Component {
   // Shows the designer's state: title, toast, buttons, node pictures, lines.
   void Sync();
 
-  static void RegisterScene();
+  // Builds the designer's scene (the game's module registers it under kSceneName).
+  static void BuildScene();
 
  private:
   void showToast(const std::string& message);
