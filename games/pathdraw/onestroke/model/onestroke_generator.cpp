@@ -44,13 +44,6 @@ bool SegmentsClash(Place a, Place b, Place c, Place d) {
   return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
 }
 
-// A segment between two places passes through a third place's centre.
-bool PassesThroughPlace(Place a, Place b) {
-  const int dx = std::abs(b.column - a.column);
-  const int dy = std::abs(b.row - a.row);
-  return std::gcd(dx, dy) > 1;
-}
-
 struct Walk {
   std::vector<int> presses;                          // every press, the start first
   std::vector<std::pair<int, int>> pairs;            // the pairs joined so far (each once)
@@ -84,14 +77,17 @@ bool Press(OneStrokeDesigner& designer, int node) {
 }  // namespace
 
 std::optional<OneStrokeLevelData> GenerateLevel(const GeneratorSpec& spec, int levelIndex, GeneratorRandom& random) {
-  const int span = std::clamp(spec.span, 2, kNodeCount);
-  const int low = (kNodeCount - span) / 2;
+  const int stride = std::clamp(spec.stride, 1, 2);
+  const int span = std::clamp(spec.span, 2, (kNodeCount - 1) / stride + 1);
+  const int extent = (span - 1) * stride + 1;  // places from the first used one to the last
+  const int low = (kNodeCount - extent) / 2;
   std::vector<int> region;
-  for (int row = low; row < low + span; ++row) {
-    for (int column = low; column < low + span; ++column) region.push_back(row * kNodeCount + column);
+  for (int row = low; row < low + extent; row += stride) {
+    for (int column = low; column < low + extent; column += stride) region.push_back(row * kNodeCount + column);
   }
   auto inRegion = [&](int column, int row) {
-    return column >= low && column < low + span && row >= low && row < low + span;
+    return column >= low && column < low + extent && row >= low && row < low + extent && (column - low) % stride == 0 &&
+           (row - low) % stride == 0;
   };
 
   // Special places first: wormhole pairs far enough apart to be worth a jump, and triggers.
@@ -110,7 +106,7 @@ std::optional<OneStrokeLevelData> GenerateLevel(const GeneratorSpec& spec, int l
     taken.push_back(a);
     const int b = freePlace([&](int p) {
       const Place pa = PlaceOf(a), pb = PlaceOf(p);
-      return std::abs(pa.column - pb.column) + std::abs(pa.row - pb.row) >= 3;
+      return std::abs(pa.column - pb.column) + std::abs(pa.row - pb.row) >= 3 * stride;
     });
     if (b < 0) return std::nullopt;
     taken.push_back(b);
@@ -153,11 +149,12 @@ std::optional<OneStrokeLevelData> GenerateLevel(const GeneratorSpec& spec, int l
     };
     std::vector<Candidate> candidates;
     auto consider = [&](int dx, int dy, int baseWeight) {
-      const int column = here.column + dx, row = here.row + dy;
+      const int column = here.column + dx * stride, row = here.row + dy * stride;
       if (!inRegion(column, row)) return;
       const int target = row * kNodeCount + column;
       if (currentNode != nullptr && currentNode->wormHoleIndex == target) return;
-      if (PassesThroughPlace(here, PlaceOf(target))) return;
+      // No used place may lie on the line (with a stride, the places between are never used).
+      if (std::gcd(std::abs(dx), std::abs(dy)) > 1) return;
       const std::string key = OneStrokeNodeLines::getNodeLinesString(current, target);
       auto known = lineCounts.find(key);
       int weight = baseWeight;
@@ -302,13 +299,15 @@ GeneratorSpec SectionSpec(int section, int level, int count) {
       // Plain figures; parallel lines from the middle of the section on.
       spec.lines = level == 0 ? 3 : grow(4, 13);
       spec.span = level < 10 ? 3 : (level < 20 ? 4 : 5);
+      spec.stride = 2;
       spec.parallel = level >= 12 ? (level == 12 ? 1 : 1 + level % 2) : 0;
       spec.minBranches = level < 2 ? 0 : std::min(1 + level / 6, 4);
       break;
     case 2:
       // One-way lines from the first level on, with parallel lines.
       spec.lines = level == 0 ? 5 : grow(7, 18);
-      spec.span = level < 8 ? 4 : (level < 20 ? 5 : 6);
+      spec.span = level < 8 ? 4 : (level < 20 ? 5 : 7);
+      spec.stride = level < 20 ? 2 : 1;
       spec.oneWay = level == 0 ? 1 : 1 + level % 3 + level / 10;
       spec.parallel = level < 3 ? 0 : level % 2;
       spec.knightMoves = level >= 20;
@@ -317,7 +316,8 @@ GeneratorSpec SectionSpec(int section, int level, int count) {
     case 3:
       // Wormholes from the first level on, with one-way and parallel lines.
       spec.lines = level == 0 ? 6 : grow(8, 20);
-      spec.span = level < 8 ? 5 : 6;
+      spec.span = level < 12 ? 5 : (level < 22 ? 7 : 8);
+      spec.stride = level < 12 ? 2 : 1;
       spec.wormHoles = level < 18 ? 1 : 1 + level % 2;
       spec.oneWay = level < 3 ? 0 : level % 3;
       spec.parallel = level < 3 ? 0 : (level + 1) % 2;
@@ -327,7 +327,8 @@ GeneratorSpec SectionSpec(int section, int level, int count) {
     default:
       // Triggers from the first level on, then everything together on the full board.
       spec.lines = level == 0 ? 6 : grow(10, 26);
-      spec.span = level < 6 ? 5 : (level < 18 ? 6 : 7);
+      spec.span = level < 6 ? 5 : (level < 18 ? 7 : 9);
+      spec.stride = level < 6 ? 2 : 1;
       spec.triggers = level < 15 ? 1 : 1 + level % 2;
       spec.oneWay = level == 0 ? 1 : 2 + level % 3;
       spec.wormHoles = level < 5 ? 0 : level % 2;

@@ -16,7 +16,8 @@ namespace OneStroke {
 
 struct GeneratorSpec {
   int lines = 6;            // lines of the walk
-  int span = 5;             // the walk stays in a span x span square in the board's middle
+  int span = 5;             // the walk stays in a span x span square of places in the board's middle
+  int stride = 1;           // 2: only every other place is used, so a small figure fills the board
   int parallel = 0;         // pairs that must carry two or more lines
   int oneWay = 0;           // pairs to turn into one-way lines
   int wormHoles = 0;        // wormhole pairs to use
