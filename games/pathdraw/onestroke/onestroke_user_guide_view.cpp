@@ -15,6 +15,7 @@
 #include "engine/motion/state_animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -304,6 +305,8 @@ void BuildView(TemplateBuilder& b) {
           }
         });
         pages.With<engine::UIImage>([](engine::UIImage& i) { i.color = Color::Clear(); });
+        // The pages beside the current one stay hidden.
+        pages.With<engine::Mask>([](engine::Mask& m) { m.showMaskGraphic = false; });
         pages.Do([](engine::Object& o) {
           auto* scroll = o.AddComponent<engine::ScrollRect>();
           scroll->vertical = false;
