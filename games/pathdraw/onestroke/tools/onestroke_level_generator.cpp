@@ -245,7 +245,7 @@ void BuildDesignerScene() {
   auto* generator = holder->AddComponent<OneStrokeLevelGenerator>();
   generator->area = OneStroke::OneStrokeAreaUtils(kBoardSize, kBoardSize, {0, 0});
 
-  engine::Object* board = kit::Box("GameArea", canvas, {0, 300}, {kBoardSize, kBoardSize}, Color::White());
+  engine::Object* board = kit::Box("GameArea", canvas, {0, 300}, {kBoardSize, kBoardSize}, Color::FromBytes(205, 212, 228));
   generator->nodeLinesPanel = UiObject("nodeLinesPanel", board, {0, 0}, {kBoardSize, kBoardSize});
   generator->nodesPanel = UiObject("nodesPanel", board, {0, 0}, {kBoardSize, kBoardSize});
   const float nodeSize = generator->area.getNodeWidth();

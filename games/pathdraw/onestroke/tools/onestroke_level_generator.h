@@ -74,6 +74,7 @@ class OneStrokeLevelGenerator : public engine::Component {
   static OneStrokeLevelGenerator* instance();
 
   void OnWake() override;
+  void OnStart() override { Sync(); }
   void OnDestroy() override;
 
   void load();
