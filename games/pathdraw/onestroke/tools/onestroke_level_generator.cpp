@@ -274,6 +274,9 @@ void BuildDesignerScene() {
   generator->level = kit::Label(title, "", 52, kInk);
   generator->input1 = Field(canvas, "input1", "输入1", {-260, -330});
   generator->input2 = Field(canvas, "input2", "输入2", {260, -330});
+  // The fields open on chapter 1, level 0, ready for a load.
+  generator->input1->SetTextWithoutNotify("1");
+  generator->input2->SetTextWithoutNotify("0");
 
   using G = OneStrokeLevelGenerator;
   using kit::ToolButton;

@@ -23,6 +23,7 @@ class OneStrokeDesignerScene : public gameview_test::ToolSceneFixture {
   }
   // Clicks a field and types into it, as the author does.
   void Type(const char* field, const std::string& text) {
+    engine::Object::Find(field)->GetComponent<engine::InputField>()->SetText("");
     ASSERT_TRUE(driver.Tap(field));
     engine::Input::Instance().TypeText(text);
     runtime.Step();
@@ -42,6 +43,7 @@ class OneStrokeDesignerScene : public gameview_test::ToolSceneFixture {
 
 TEST_F(OneStrokeDesignerScene, DesignsALevelThatTheGameLoadsAndItsStepsWin) {
   EXPECT_EQ(designer->level->text, "请先加载关卡");
+  EXPECT_EQ(designer->input1->text(), "1") << "the fields open on chapter 1, level 0";
   Nodes({40});
   EXPECT_EQ(designer->toast->text, "请先设置加载的关卡");
 
