@@ -16,8 +16,10 @@ namespace {
 
 using onestroke_test::Controller;
 
-class OneStrokeScene : public gameview_test::GameViewFixture {
+class OneStrokeScene : public gameview_test::GameViewFixture, public ::testing::WithParamInterface<engine::Vector2> {
  protected:
+  OneStrokeScene() : GameViewFixture(GetParam()) {}
+  std::string Size() const { return std::to_string(static_cast<int>(GetParam().x)); }
   void SetUp() override {
     OneStrokeLevelStore::ResetShared();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
@@ -64,10 +66,12 @@ class OneStrokeScene : public gameview_test::GameViewFixture {
   int completions = 0;
 };
 
-TEST_F(OneStrokeScene, AWormHoleJumpOnScreenAndItsUndo) {
+TEST_P(OneStrokeScene, AWormHoleJumpOnScreenAndItsUndo) {
   const auto [section, level] = FirstLevelWith([](const OneStroke::RuleFlags& f) { return f.hasWormHole; });
   Start(section, level);
   ASSERT_TRUE(Controller() && Controller()->HasLevel());
+  EXPECT_TRUE(onestroke_test::RulePagesOpen()) << "the wormhole page opens on the first wormhole level";
+  Shot("ONESTROKE_rules_wormhole_" + Size());
   onestroke_test::CloseRulePages(driver);
   const std::vector<int>& steps = Board().successSteps();
   std::size_t jump = 1;
@@ -78,16 +82,18 @@ TEST_F(OneStrokeScene, AWormHoleJumpOnScreenAndItsUndo) {
   EXPECT_EQ(Board().CurrentNode(), steps[jump]) << "the stroke stands on the partner of the wormhole entered";
   EXPECT_TRUE(Controller()->nodeControllers.at(steps[jump])->IsPulsing());
   runtime.Step();
-  Shot("ONESTROKE_wormhole_540");
+  Shot("ONESTROKE_wormhole_" + Size());
   Send(UIEventType::UI_Game_Undo);
   EXPECT_EQ(Board().CurrentNode(), steps[jump - 1]);
   EXPECT_FALSE(Board().FindLines(steps[jump - 1], Board().NodeToTouch(static_cast<int>(jump)))->noPath);
 }
 
-TEST_F(OneStrokeScene, ATriggerTurnsTheArrowsOnScreen) {
+TEST_P(OneStrokeScene, ATriggerTurnsTheArrowsOnScreen) {
   const auto [section, level] = FirstLevelWith([](const OneStroke::RuleFlags& f) { return f.hasTriggerHole; });
   Start(section, level);
   ASSERT_TRUE(Controller() && Controller()->HasLevel());
+  EXPECT_TRUE(onestroke_test::RulePagesOpen());
+  Shot("ONESTROKE_rules_trigger_" + Size());
   onestroke_test::CloseRulePages(driver);
   const std::vector<int>& steps = Board().successSteps();
   std::size_t entry = 1;
@@ -112,14 +118,14 @@ TEST_F(OneStrokeScene, ATriggerTurnsTheArrowsOnScreen) {
     EXPECT_NEAR(turned, 180.0f, 0.5f) << view->object().name();
   }
   runtime.Step();
-  Shot("ONESTROKE_trigger_540");
+  Shot("ONESTROKE_trigger_" + Size());
   Send(UIEventType::UI_Game_Undo);
   for (const auto& [view, before] : arrows) {
     EXPECT_NEAR(view->arrow->object().transform().localEulerAngles().z, before, 0.5f) << "undo turns it back";
   }
 }
 
-TEST_F(OneStrokeScene, TheHintWalksTheSolutionAndAfterTheWinAcceptsNoNode) {
+TEST_P(OneStrokeScene, TheHintWalksTheSolutionAndAfterTheWinAcceptsNoNode) {
   Start(1, 5);
   ASSERT_TRUE(Controller() && Controller()->HasLevel());
   onestroke_test::CloseRulePages(driver);
@@ -141,7 +147,7 @@ TEST_F(OneStrokeScene, TheHintWalksTheSolutionAndAfterTheWinAcceptsNoNode) {
   EXPECT_EQ(completions, before + 1) << "LevelComplete once";
 }
 
-TEST_F(OneStrokeScene, TheGuideLevelAcceptsOnlyTheNextNodeUntilSkipped) {
+TEST_P(OneStrokeScene, TheGuideLevelAcceptsOnlyTheNextNodeUntilSkipped) {
   Start(1, 0);
   ASSERT_TRUE(Controller() && Controller()->HasLevel());
   ASSERT_TRUE(Board().guide().isInGuideLevel());
@@ -156,7 +162,7 @@ TEST_F(OneStrokeScene, TheGuideLevelAcceptsOnlyTheNextNodeUntilSkipped) {
   EXPECT_TRUE(Controller()->nodeControllers.at(steps[0])->IsPulsing()) << "now the stroke's node";
 }
 
-TEST_F(OneStrokeScene, RulePagesOpenInPageOrderMarkTheirKeysAndCloseWhenAllAreSeen) {
+TEST_P(OneStrokeScene, RulePagesOpenInPageOrderMarkTheirKeysAndCloseWhenAllAreSeen) {
   const auto [section, level] =
       FirstLevelWith([](const OneStroke::RuleFlags& f) { return f.hasMoreThanOneLine && f.hasDirectionLine; });
   Start(section, level);
@@ -167,7 +173,7 @@ TEST_F(OneStrokeScene, RulePagesOpenInPageOrderMarkTheirKeysAndCloseWhenAllAreSe
   EXPECT_TRUE(PrefsStore::Get<bool>(OneStroke::KEY_GUIDE_SHOWN_MORETHANONELINE));
   EXPECT_FALSE(PrefsStore::Get<bool>(OneStroke::KEY_GUIDE_SHOWN_DIRECTION));
   StepSeconds(0.6);
-  Shot("ONESTROKE_rules_540");
+  Shot("ONESTROKE_rules_" + Size());
   const auto sent = Sent("guidePopUp");
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().at("from"), "OneStroke_1");
@@ -175,6 +181,7 @@ TEST_F(OneStrokeScene, RulePagesOpenInPageOrderMarkTheirKeysAndCloseWhenAllAreSe
   StepSeconds(1.0);
   EXPECT_EQ(view->pageView->CurrentPageIndex(), 1);
   EXPECT_TRUE(PrefsStore::Get<bool>(OneStroke::KEY_GUIDE_SHOWN_DIRECTION));
+  Shot("ONESTROKE_rules_oneway_" + Size());
   EXPECT_TRUE(onestroke_test::RulePagesOpen());
   ASSERT_TRUE(Tap("CanvasRoot/OnestrokeUserGuideView/Content/Panel/btnClose"));
   StepSeconds(1.0);
@@ -184,7 +191,7 @@ TEST_F(OneStrokeScene, RulePagesOpenInPageOrderMarkTheirKeysAndCloseWhenAllAreSe
   EXPECT_FALSE(onestroke_test::RulePagesOpen());
 }
 
-TEST_F(OneStrokeScene, ALevelTheChapterLacksGoesBackToTheSectionList) {
+TEST_P(OneStrokeScene, ALevelTheChapterLacksGoesBackToTheSectionList) {
   Start(1, 0);
   ASSERT_TRUE(Controller() && Controller()->HasLevel());
   const int before = backToSections;
@@ -193,5 +200,7 @@ TEST_F(OneStrokeScene, ALevelTheChapterLacksGoesBackToTheSectionList) {
   StepSeconds(0.2);
   EXPECT_EQ(backToSections, before + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OneStrokeScene, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
 
 }  // namespace
