@@ -16,6 +16,8 @@
 #include "app/views/context_manager.h"
 #include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
+#include "data/content/level_loader.h"
+#include "data/content/level_manager.h"
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
@@ -315,9 +317,8 @@ int GameData::CountCompletedExtendSections(GameType gameType) {
 
 bool GameData::NeedsGuide(GameType gameType) {
   if (GetGameCompletedLevels(gameType) <= 0) return true;
-  const PlayerHooks& hooks = PlayerHooks::Get();
-  if (hooks.numberLinkNeedsGuide && hooks.numberLinkNeedsGuide()) return true;
-  return hooks.dotLineNeedsGuide && hooks.dotLineNeedsGuide();
+  ILevelLoader* loader = LevelManager::FindLoader(gameType);
+  return loader != nullptr && loader->NeedsGuide();
 }
 
 void GameData::SetLastPlayGame(GameType gameType) {

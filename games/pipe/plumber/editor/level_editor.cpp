@@ -426,9 +426,9 @@ void BuildEditorScene() {
 
 }  // namespace
 
-void RegisterPlumberEditor() {
+void BuildPlumberEditorScene() {
   RegisterPlumberContent();
-  engine::Scenes::Register(kEditorScene, [] { BuildEditorScene(); });
+  BuildEditorScene();
 }
 
 }  // namespace Plumber
