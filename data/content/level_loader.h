@@ -12,7 +12,7 @@
 
 #include "app/base/debug_log.h"
 #include "app/core/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"

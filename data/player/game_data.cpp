@@ -11,7 +11,7 @@
 #include "app/base/analytics_manager.h"
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "app/views/context_manager.h"
 #include "app/views/scene_manager.h"
