@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "games/linelink/numberlink/model/generator.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/plumber_levels/level_plans.h"
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 
 namespace plumber_levels {
 

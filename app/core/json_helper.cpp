@@ -1,9 +1,9 @@
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 
 #include <thread>
 #include <unordered_map>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 #include "engine/base/worker_pool.h"
 
 namespace {
@@ -65,5 +65,5 @@ size_t JsonHelper::CacheSize() {
 void JsonHelper::RunOnWorker(std::function<void()> job) { Workers().Submit(std::move(job)); }
 
 void JsonHelper::LogAsyncError(const JsonError& error) {
-  DebugLog::LogError(fmt::format("JsonHelper.FromJsonAsync: {}", error.what()));
+  CoreLog::LogError(fmt::format("JsonHelper.FromJsonAsync: {}", error.what()));
 }

@@ -49,7 +49,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "app/base/json_codec.h"
+#include "app/core/json_codec.h"
 
 class JsonHelper {
  public:

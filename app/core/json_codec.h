@@ -30,8 +30,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/enum_names.h"
-#include "app/base/json_fields.h"
-#include "app/base/json_fwd.h"
+#include "app/core/json_fields.h"
+#include "app/core/json_fwd.h"
 #include "engine/base/strings.h"
 #include "engine/time/date_time.h"
 
