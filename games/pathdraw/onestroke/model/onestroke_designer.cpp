@@ -527,29 +527,30 @@ void OneStrokeDesigner::setNodeType(int node, int type) {
   setAsUnselectedNode(node);
 }
 
+namespace {
+
+// The picture of a node view of the given type; `plain` for a node of the normal type.
+DesignerSprite TypeSprite(int nodeType, DesignerSprite plain) {
+  switch (nodeType) {
+    case OnstrokeGeneratorNodeView::NODE_TYPE_WORMHOLE: return DesignerSprite::WormHole;
+    case OnstrokeGeneratorNodeView::NODE_TYPE_TRIGGER: return DesignerSprite::Trigger;
+    default: return plain;
+  }
+}
+
+}  // namespace
+
 void OneStrokeDesigner::setAsUnselectedNode(int node) {
   if (!IsNodePlace(node)) return;
   auto& view = views_[static_cast<std::size_t>(node)];
   view.isStartNode = false;
-  switch (view.nodeType) {
-    case OnstrokeGeneratorNodeView::NODE_TYPE_WORMHOLE: view.sprite = DesignerSprite::WormHole; break;
-    case OnstrokeGeneratorNodeView::NODE_TYPE_TRIGGER: view.sprite = DesignerSprite::Trigger; break;
-    default: view.sprite = DesignerSprite::Unselected; break;
-  }
+  view.sprite = TypeSprite(view.nodeType, DesignerSprite::Unselected);
 }
 
 void OneStrokeDesigner::setAsSelectedNode(int node) {
   if (!IsNodePlace(node)) return;
   auto& view = views_[static_cast<std::size_t>(node)];
-  if (view.isStartNode) {
-    view.sprite = DesignerSprite::Start;
-    return;
-  }
-  switch (view.nodeType) {
-    case OnstrokeGeneratorNodeView::NODE_TYPE_WORMHOLE: view.sprite = DesignerSprite::WormHole; break;
-    case OnstrokeGeneratorNodeView::NODE_TYPE_TRIGGER: view.sprite = DesignerSprite::Trigger; break;
-    default: view.sprite = DesignerSprite::Normal; break;
-  }
+  view.sprite = view.isStartNode ? DesignerSprite::Start : TypeSprite(view.nodeType, DesignerSprite::Normal);
 }
 
 void OneStrokeDesigner::setAsStartNode(int node) {

@@ -9,18 +9,13 @@ std::string OneStrokeNodeLines::getNodeLinesString(int nodeIndex1, int nodeIndex
   return std::to_string(std::min(nodeIndex1, nodeIndex2)) + "-" + std::to_string(std::max(nodeIndex1, nodeIndex2));
 }
 
-void OneStrokeNodeLines::setLines(int a, int b, int count) {
-  twoWay = true;
-  lineCount = count;
-  nodeIndex1 = a;
-  nodeIndex2 = b;
-  createLines(a, b, count, false);
-}
+void OneStrokeNodeLines::setLines(int a, int b, int count) { Set(a, b, count, true, false); }
 
-void OneStrokeNodeLines::setOneDirectionLines(int a, int b, int count, bool purple) {
-  twoWay = false;
+void OneStrokeNodeLines::setOneDirectionLines(int a, int b, int count, bool purple) { Set(a, b, count, false, purple); }
+
+void OneStrokeNodeLines::Set(int a, int b, int count, bool bothWays, bool purple) {
+  twoWay = bothWays;
   lineCount = count;
-  isPurple = purple;
   nodeIndex1 = a;
   nodeIndex2 = b;
   createLines(a, b, count, purple);

@@ -40,6 +40,9 @@ struct OneStrokeNodeLines {
   bool ShowsArrow() const { return !twoWay; }
 
   friend bool operator==(const OneStrokeNodeLines&, const OneStrokeNodeLines&) = default;
+
+ private:
+  void Set(int a, int b, int count, bool bothWays, bool purple);
 };
 
 }  // namespace OneStroke
