@@ -142,6 +142,8 @@ TEST_P(OneStrokeScene, TheHintWalksTheSolutionAndAfterTheWinAcceptsNoNode) {
   const int before = completions;
   DrawSteps(steps.size());
   EXPECT_TRUE(Board().IsWon());
+  runtime.Step();
+  Shot("ONESTROKE_won_" + Size());
   for (const auto& [index, view] : Controller()->nodeControllers) EXPECT_FALSE(Controller()->canGoToIndex(index)) << index;
   StepSeconds(0.5);
   EXPECT_EQ(completions, before + 1) << "LevelComplete once";
