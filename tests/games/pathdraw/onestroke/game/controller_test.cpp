@@ -4,6 +4,7 @@
 #include "app/base/ui_event_center.h"
 #include "app/widgets/page_view.h"
 #include "data/player/prefs_store.h"
+#include "engine/ui/image.h"
 #include "engine/world/renderers.h"
 #include "games/pathdraw/onestroke/model/onestroke_rule_pages.h"
 #include "games/pathdraw/onestroke/onestroke_level_store.h"
@@ -179,6 +180,12 @@ TEST_P(OneStrokeScene, RulePagesOpenInPageOrderMarkTheirKeysAndCloseWhenAllAreSe
   const auto sent = Sent("guidePopUp");
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().at("from"), "OneStroke_1");
+  // Swiping to the trigger page of a level without triggers shows it and stores nothing.
+  view->pageView->pageTo(2);
+  runtime.Step();
+  EXPECT_EQ(view->pageIndexIndicators[2]->color, OnestrokeUserGuideView::parseColorStr(OneStroke::COLOR_SELECTED));
+  EXPECT_EQ(view->pageIndexIndicators[0]->color, OnestrokeUserGuideView::parseColorStr(OneStroke::COLOR_UNSELECTED));
+  EXPECT_FALSE(PrefsStore::Get<bool>(OneStroke::KEY_GUIDE_SHOWN_TRIGGERHOLE));
   ASSERT_TRUE(Tap("CanvasRoot/OnestrokeUserGuideView/Content/Panel/btnClose"));
   StepSeconds(1.0);
   EXPECT_EQ(view->pageView->CurrentPageIndex(), 1);
