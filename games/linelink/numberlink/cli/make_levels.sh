@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Writes the four number-link sections under content/levels/ with numberlink_levelgen and fixed
-# seeds, so a run gives the committed files again. Usage: tools/numberlinkgen/make_levels.sh [build folder]
+# seeds, so a run gives the committed files again. Usage: games/linelink/numberlink/cli/make_levels.sh [build folder]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-gen=${1:-build}/tools/numberlinkgen/numberlink_levelgen
+cd "$(dirname "$0")/../../../.."
+gen=${1:-build}/games/linelink/numberlink/cli/numberlink_levelgen
 # section: "size:numbers" rows, five levels each, from 5x5 to 10x10. More numbers on the same
 # board make a longer chain of reasoning.
 declare -A rows=(

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "games/pipe/plumber/model/pipe_recording.h"
-#include "tools/plumber_levels/level_plans.h"
+#include "games/pipe/plumber/cli/level_plans.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(PlumberLevels, CommittedPacksAreTheToolsOutput) {
     const auto file = std::filesystem::path(COGMERE_SOURCE_DIR) / "content" / "levels" /
                       ("plumber_" + std::to_string(section) + ".json");
     EXPECT_EQ(plumber_levels::SectionText(*data), ReadFile(file))
-        << file << " differs: run build/tools/plumber_levels/plumber_levels from the repository root";
+        << file << " differs: run build/games/pipe/plumber/cli/plumber_levels from the repository root";
   }
   std::filesystem::remove_all(scratch);
 }

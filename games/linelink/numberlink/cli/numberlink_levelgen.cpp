@@ -5,61 +5,32 @@
 //   numberlink_levelgen --size 7 [--points 0] [--count 6] [--seed 1] [--double 40] [--extra 25]
 //                       [--tries 200] [--out file] [--quiet]
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "app/core/json_helper.h"
+#include "games/kit/cli/cli_args.h"
 #include "games/linelink/numberlink/model/generator.h"
 
-namespace {
-
-int Usage() {
-  std::fprintf(stderr,
-               "usage: numberlink_levelgen --size N [--points P] [--count C] [--seed S] [--double PCT] "
-               "[--extra PCT] [--tries T] [--out FILE] [--quiet]\n");
-  return 2;
-}
-
-bool ParseInt(const char* text, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == '\0';
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  long size = 0, points = 0, count = 1, seed = 1, doubles = 40, extra = 25, tries = 200;
-  std::string out;
-  bool quiet = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--quiet") {
-      quiet = true;
-      continue;
-    }
-    if (i + 1 >= argc) return Usage();
-    const char* value = argv[++i];
-    long* target = arg == "--size"     ? &size
-                   : arg == "--points" ? &points
-                   : arg == "--count"  ? &count
-                   : arg == "--seed"   ? &seed
-                   : arg == "--double" ? &doubles
-                   : arg == "--extra"  ? &extra
-                   : arg == "--tries"  ? &tries
-                                       : nullptr;
-    if (arg == "--out") {
-      out = value;
-    } else if (target == nullptr || !ParseInt(value, *target)) {
-      return Usage();
-    }
-  }
-  if (size < NumberLink::kMinBoardSize || size > NumberLink::kMaxBoardSize || points < 0 || count < 1 || tries < 1) {
-    return Usage();
-  }
+  kit::cli::Args args("numberlink_levelgen", "Number-link levels from a fixed seed, appended to a level list.");
+  args.Int("size", 0, NumberLink::kMinBoardSize, NumberLink::kMaxBoardSize, "board size", true);
+  args.Int("points", 0, 0, 1000, "numbers to place (0: as many as fit)");
+  args.Int("count", 1, 1, 1000, "levels");
+  args.Int("seed", 1, 0, 0x7fffffffL, "random seed");
+  args.Int("double", 40, 0, 100, "percent of double links kept");
+  args.Int("extra", 25, 0, 100, "percent of extra numbers kept");
+  args.Int("tries", 200, 1, 1000000, "boards tried per level");
+  args.Text("out", "", "level-list file to append to (printed when none)");
+  args.Flag("quiet", "no line per level");
+  if (!args.Parse(argc, argv)) return args.Fail();
+  const long size = args.GetInt("size"), points = args.GetInt("points"), count = args.GetInt("count");
+  const long seed = args.GetInt("seed"), doubles = args.GetInt("double"), extra = args.GetInt("extra");
+  const long tries = args.GetInt("tries");
+  const std::string& out = args.GetText("out");
+  const bool quiet = args.GetFlag("quiet");
 
   NumberLink::NumberLinkLevelList list;
   if (!out.empty()) {
@@ -100,10 +71,9 @@ int main(int argc, char** argv) {
   if (out.empty()) {
     std::cout << text << "\n";
   } else {
-    std::ofstream file(out, std::ios::trunc);
-    file << text;
-    if (!file) {
-      std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    std::string error;
+    if (!kit::cli::WriteOutput(out, text, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
   }

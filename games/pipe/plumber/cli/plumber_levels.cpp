@@ -2,34 +2,28 @@
 // Makes the four pipe sections with the editor's model and writes them as
 // DIR/plumber_<section>.json (DIR defaults to content/levels). The same seed gives the same
 // files; the committed packs were made with the default seed.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 
-#include "tools/plumber_levels/level_plans.h"
+#include "app/core/core_log.h"
+#include "games/kit/cli/cli_args.h"
+#include "games/pipe/plumber/cli/level_plans.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-  fs::path out = "content/levels";
-  std::uint64_t seed = plumber_levels::kDefaultSeed;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else if (arg == "--seed" && i + 1 < argc) {
-      seed = std::strtoull(argv[++i], nullptr, 10);
-    } else {
-      std::cerr << "usage: plumber_levels [--out DIR] [--seed N]\n";
-      return 2;
-    }
-  }
-  const fs::path scratch = fs::temp_directory_path() / ("plumber_levels_" + std::to_string(::getpid()));
+  kit::cli::Args args("plumber_levels", "Makes the four pipe sections with the editor's model.");
+  args.Text("out", "content/levels", "folder of the section files");
+  args.Int("seed", static_cast<long>(plumber_levels::kDefaultSeed), 0, 0x7fffffffL, "random seed");
+  if (!args.Parse(argc, argv)) return args.Fail();
+  // The editor's model narrates every step it takes; the tool reports what it made instead.
+  CoreLog::SetGate(+[] { return false; });
+  const fs::path out = args.GetText("out");
+  const auto seed = static_cast<std::uint64_t>(args.GetInt("seed"));
+  const fs::path scratch = fs::temp_directory_path() / ("plumber_levels_" + std::to_string(std::random_device{}()));
   fs::create_directories(scratch);
   fs::create_directories(out);
   int status = 0;
@@ -42,7 +36,11 @@ int main(int argc, char** argv) {
       break;
     }
     const fs::path file = out / ("plumber_" + std::to_string(section) + ".json");
-    std::ofstream(file, std::ios::binary) << plumber_levels::SectionText(*data);
+    if (!kit::cli::WriteOutput(file, plumber_levels::SectionText(*data), error)) {
+      std::cerr << error << "\n";
+      status = 1;
+      break;
+    }
     std::cout << file.string() << ": " << data->Levels.size() << " levels\n";
   }
   std::error_code ec;

@@ -9,27 +9,14 @@
 // Levels of a section cycle through the modes Classic, Mirror, Puzzle; the section sets how
 // many lines and moves a level has.
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <string>
 
+#include "games/kit/cli/cli_args.h"
 #include "games/linelink/dotline/model/dotline_autoplay.h"
 #include "games/linelink/dotline/model/dotline_game.h"
 #include "games/linelink/dotline/model/dotline_generator.h"
 
 namespace {
-
-int Usage() {
-  std::fprintf(stderr, "usage: dotline_levelgen --section 1..4 [--count C] [--seed S] --out FILE\n");
-  return 2;
-}
-
-bool ParseInt(const char* text, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == '\0';
-}
 
 // Replays the hints from the level's start with the game's rules: true when they win it.
 bool Replays(const DotLine::DotLineLevel& level) {
@@ -53,18 +40,14 @@ bool Replays(const DotLine::DotLineLevel& level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long section = 0, count = 30, seed = 1;
-  std::string out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--out") {
-      out = argv[i + 1];
-      continue;
-    }
-    long* target = arg == "--section" ? &section : arg == "--count" ? &count : arg == "--seed" ? &seed : nullptr;
-    if (!target || !ParseInt(argv[i + 1], *target)) return Usage();
-  }
-  if (argc % 2 == 0 || section < 1 || section > 4 || count < 1 || count > 50 || out.empty()) return Usage();
+  kit::cli::Args args("dotline_levelgen", "Dot-line levels of one section from a fixed seed.");
+  args.Int("section", 0, 1, 4, "section", true);
+  args.Int("count", 30, 1, 50, "levels");
+  args.Int("seed", 1, 0, 0x7fffffffL, "random seed");
+  args.Text("out", "", "level-list file", true);
+  if (!args.Parse(argc, argv)) return args.Fail();
+  const long section = args.GetInt("section"), count = args.GetInt("count"), seed = args.GetInt("seed");
+  const std::string& out = args.GetText("out");
 
   std::mt19937 rng(static_cast<std::uint32_t>(seed));
   const DotLine::BoardLayout layout = DotLine::GameScreenLayout();
@@ -90,10 +73,9 @@ int main(int argc, char** argv) {
     }
     levels.push_back(*level);
   }
-  std::ofstream file(out, std::ios::binary);
-  file << DotLine::WriteLevelList(levels);
-  if (!file) {
-    std::fprintf(stderr, "dotline_levelgen: cannot write %s\n", out.c_str());
+  std::string error;
+  if (!kit::cli::WriteOutput(out, DotLine::WriteLevelList(levels), error)) {
+    std::fprintf(stderr, "dotline_levelgen: %s\n", error.c_str());
     return 1;
   }
   std::printf("%zu levels written to %s\n", levels.size(), out.c_str());

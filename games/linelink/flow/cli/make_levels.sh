@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Writes the four flow sections under content/levels/ with flow_levelgen and fixed seeds, so a
-# run gives the committed files again. Usage: tools/flowgen/make_levels.sh [build folder]
+# run gives the committed files again. Usage: games/linelink/flow/cli/make_levels.sh [build folder]
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-gen=${1:-build}/tools/flowgen/flow_levelgen
+cd "$(dirname "$0")/../../../.."
+gen=${1:-build}/games/linelink/flow/cli/flow_levelgen
 # section: "size:pairs" rows, six levels each, from 5x5 to 9x9. More pairs on the same board
 # make shorter lines, which is easier to see through.
 declare -A rows=(

@@ -1,4 +1,4 @@
-#include "tools/plumber_levels/level_plans.h"
+#include "games/pipe/plumber/cli/level_plans.h"
 
 #include "app/core/json_helper.h"
 
