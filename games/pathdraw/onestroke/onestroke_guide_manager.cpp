@@ -3,20 +3,21 @@
 #include "engine/core/object.h"
 #include "engine/world/renderers.h"
 #include "frontend/shell/guide_hand.h"
+#include "games/pathdraw/onestroke/onestroke_sprites.h"
 
 OneStrokeGuideManager* OneStrokeGuideManager::Create(engine::Object* parent, float handSize) {
   engine::Object* root = engine::Object::Create("OneStrokeGuideManager", parent);
   auto* guide = root->AddComponent<OneStrokeGuideManager>();
   engine::Object* hand = engine::Object::Create("GuideHand", root);
   auto* sprite = hand->AddComponent<engine::WorldSprite>();
-  sprite->sprite = "Circle";
+  sprite->sprite = OneStrokeSprites::kHand;
   sprite->color = engine::Color{1, 1, 1, 0};
   sprite->sortingOrder = 50;
   const float natural = sprite->spriteSize().x > 0 ? sprite->spriteSize().x : 1.0f;
   hand->transform().SetLocalScale({handSize / natural, handSize / natural, 1});
   guide->guideHand = hand->AddComponent<GuideHand>();
-  guide->guideHand->fingerNormal = "Circle";
-  guide->guideHand->fingerClick = "Ring";
+  guide->guideHand->fingerNormal = OneStrokeSprites::kHand;
+  guide->guideHand->fingerClick = OneStrokeSprites::kHandPressed;
   guide->guideHand->HideHand();
   return guide;
 }

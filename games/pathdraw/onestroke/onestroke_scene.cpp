@@ -23,7 +23,7 @@ void Build() {
   controller->nodeLinesPanel = lines;
   controller->nodesPanel = nodes;
   controller->pointer = holder->AddComponent<kit::BoardPointer>();
-  controller->guide = OneStrokeGuideManager::Create(board, 0.9f);
+  controller->guide = OneStrokeGuideManager::Create(board, 1.4f);
   controller->guide->nodeWorldPosition = [h = controller->HandleAs<OneStrokeLevelLoader>()](int node) {
     OneStrokeLevelLoader* c = h.Get();
     return c ? c->NodeWorldPosition(node) : engine::Vector3{};

@@ -84,6 +84,16 @@ void Register() {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
     c.FillPolygon({{w * 0.1f, h * 0.1f}, {w * 0.95f, h * 0.5f}, {w * 0.1f, h * 0.9f}, {w * 0.35f, h * 0.5f}}, White());
   });
+  Add(kHand, 64, [](PictureCanvas& c) {
+    const float u = c.Unit();
+    c.FillCircle(c.Center(), u * 0.45f, Color{1, 1, 1, 0.45f});
+    c.Ring(c.Center(), u * 0.45f, u * 0.05f, White());
+  });
+  Add(kHandPressed, 64, [](PictureCanvas& c) {
+    const float u = c.Unit();
+    c.FillCircle(c.Center(), u * 0.36f, Color{1, 1, 1, 0.6f});
+    c.Ring(c.Center(), u * 0.46f, u * 0.07f, White());
+  });
   Add(kFinger, 64, [](PictureCanvas& c) {
     const float u = c.Unit();
     c.FillCircle(c.Center(), u * 0.45f, Color{1, 1, 1, 0.35f});

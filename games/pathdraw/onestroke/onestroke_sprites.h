@@ -14,6 +14,9 @@ inline constexpr const char* kTriggerStart = "onestroke_node_trigger_start";
 inline constexpr const char* kPulse = "onestroke_node_pulse";
 inline constexpr const char* kArrow = "onestroke_arrow";
 inline constexpr const char* kFinger = "onestroke_finger";
+// The guide's fingertip, see-through so the node under it stays visible, and its press.
+inline constexpr const char* kHand = "onestroke_hand";
+inline constexpr const char* kHandPressed = "onestroke_hand_pressed";
 // The designer's picture of a node place that is not in the figure.
 inline constexpr const char* kUnselected = "onestroke_node_unselected";
 

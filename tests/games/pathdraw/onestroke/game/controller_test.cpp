@@ -154,6 +154,8 @@ TEST_P(OneStrokeScene, TheGuideLevelAcceptsOnlyTheNextNodeUntilSkipped) {
   Start(1, 0);
   ASSERT_TRUE(Controller() && Controller()->HasLevel());
   ASSERT_TRUE(Board().guide().isInGuideLevel());
+  StepSeconds(0.3);  // the hand taps the first node
+  Shot("ONESTROKE_guide_" + Size());
   const std::vector<int>& steps = Board().successSteps();
   driver.TapAt(Controller()->NodeScreenPoint(steps[1]));
   EXPECT_TRUE(Board().steps().empty());
