@@ -6,13 +6,12 @@
 // shapes, -1 draws a shape per level. --pieces A-B grows the piece count from A to B over the
 // chapter. The generator's passes are bounded: a count a shape cannot reach ends the run with
 // the reason and a failing exit status, and nothing is written.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <climits>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "games/kit/cli/cli_args.h"
 #include "games/shapes/blocks/model/blocks_generator.h"
 #include "games/shapes/blocks/model/blocks_tools.h"
 
@@ -27,6 +26,7 @@ struct Options {
   int chapter = 1;
   std::string out;
 };
+
 
 bool ParseShapes(const std::string& text, std::vector<int>* shapes) {
   shapes->clear();
@@ -56,43 +56,30 @@ bool ParsePieces(const std::string& text, int* low, int* high) {
   return true;
 }
 
-int Usage(const char* why) {
-  std::cerr << "blocks_levelgen: " << why << "\n"
-            << "usage: blocks_levelgen --shape all|-1|0..10[,..] --pieces N|A-B --seed S --count C --chapter K --out FILE\n";
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  kit::cli::Args args("blocks_levelgen", "Writes a chapter of random block-fitting levels from a fixed seed.");
+  args.Text("shape", "all", "all, -1 (a shape drawn per level) or shapes 0 to 10 separated by commas");
+  args.Text("pieces", "4", "pieces per level: N, or A-B growing over the chapter (2 to 40)");
+  args.Int("seed", 1, 0, INT_MAX, "random seed");
+  args.Int("count", Blocks::kBatchSize, 1, 1000, "levels");
+  args.Int("chapter", 1, 0, INT_MAX, "the chapter's number");
+  args.Text("out", "", "output file", /*required=*/true);
+  if (!args.Parse(argc, argv)) return args.Fail();
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string flag = argv[i];
-    if (i + 1 >= argc) return Usage(("missing value for " + flag).c_str());
-    const std::string value = argv[++i];
-    if (flag == "--shape") {
-      if (!ParseShapes(value, &options.shapes)) return Usage("--shape takes all, -1 or shapes 0 to 10");
-    } else if (flag == "--pieces") {
-      if (!ParsePieces(value, &options.piecesLow, &options.piecesHigh)) return Usage("--pieces takes N or A-B, from 2 to 40");
-    } else if (flag == "--seed") {
-      const auto seed = Blocks::ReadWholeNumber(value);
-      if (!seed || *seed < 0) return Usage("--seed takes a whole number");
-      options.seed = static_cast<unsigned long long>(*seed);
-    } else if (flag == "--count") {
-      const auto count = Blocks::ReadWholeNumber(value);
-      if (!count || *count < 1 || *count > 1000) return Usage("--count takes 1 to 1000");
-      options.count = *count;
-    } else if (flag == "--chapter") {
-      const auto chapter = Blocks::ReadWholeNumber(value);
-      if (!chapter) return Usage("--chapter takes a whole number");
-      options.chapter = *chapter;
-    } else if (flag == "--out") {
-      options.out = value;
-    } else {
-      return Usage(("unknown option " + flag).c_str());
-    }
+  if (!ParseShapes(args.GetText("shape"), &options.shapes)) {
+    std::cerr << "blocks_levelgen: --shape takes all, -1 or shapes 0 to 10\n" << args.Usage();
+    return 2;
   }
-  if (options.out.empty()) return Usage("--out is required");
+  if (!ParsePieces(args.GetText("pieces"), &options.piecesLow, &options.piecesHigh)) {
+    std::cerr << "blocks_levelgen: --pieces takes N or A-B, from 2 to 40\n" << args.Usage();
+    return 2;
+  }
+  options.seed = static_cast<unsigned long long>(args.GetInt("seed"));
+  options.count = static_cast<int>(args.GetInt("count"));
+  options.chapter = static_cast<int>(args.GetInt("chapter"));
+  options.out = args.GetText("out");
 
   kit::Random random(options.seed);
   Blocks::BlocksLevelGenerator generator(random);
@@ -109,22 +96,9 @@ int main(int argc, char** argv) {
     }
     chapter.levels.push_back(std::move(batch.levels.front()));
   }
-
-  // Written beside the target and renamed over it, so a failed write leaves the old file.
-  const std::filesystem::path target(options.out);
-  const std::filesystem::path temporary = target.string() + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << Blocks::WriteChapter(chapter);
-    if (!file.flush()) {
-      std::cerr << "blocks_levelgen: cannot write " << temporary << "\n";
-      return 1;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::cerr << "blocks_levelgen: cannot rename " << temporary << ": " << error.message() << "\n";
+  std::string error;
+  if (!kit::cli::WriteOutput(options.out, Blocks::WriteChapter(chapter), error)) {
+    std::cerr << "blocks_levelgen: " << error << "\n";
     return 1;
   }
   std::cout << "blocks_levelgen: " << chapter.levels.size() << " levels to " << options.out << "\n";

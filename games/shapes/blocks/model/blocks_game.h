@@ -46,6 +46,8 @@ class BlocksGame {
   void init(const BlocksLevelData& level, int levelIndex, bool guideLevel);
 
   const CellGrid& WorkingGrid() const { return gameAreaCellsStatus_; }
+  // The level's own grid: the solution's piece index on every board cell.
+  const CellGrid& LevelGrid() const { return level_.getCellsStatus(); }
   int CellCount() const { return static_cast<int>(gameAreaCellsStatus_.size()); }
   // The pieces in selection order.
   const std::vector<BlocksPiece>& Pieces() const { return pieces_; }

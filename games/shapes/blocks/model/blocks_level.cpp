@@ -107,6 +107,14 @@ std::optional<BlocksLevelData> ReadLevelRecord(const nlohmann::json& record, std
   return level;
 }
 
+kit::Parsed<BlocksLevelData> ParseLevel(const kit::LevelSource& source) {
+  if (source.json == nullptr) return kit::Parsed<BlocksLevelData>::Refuse("the level is not a JSON record");
+  std::string reason;
+  auto level = ReadLevelRecord(*source.json, &reason);
+  if (!level) return kit::Parsed<BlocksLevelData>::Refuse(reason);
+  return {std::move(level), {}};
+}
+
 std::optional<BlocksChapterData> ParseChapter(std::string_view text, std::string* reason) {
   auto refuse = [&](std::string why) -> std::optional<BlocksChapterData> {
     if (reason) *reason = std::move(why);

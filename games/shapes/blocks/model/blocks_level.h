@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "games/kit/model/section_reader.h"
+
 namespace Blocks {
 
 // Cell values shared by the whole game.
@@ -104,6 +106,9 @@ std::string CheckLevel(const BlocksLevelData& level);
 // are still being drawn).
 std::optional<BlocksLevelData> ReadLevelRecord(const nlohmann::json& record, std::string* reason,
                                                bool playable = true);
+
+// One level of a section's pack (an element of its "levels"), read and checked for play.
+kit::Parsed<BlocksLevelData> ParseLevel(const kit::LevelSource& source);
 
 // Reads a chapter text ({"chapterIndex": n, "levels": [...]}) for the tools: nullopt and the
 // reason when the text is not a chapter or one of its levels is not a grid.

@@ -62,12 +62,12 @@ TEST(BlocksShippedLevelsTest, EveryLevelTilesItsBoardAndPlaysToOneWin) {
       pieceCounts.insert(pieces);
     }
     // Then the game's reader and rules.
-    std::string reason;
-    auto chapter = ParseChapter(text, &reason);
-    ASSERT_TRUE(chapter) << reason;
-    for (std::size_t i = 0; i < chapter->levels.size(); ++i) {
-      const BlocksLevelData& level = chapter->levels[i];
-      ASSERT_EQ(CheckLevel(level), "") << section << "/" << i;
+    const kit::SectionRead<BlocksLevelData> read = kit::ReadSection<BlocksLevelData>(PackFormat::JsonChapter, text, ParseLevel);
+    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.Count(), static_cast<int>(doc["levels"].size()));
+    for (int i = 0; i < read.Count(); ++i) {
+      ASSERT_NE(read.Get(i), nullptr) << section << "/" << i << ": " << read.Refusal(i);
+      const BlocksLevelData& level = *read.Get(i);
       kit::Random random(1);
       BlocksGame game(random);
       game.init(level, static_cast<int>(i), section == 1 && i == 0);
