@@ -2,13 +2,13 @@
 #include "games/kit/game_module.h"
 #include "games/shapes/blocks/blocks_level_store.h"
 #include "games/shapes/blocks/blocks_scene.h"
-
+#include "games/shapes/blocks/tools/blocks_tools_scene.h"
 
 games::GameModule MakeBlocksModule() {
   games::GameModule module;
   module.type = GameType::BLOCKS;
   module.makeLoader = &MakeBlocksLevelStore;
   module.buildScene = &BlocksScene::Build;
-
+  module.tools = {{BlocksToolsScene::kSceneName, &BlocksToolsScene::Build}};
   return module;
 }
