@@ -195,11 +195,16 @@ kit::Vec2 BlocksLevelLoader::PickUpPosition(const BlocksPieceController& piece, 
 }
 
 engine::Vector2 BlocksLevelLoader::ReleasePointFor(const BlocksPieceController& piece, engine::Vector2 press) const {
+  return ReleasePointFor(piece, press, piece.getPieceData().Correct());
+}
+
+engine::Vector2 BlocksLevelLoader::ReleasePointFor(const BlocksPieceController& piece, engine::Vector2 press,
+                                                   Blocks::CellIndex cell) const {
   engine::WorldCamera* camera = engine::WorldCamera::Main();
   if (camera == nullptr) return press;
   const kit::Vec2 touch = WorldToCanvas(camera->ScreenToWorld(press));
   const kit::Vec2 lifted = PickUpPosition(piece, touch);
-  const kit::Vec2 target = area.PiecePositionAt(piece.getPieceData().Correct(), piece.getPieceWidth());
+  const kit::Vec2 target = area.PiecePositionAt(cell, piece.getPieceWidth());
   return CanvasToScreen(touch + (target - lifted));
 }
 

@@ -59,6 +59,8 @@ class BlocksLevelLoader : public BaseGameController {
   // The screen point where a finger that picked the piece up at `press` must let go for the
   // piece to snap onto its solution place (autoplay, tests).
   engine::Vector2 ReleasePointFor(const BlocksPieceController& piece, engine::Vector2 press) const;
+  // The same for a drop with the box's bottom-left corner on `cell`.
+  engine::Vector2 ReleasePointFor(const BlocksPieceController& piece, engine::Vector2 press, Blocks::CellIndex cell) const;
   // The half width of the visible screen in canvas units.
   float ScreenHalfWidth() const;
 
