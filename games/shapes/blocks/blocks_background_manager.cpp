@@ -15,8 +15,7 @@ void BlocksBackgroundManager::setLevelData(const Blocks::CellGrid& grid, const B
     for (int c = 0; c < static_cast<int>(grid[r].size()); ++c) {
       if (grid[r][c] < Blocks::STATUS_TAKED_START) continue;
       const kit::Vec2 corner = area.getCellPosition({r, c});
-      BlocksCellController* tile = BlocksCellController::Create(
-          parent, {corner.x * kBlocksWorldPerCanvas, corner.y * kBlocksWorldPerCanvas, 0}, side, 0, /*fromCorner=*/true);
+      BlocksCellController* tile = BlocksCellController::Create(parent, BlocksWorld(corner), side, 0, /*fromCorner=*/true);
       tile->object().SetName("bg" + std::to_string(r) + "-" + std::to_string(c));
       tile->image->sprite = "White";
       tile->SetSide(side);

@@ -19,6 +19,11 @@ class WorldSprite;
 // units at the stage's camera.
 inline constexpr float kBlocksWorldPerCanvas = 0.01f;
 
+// A point in canvas units as a world point.
+inline engine::Vector3 BlocksWorld(kit::Vec2 canvas) {
+  return {canvas.x * kBlocksWorldPerCanvas, canvas.y * kBlocksWorldPerCanvas, 0};
+}
+
 engine::Color BlocksColor(Blocks::Rgba rgba);
 // BlocksColorUtil.Parse: "#RRGGBBAA" to a colour; opaque magenta for a text that is not one.
 engine::Color BlocksParseColor(std::string_view hexColor);

@@ -7,7 +7,6 @@
 #include "games/shapes/blocks/blocks_piece_controller.h"
 
 namespace {
-engine::Vector3 World(kit::Vec2 canvas) { return {canvas.x * kBlocksWorldPerCanvas, canvas.y * kBlocksWorldPerCanvas, 0}; }
 constexpr int kTargetOrder = 12;
 }  // namespace
 
@@ -24,7 +23,7 @@ void BlocksGuideManager::playAnim() {
                      s.y + c * static_cast<float>(d->correctRow) + static_cast<float>(d->rowCount) * 0.5f * c};
   const kit::Vec2 from =
       p->getSelectAreaStartPos() + kit::Vec2{0, static_cast<float>(d->rowCount) * 0.5f * c * p->getSelectAreaScale()};
-  guideHand->StartMoveAnimCoroutine({World(from), World(to)}, 1, 1);
+  guideHand->StartMoveAnimCoroutine({BlocksWorld(from), BlocksWorld(to)}, 1, 1);
 }
 
 void BlocksGuideManager::stopAnim() {
@@ -54,7 +53,7 @@ void BlocksGuideManager::Refresh() {
       if (d->cellsStatus[i][j] < Blocks::STATUS_TAKED_START) continue;
       const kit::Vec2 centre = s + kit::Vec2{c * 0.5f, c * 0.5f} +
                                kit::Vec2{c * static_cast<float>(j + d->correctColumn), c * static_cast<float>(i + d->correctRow)};
-      BlocksCellController* cell = BlocksCellController::Create(GuidePiecePanel ? GuidePiecePanel : &object(), World(centre),
+      BlocksCellController* cell = BlocksCellController::Create(GuidePiecePanel ? GuidePiecePanel : &object(), BlocksWorld(centre),
                                                                 c * kBlocksWorldPerCanvas, kTargetOrder);
       cell->setColor(colour);
       cell->animFade();

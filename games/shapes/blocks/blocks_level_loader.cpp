@@ -20,7 +20,6 @@ BlocksLevelLoader* BlocksLevelLoader::instance = nullptr;
 
 namespace {
 
-engine::Vector3 World(kit::Vec2 canvas) { return {canvas.x * kBlocksWorldPerCanvas, canvas.y * kBlocksWorldPerCanvas, 0}; }
 
 // What the shell covers of the reference screen, in canvas units: its top bar and the row of
 // buttons below the board.
@@ -148,7 +147,7 @@ void BlocksLevelLoader::BuildOutlines() {
     line->SetColor(BlocksParseColor(k == 0 ? "#c9d2e6ff" : "#8d96abff"));
     line->sortingOrder = kEdgeOrder;
     std::vector<engine::Vector3> world;
-    for (kit::Vec2 p : points) world.push_back(World(p));
+    for (kit::Vec2 p : points) world.push_back(BlocksWorld(p));
     line->SetPoints(std::move(world));
     edgeGameObjects.push_back(line);
   }
@@ -183,7 +182,7 @@ kit::Vec2 BlocksLevelLoader::WorldToCanvas(engine::Vector3 world) const {
 engine::Vector2 BlocksLevelLoader::CanvasToScreen(kit::Vec2 canvas) const {
   engine::WorldCamera* camera = engine::WorldCamera::Main();
   if (camera == nullptr) return {};
-  const engine::Vector3 s = camera->WorldToScreen(World(canvas));
+  const engine::Vector3 s = camera->WorldToScreen(BlocksWorld(canvas));
   return {s.x, s.y};
 }
 

@@ -7,10 +7,6 @@
 #include "games/shapes/blocks/blocks_cell_controller.h"
 #include "games/shapes/blocks/blocks_level_loader.h"
 
-namespace {
-engine::Vector3 World(kit::Vec2 canvas) { return {canvas.x * kBlocksWorldPerCanvas, canvas.y * kBlocksWorldPerCanvas, 0}; }
-}  // namespace
-
 void BlocksPieceController::setPieceData(const Blocks::BlocksPiece& data, BlocksLevelLoader* loader, float width, int index) {
   pieceData = data;
   levelLoader = loader;
@@ -33,7 +29,7 @@ void BlocksPieceController::setPieceData(const Blocks::BlocksPiece& data, Blocks
         shadowCells.back().push_back(nullptr);
         continue;
       }
-      const engine::Vector3 at = World({x0 + cw * static_cast<float>(c), cw / 2 + cw * static_cast<float>(r)});
+      const engine::Vector3 at = BlocksWorld({x0 + cw * static_cast<float>(c), cw / 2 + cw * static_cast<float>(r)});
       BlocksCellController* cell = BlocksCellController::Create(&object(), at, side, kBaseOrder + 1);
       cell->setColor(colour);
       cell->enableLight();
@@ -50,7 +46,7 @@ kit::Vec2 BlocksPieceController::LocalPosition() const {
   return {p.x / kBlocksWorldPerCanvas, p.y / kBlocksWorldPerCanvas};
 }
 
-void BlocksPieceController::SetLocalPosition(kit::Vec2 canvas) { object().transform().SetLocalPosition(World(canvas)); }
+void BlocksPieceController::SetLocalPosition(kit::Vec2 canvas) { object().transform().SetLocalPosition(BlocksWorld(canvas)); }
 
 float BlocksPieceController::Scale() const { return object().transform().localScale().x; }
 
@@ -100,7 +96,7 @@ void BlocksPieceController::ShowShadow(kit::Vec2 snappedPosition, const std::vec
   // The shadow's holder is a child of the piece: its place is relative to the piece, at scale 1
   // while the piece is dragged.
   const kit::Vec2 offset = (snappedPosition - LocalPosition()) / Scale();
-  shadowPiece->transform().SetLocalPosition(World(offset));
+  shadowPiece->transform().SetLocalPosition(BlocksWorld(offset));
   for (std::size_t r = 0; r < shadowCells.size(); ++r)
     for (std::size_t c = 0; c < shadowCells[r].size(); ++c)
       if (BlocksCellController* cell = shadowCells[r][c]) {
