@@ -135,14 +135,15 @@ void BlocksLevelLoader::BuildOutlines() {
     std::vector<kit::Vec2> points = outlines[k];
     if (points.size() <= 3) continue;
     for (kit::Vec2& p : points) p += start;
-    // The closed line starts and ends in the middle of an edge, so its joint is not a corner.
+    // The loop starts in the middle of an edge, so that its joint is not a corner; the line
+    // joins its last point back to the first, so the repeated end point goes.
     const kit::Vec2 a = (points[0] + points[points.size() - 2]) / 2;
     points.insert(points.begin(), a);
     points.pop_back();
-    points.push_back(a);
     engine::Object* o = engine::Object::Create("edge" + std::to_string(k), &object());
     auto* line = o->AddComponent<engine::WorldLine>();
     line->worldSpace = true;
+    line->closed = true;
     line->SetWidth(kEdgeWidth * kBlocksWorldPerCanvas);
     line->SetColor(BlocksParseColor(k == 0 ? "#c9d2e6ff" : "#8d96abff"));
     line->sortingOrder = kEdgeOrder;

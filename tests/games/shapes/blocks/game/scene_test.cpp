@@ -2,6 +2,8 @@
 // its evictions, the reset, a regained focus on a full board, the guide level, and levels the
 // store refuses.
 #include "engine/core/runtime.h"
+#include "engine/world/renderers.h"
+#include "games/shapes/blocks/blocks_background_manager.h"
 #include "games/shapes/blocks/blocks_guide_manager.h"
 #include "games/shapes/blocks/blocks_level_store.h"
 #include "tests/games/shapes/blocks/game/blocks_adapter.h"
@@ -139,6 +141,21 @@ TEST_P(BlocksScene, TheGuideLevelMovesOnlyTheGuidesPieceUntilItIsSkipped) {
   const Blocks::BlocksPiece last = loader->game.Pieces()[2];
   DragTo(loader, Piece(loader, 2), last.Correct());
   EXPECT_TRUE(loader->game.checkPositionCorrect(last.pieceIndex));
+}
+
+TEST_P(BlocksScene, TheBoardIsDrawnWithItsTilesAndOutlines) {
+  // The third level of the first section is on shape 2: a ring of board cells around one hole.
+  BlocksLevelLoader* loader = Start(1, 2);
+  int boardCells = 0;
+  for (const auto& row : loader->game.LevelGrid())
+    for (int v : row) boardCells += v != Blocks::STATUS_NO_CELL;
+  EXPECT_EQ(boardCells, 48);
+  EXPECT_EQ(static_cast<int>(loader->backgroundManager->cells.size()), boardCells);
+  ASSERT_EQ(loader->edgeGameObjects.size(), 2u);
+  // The outer edge, then the hole's: each closed loop of corners, started mid-edge.
+  EXPECT_TRUE(loader->edgeGameObjects[0]->closed);
+  EXPECT_EQ(loader->edgeGameObjects[1]->pointCount(), 5);
+  Shot("BLOCKS_outline_" + Size());
 }
 
 TEST_P(BlocksScene, RefusedAndMissingLevelsGoBackToTheSectionList) {
