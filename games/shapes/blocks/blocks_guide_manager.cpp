@@ -30,7 +30,7 @@ void BlocksGuideManager::stopAnim() {
   if (guideHand) guideHand->StopGuideAnim();
 }
 
-void BlocksGuideManager::Refresh() {
+void BlocksGuideManager::Refresh(bool rebuilt) {
   const Blocks::BlocksPiece* d = levelLoader ? levelLoader->game.GuidePiece() : nullptr;
   if (d == nullptr) {
     ClearCells();
@@ -38,10 +38,9 @@ void BlocksGuideManager::Refresh() {
     return;
   }
   const int step = levelLoader->game.Guide().currentIndex;
-  if (step == shownStep && shownLevel == d && !cells.empty()) return;
+  if (step == shownStep && !rebuilt && !cells.empty()) return;
   ClearCells();
   shownStep = step;
-  shownLevel = d;
   const BlocksPieceController* p = levelLoader->getPieceController(d->pieceIndex);
   const Blocks::BlocksAreaUtils& area = levelLoader->area;
   const kit::Vec2 s = area.getGameAreaStartPos();
@@ -69,7 +68,6 @@ void BlocksGuideManager::ClearCells() {
   }
   cells.clear();
   shownStep = -1;
-  shownLevel = nullptr;
 }
 
 void BlocksGuideManager::OnDestroy() { cells.clear(); }

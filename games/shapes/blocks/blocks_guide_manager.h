@@ -28,7 +28,8 @@ class BlocksGuideManager : public engine::Component {
   void playAnim();
   void stopAnim();
   // Makes the target cells match the rules' current step (none when the guide is not running).
-  void Refresh();
+  // `rebuilt`: the level's pieces were made anew, so cells shown for the same step are stale.
+  void Refresh(bool rebuilt = false);
   // The guide's step shown, -1 when none.
   int ShownStep() const { return shownStep; }
   const std::vector<BlocksCellController*>& TargetCells() const { return cells; }
@@ -40,5 +41,4 @@ class BlocksGuideManager : public engine::Component {
 
   std::vector<BlocksCellController*> cells;
   int shownStep = -1;
-  const void* shownLevel = nullptr;
 };

@@ -94,7 +94,7 @@ void BlocksLevelLoader::init() {
   BuildViews();
   if (guideManager) {
     guideManager->stopAnim();
-    guideManager->Refresh();
+    guideManager->Refresh(/*rebuilt=*/true);
     guideManager->playAnim();
   }
 }
@@ -299,7 +299,7 @@ void BlocksLevelLoader::OnResetEvent(UIEvent&) {
   BuildViews();
   if (guideManager) {
     guideManager->stopAnim();
-    guideManager->Refresh();
+    guideManager->Refresh(/*rebuilt=*/true);
     guideManager->playAnim();
   }
 }
