@@ -64,8 +64,6 @@ void HuelaneGame::BuildBoard(const HuelaneLevel& level, engine::Random& random) 
   isDownClick = false;
   isGameComplete = false;
   won = false;
-  isGuideShowing = false;
-  isClickable = true;
   effects.clear();
 
   const int kind = level.gameType;

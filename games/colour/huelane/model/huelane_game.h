@@ -62,8 +62,9 @@ int SelectionColumns(int tileCount);
 class HuelaneGame {
  public:
   // Builds the board of `level` (already checked) in the start state of its kind, the cells
-  // in `tipItemIndex` revealed and locked; the random orders come from `random`. The selection,
-  // the drag and the tutorial are dropped (their tiles are gone); a waiting hint stays waiting.
+  // in `tipItemIndex` revealed and locked; the random orders come from `random`. The selection
+  // and the drag are dropped (their tiles are gone); a waiting hint stays waiting, and a
+  // tutorial that runs goes on.
   void BuildBoard(const HuelaneLevel& level, engine::Random& random);
 
   // Empties the record of cells revealed by hints (a new level); a reset keeps it.
