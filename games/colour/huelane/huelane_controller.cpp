@@ -7,7 +7,6 @@
 #include "app/base/debug_log.h"
 #include "app/locale/localize_util.h"
 #include "app/views/context_manager.h"
-#include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "data/player/prefs_store.h"
 #include "engine/core/object.h"
@@ -20,6 +19,8 @@
 #include "frontend/shell/game_ui_event_binder.h"
 #include "frontend/shell/guide_hand.h"
 #include "games/colour/huelane/huelane_guide_view.h"
+#include "games/colour/huelane/huelane_level_store.h"
+#include "games/kit/board_pointer.h"
 
 namespace Huelane {
 
@@ -64,6 +65,14 @@ HuelaneController* HuelaneController::Instance() { return LiveController().Get()
 void HuelaneController::OnWake() {
   BaseGameController::OnWake();
   LiveController() = HandleAs<HuelaneController>();
+  auto* pointer = object().GetOrAddComponent<kit::BoardPointer>();
+  if (camera) pointer->SetCamera(camera);
+  pointer->onFrame = [self = HandleAs<HuelaneController>()](const kit::PointerFrame& frame) {
+    if (HuelaneController* c = self.Get()) {
+      c->OnPointerFrame(frame.pressed, frame.down, frame.released, {frame.world.x, frame.world.y, 0}, frame.time,
+                        frame.overUI);
+    }
+  };
 }
 
 void HuelaneController::OnDestroy() {
@@ -110,6 +119,7 @@ void HuelaneController::delayLoad(bool isClearTip) {
 }
 
 void HuelaneController::InitLevel() {
+  // A new level of the running scene: the record of revealed cells is cleared.
   CancelCall("delayLoad");
   delayLoad(true);
 }
@@ -117,26 +127,16 @@ void HuelaneController::InitLevel() {
 void HuelaneController::LoadLevel(int sectionId, int levelId, bool isClearTip) {
   if (isClearTip) game.ClearTips();
   ClearBoard(true);
-  std::vector<std::string> errors;
-  const std::string text = GameContentManager::Instance().GetSectionStr(GameType::HUELANE, sectionId);
-  std::vector<std::optional<HuelaneLevel>> levelDataList = ReadSection(text, &errors);
-  for (const std::string& error : errors) DebugLog::LogError("huelane: section " + std::to_string(sectionId) + " " + error);
-  std::string reason;
-  if (levelDataList.empty()) {
-    reason = "section " + std::to_string(sectionId) + " has no levels";
-  } else if (levelId < 0 || levelId >= static_cast<int>(levelDataList.size())) {
-    reason = "section " + std::to_string(sectionId) + " has no level " + std::to_string(levelId);
-  } else if (!levelDataList[static_cast<std::size_t>(levelId)]) {
-    reason = "level " + std::to_string(levelId) + " of section " + std::to_string(sectionId) + " was refused";
-  }
-  if (!reason.empty()) {
-    refused = reason;
-    DebugLog::LogError("huelane: " + reason);
-    if (auto& back = LevelManager::Hooks().backToSectionList) back();
+  // The loader read and checked the section once; the level it prepared is a fresh copy of
+  // the stored record, so play never changes what a later start reads.
+  const HuelaneLevel* level = HuelaneLevelStore::CurrentLevel();
+  if (!level || HuelaneLevelStore::CurrentSection() != sectionId || HuelaneLevelStore::CurrentIndex() != levelId) {
+    refused = "section " + std::to_string(sectionId) + " level " + std::to_string(levelId) + " was not prepared";
+    RefuseLevel("huelane: " + refused);
     return;
   }
   refused.clear();
-  game.BuildBoard(*levelDataList[static_cast<std::size_t>(levelId)], engine::Random::Default());
+  game.BuildBoard(*level, kit::Random::Default());
   BuildBoard();
   ShowRulesOnce(game.GameType());
 }
@@ -325,9 +325,14 @@ void HuelaneController::ShowGuide() { ContextManager::Instance().Push(std::make_
 
 // ---- The win -----------------------------------------------------------------------------------
 
+float HuelaneController::SuccessSeconds(int boardTiles) {
+  return kSuccessStep * static_cast<float>(boardTiles) + kSuccessTail;
+}
+
 void HuelaneController::OnWin() {
   AudioManager::PlayOneShot(AudioId::tintaro_success);
-  GameUIEventBinder::DisableButtons();
+  // The buttons go off now and the level counts once the wave has run over every cell.
+  if (!ReportWin(SuccessSeconds(game.BoardTileCount()))) return;
   successPlaying = true;
   successRoutine = StartRoutine(SuccessRoutine());
 }
@@ -340,7 +345,6 @@ engine::Routine HuelaneController::SuccessRoutine() {
   }
   co_await engine::WaitSeconds(kSuccessTail);
   successPlaying = false;
-  LevelManager::LevelComplete();
 }
 
 // ---- Tutorial ----------------------------------------------------------------------------------

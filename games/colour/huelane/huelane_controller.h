@@ -45,6 +45,8 @@ class HuelaneController : public BaseGameController {
   static constexpr float kSuccessTail = 0.3f;     // after the last tile, before the level counts
   static constexpr float kLoadDelay = 0.7f;       // from the scene's start to the first board
   static constexpr int kMaxHintTips = 10;
+  // From the winning move to LevelComplete: the wave over the board's tiles and its tail.
+  static float SuccessSeconds(int boardTiles);
 
   // Scene objects, set by the scene.
   engine::Object* answerArea = nullptr;  // its position is the centre of the board's rectangle

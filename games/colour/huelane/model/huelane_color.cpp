@@ -32,7 +32,7 @@ std::string HuelaneColorUtils::ColorToHex(const HuelaneColor& color) {
   return text;
 }
 
-HuelaneColor HuelaneColorUtils::RandomColor(engine::Random& random) {
+HuelaneColor HuelaneColorUtils::RandomColor(kit::Random& random) {
   auto channel = [&] { return static_cast<float>(random.Int(0, 255)) / 255.0f; };
   float r = channel();
   float g = channel();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 
 namespace Huelane {
 
@@ -30,7 +30,7 @@ struct HuelaneColorUtils {
   // Six upper-case digits; each channel times 255 rounded half to even, outside 0..1 limited.
   static std::string ColorToHex(const HuelaneColor& color);
   // Red, green and blue each a whole 0..254 over 255; opaque.
-  static HuelaneColor RandomColor(engine::Random& random);
+  static HuelaneColor RandomColor(kit::Random& random);
   // Red, green and blue limited to 0..1; alpha as it is.
   static HuelaneColor ClampColor(const HuelaneColor& color);
 };

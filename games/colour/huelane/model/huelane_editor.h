@@ -29,7 +29,7 @@ struct HuelaneColorChooser {
 
 class HuelaneEditor {
  public:
-  explicit HuelaneEditor(engine::Random& random = engine::Random::Default()) : builder(random) {}
+  explicit HuelaneEditor(kit::Random& random = kit::Random::Default()) : builder(random) {}
 
   // Reads the level file's text up to its first empty line. A line that does not read (or that
   // no board could be built from) ends the reading: the levels before it stay, none is shown.

@@ -7,7 +7,7 @@
 
 namespace Huelane {
 
-std::vector<int> RandomIndices(int minValue, int maxValue, int count, engine::Random& random) {
+std::vector<int> RandomIndices(int minValue, int maxValue, int count, kit::Random& random) {
   std::vector<int> values;
   for (int v = minValue; v <= maxValue; ++v) values.push_back(v);
   random.Shuffle(values);
@@ -53,7 +53,7 @@ int SelectionColumns(int tileCount) {
   return (tileCount + rows - 1) / rows;
 }
 
-void HuelaneGame::BuildBoard(const HuelaneLevel& level, engine::Random& random) {
+void HuelaneGame::BuildBoard(const HuelaneLevel& level, kit::Random& random) {
   currentLevelData = level;
   answerControlList.clear();
   selectedItem.reset();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/colour/huelane/model/huelane_level.h"
 
 namespace Huelane {
@@ -46,7 +46,7 @@ enum class HuelaneHintOutcome {
 };
 
 // `count` of the values min..max in a random order.
-std::vector<int> RandomIndices(int minValue, int maxValue, int count, engine::Random& random);
+std::vector<int> RandomIndices(int minValue, int maxValue, int count, kit::Random& random);
 
 // The colour one gradient step beyond an end of the level, for the trap kind: from cell 0
 // against the first later cell sharing its row or column, and from the last cell against the
@@ -65,7 +65,7 @@ class HuelaneGame {
   // in `tipItemIndex` revealed and locked; the random orders come from `random`. The selection
   // and the drag are dropped (their tiles are gone); a waiting hint stays waiting, and a
   // tutorial that runs goes on.
-  void BuildBoard(const HuelaneLevel& level, engine::Random& random);
+  void BuildBoard(const HuelaneLevel& level, kit::Random& random);
 
   // Empties the record of cells revealed by hints (a new level); a reset keeps it.
   void ClearTips() { tipItemIndex.clear(); }

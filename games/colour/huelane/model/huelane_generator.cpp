@@ -22,7 +22,7 @@ double ColourDistance(const std::string& a, const std::string& b) {
 namespace {
 
 // A lively colour: a random hue at a high saturation and value, in whole bytes.
-HuelaneColor PickColour(engine::Random& random) {
+HuelaneColor PickColour(kit::Random& random) {
   const float h = random.Float01() * 6.0f;
   const float s = random.Float(0.45f, 1.0f);
   const float v = random.Float(0.55f, 1.0f);
@@ -118,7 +118,7 @@ std::string CheckLevelQuality(const HuelaneLevel& level) {
     }
     if (TrapColorBeforeFirst(level) == TrapColorAfterLast(level)) return "the trap colours are one";
   }
-  engine::Random random(1);
+  kit::Random random(1);
   HuelaneGame game;
   game.BuildBoard(level, random);
   if (game.SelectTileCount() > kMaxSelectionTiles) return "too many selection tiles";
@@ -132,7 +132,7 @@ std::string CheckLevelQuality(const HuelaneLevel& level) {
   return {};
 }
 
-std::optional<HuelaneLevel> GenerateLevel(const HuelaneLevelPlan& plan, engine::Random& random, int attempts) {
+std::optional<HuelaneLevel> GenerateLevel(const HuelaneLevelPlan& plan, kit::Random& random, int attempts) {
   for (int attempt = 0; attempt < attempts; ++attempt) {
     HuelaneEditor editor(random);
     editor.onCellCountChanged(plan.size - 5);
@@ -305,7 +305,7 @@ std::vector<HuelaneLevelPlan> SectionPlans(int section) {
 }
 
 std::vector<HuelaneLevel> GenerateSection(int section, std::uint64_t seed) {
-  engine::Random random(seed);
+  kit::Random random(seed);
   std::vector<HuelaneLevel> levels;
   for (const HuelaneLevelPlan& plan : SectionPlans(section)) {
     std::optional<HuelaneLevel> level = GenerateLevel(plan, random);

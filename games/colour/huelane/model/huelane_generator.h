@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/colour/huelane/model/huelane_level.h"
 
 namespace Huelane {
@@ -37,7 +37,7 @@ inline constexpr int kMaxSelectionTiles = 21;
 double ColourDistance(const std::string& a, const std::string& b);
 
 // One level for the plan, or nothing when no attempt passed the checks.
-std::optional<HuelaneLevel> GenerateLevel(const HuelaneLevelPlan& plan, engine::Random& random, int attempts = 4000);
+std::optional<HuelaneLevel> GenerateLevel(const HuelaneLevelPlan& plan, kit::Random& random, int attempts = 4000);
 
 // The plans of a shipped section (1 to 4): 30 levels, growing harder.
 std::vector<HuelaneLevelPlan> SectionPlans(int section);

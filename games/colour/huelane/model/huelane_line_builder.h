@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/colour/huelane/model/huelane_color.h"
 
 namespace Huelane {
@@ -78,7 +78,7 @@ struct HuelaneItemLine {
 
 class HuelaneLineBuilder {
  public:
-  explicit HuelaneLineBuilder(engine::Random& random = engine::Random::Default()) : random_(&random) {}
+  explicit HuelaneLineBuilder(kit::Random& random = kit::Random::Default()) : random_(&random) {}
 
   // Every cell of the grid in index order (index = row x side + column).
   std::vector<HuelaneEditorCell>& getAllItemList() { return allItemList; }
@@ -121,7 +121,7 @@ class HuelaneLineBuilder {
   int cellCount = 5;
   int needCloneIndex = -1;
   HuelaneColor randomColor = kTransparent;
-  engine::Random* random_;
+  kit::Random* random_;
 };
 
 }  // namespace Huelane

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/tool_widgets.h"
 #include "games/colour/huelane/huelane_game_item.h"
 
 namespace Huelane {
@@ -17,9 +18,9 @@ namespace Huelane {
 namespace {
 
 using engine::Color;
-using GameStage::Box;
-using GameStage::Label;
-using GameStage::ToolButton;
+using kit::Box;
+using kit::Label;
+using kit::ToolButton;
 
 const Color kPanel = Color::FromBytes(46, 49, 60);
 const Color kInk = Color::FromBytes(236, 238, 244);
@@ -262,9 +263,9 @@ void BuildEditorScene() {
   engine::Object* status = Box("stepDesc", canvas, {0, 840}, {1000, 100}, Color{0, 0, 0, 0});
   c->stepDesc = Label(status, "", 48, kInk);
   engine::Object* sizeBox = Box("cellDropdownBox", canvas, {-260, 720}, {10, 10}, Color{0, 0, 0, 0});
-  c->cellDropdown = GameStage::ToolDropdown(sizeBox, "cellDropdown", {0, 0});
+  c->cellDropdown = kit::ToolDropdown(sizeBox, "cellDropdown", {0, 0});
   c->typeObject = Box("typeObject", canvas, {260, 720}, {10, 10}, Color{0, 0, 0, 0});
-  c->typeDropdown = GameStage::ToolDropdown(c->typeObject, "typeDropdown", {0, 0});
+  c->typeDropdown = kit::ToolDropdown(c->typeObject, "typeDropdown", {0, 0});
   c->cellArea = Box("cellArea", canvas, kGridAt, {kGridSide, kGridSide}, kPanel);
 
   ToolButton(canvas, "btnGenerator", "新关卡", {-370, -480}, c, &HuelaneGeneratorController::onGeneratorClick);
@@ -275,7 +276,7 @@ void BuildEditorScene() {
   c->levelControl = Box("levelControl", canvas, {0, -620}, {10, 10}, Color{0, 0, 0, 0});
   ToolButton(c->levelControl, "btnPrevLevel", "上一关", {-140, 0}, c, &HuelaneGeneratorController::OnPrevLevelClick);
   ToolButton(c->levelControl, "btnNextLevel", "下一关", {140, 0}, c, &HuelaneGeneratorController::OnNextLevelClick);
-  c->toast = GameStage::ToolToast(canvas, {0, -760});
+  c->toast = kit::ToolToast(canvas, {0, -760});
 
   // The chooser over the grid.
   engine::Object* panel = Box("ChooseColor", canvas, {0, 120}, {1000, 1000}, Color::FromBytes(24, 26, 32, 245));
