@@ -106,8 +106,9 @@ void HuelaneController::RestartLevel(bool isInit) {
     return;
   }
   if (realBgImage) {
-    realBgImage->object().transform().SetLocalScale({1, 1, 1});
-    bgTween = engine::ScaleTo(realBgImage->object().transform(), engine::Vector3{6, 6, 1}, 0.8f);
+    // The background grows to six times the size the scene gave it.
+    const engine::Vector3 unit = realBgImage->object().transform().localScale();
+    bgTween = engine::ScaleTo(realBgImage->object().transform(), engine::Vector3{unit.x * 6, unit.y * 6, 1}, 0.8f);
     engine::BindTarget(bgTween, realBgImage->handle());
   }
   CallLater("delayLoad", kLoadDelay, [this] { delayLoad(true); });
@@ -310,6 +311,10 @@ void HuelaneController::BounceHintTip(float interval) {
   const engine::Vector2 down = start - engine::Vector2{0, (HintOffset + 0.4f) * kUnitsPerWorld};
   hintSequence = engine::Sequence::Create();
   hintSequence.Append(AnchoredTo(*HintLayout, down, 0.6f)).Interval(interval).Append(AnchoredTo(*HintLayout, start, 0.6f));
+  // Back in its hidden place the tip is put away, off the shell's top bar.
+  hintSequence.OnComplete([h = HintLayout->handle()] {
+    if (engine::Object* o = h.Get()) o->SetActive(false);
+  });
 }
 
 void HuelaneController::ShowRulesOnce(int kind) {

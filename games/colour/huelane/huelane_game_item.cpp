@@ -48,7 +48,8 @@ GameItemController* GameItemController::Create(engine::Object* parent, const std
   root->transform().SetLocalScale({0, 0, 1});  // hidden until it grows in
   auto* item = root->AddComponent<GameItemController>();
   item->size = size;
-  item->bg = AddSprite(root, "bg", "RoundedRect", {size, size}, engine::Color{0, 0, 0, 0}, 1);
+  // An empty board cell shows as a slot; a selection tile's place takes its own inset look.
+  item->bg = AddSprite(root, "bg", "RoundedRect", {size * kFaceShare, size * kFaceShare}, engine::Color::FromBytes(52, 56, 70), 1);
   item->contentObject = engine::Object::Create("content", root);
   item->animImage = AddSprite(item->contentObject, "animImage", "RoundedFrame", {size * kFaceShare, size * kFaceShare},
                               engine::Color{1, 1, 1, 0}, 4);

@@ -57,6 +57,7 @@ HuelaneController* BuildGameScene() {
 
   engine::Object* bg = engine::Object::Create("realBgImage");
   bg->transform().SetPosition({0, 1.0f, 1});
+  bg->transform().SetLocalScale({8, 8, 1});
   auto* glow = bg->AddComponent<engine::WorldSprite>();
   glow->sprite = "Circle";
   glow->color = kGlow;
@@ -64,9 +65,9 @@ HuelaneController* BuildGameScene() {
 
   engine::Object* content = engine::Object::Create("contentLayout");
   engine::Object* answer = engine::Object::Create("answerArea", content);
-  answer->transform().SetPosition({0, 1.3f, 0});
+  answer->transform().SetPosition({0, 2.0f, 0});
   engine::Object* select = engine::Object::Create("selectArea", content);
-  select->transform().SetPosition({0, -6.2f, 0});
+  select->transform().SetPosition({0, -4.95f, 0});
 
   engine::Object* ring = engine::Object::Create("cycleImage", content);
   auto* cycle = ring->AddComponent<engine::WorldSprite>();
@@ -83,10 +84,11 @@ HuelaneController* BuildGameScene() {
   maskImage->raycastTarget = false;
 
   engine::Object* guide = UiChild("GuideLayout", canvas, {1080, 1920}, {0, 0});
-  engine::Object* guideText = UiChild("GudieText", guide, {1000, 140}, {0, 700});
-  engine::UIText* gudieText = AddText(guideText, "", 46);
+  // Between the board and the selection area, clear of the shell's top bar and buttons.
+  engine::Object* guideText = UiChild("GudieText", guide, {1040, 90}, {0, -260});
+  engine::UIText* gudieText = AddText(guideText, "", 36);
 
-  engine::Object* hint = UiChild("HintLayout", canvas, {960, 150}, {0, 640});
+  engine::Object* hint = UiChild("HintLayout", canvas, {960, 130}, {0, 520});
   auto* hintPanel = hint->AddComponent<engine::UIImage>();
   hintPanel->sprite = "RoundedRect";
   hintPanel->type = engine::ImageType::Sliced;
@@ -102,9 +104,9 @@ HuelaneController* BuildGameScene() {
   controller->realBgImage = glow;
   controller->contentLayout = content;
   controller->answerArea = answer;
-  controller->answerSize = {10, 10};
+  controller->answerSize = {10, 8.4f};
   controller->selectArea = select;
-  controller->selectSize = {10, 4.2f};
+  controller->selectSize = {10, 3.9f};
   controller->cycleImage = cycle;
   controller->fingerLine = FingerLineController::Create(content);
   controller->maskImage = maskImage;

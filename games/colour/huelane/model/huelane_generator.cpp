@@ -21,11 +21,14 @@ double ColourDistance(const std::string& a, const std::string& b) {
 
 namespace {
 
-// A lively colour: a random hue at a high saturation and value, in whole bytes.
-HuelaneColor PickColour(kit::Random& random) {
-  const float h = random.Float01() * 6.0f;
-  const float s = random.Float(0.45f, 1.0f);
-  const float v = random.Float(0.55f, 1.0f);
+// A lively colour near the level's hue (within 75 degrees either way, so that a gradient
+// between two of them stays colourful rather than passing through grey), in whole bytes.
+HuelaneColor PickColour(kit::Random& random, float baseHue) {
+  float h = baseHue + random.Float(-1.25f, 1.25f);
+  if (h < 0) h += 6.0f;
+  if (h >= 6.0f) h -= 6.0f;
+  const float s = random.Float(0.5f, 1.0f);
+  const float v = random.Float(0.45f, 1.0f);
   const int sector = static_cast<int>(h) % 6;
   const float f = h - std::floor(h);
   const float p = v * (1 - s);
@@ -134,6 +137,7 @@ std::string CheckLevelQuality(const HuelaneLevel& level) {
 
 std::optional<HuelaneLevel> GenerateLevel(const HuelaneLevelPlan& plan, kit::Random& random, int attempts) {
   for (int attempt = 0; attempt < attempts; ++attempt) {
+    const float baseHue = random.Float01() * 6.0f;
     HuelaneEditor editor(random);
     editor.onCellCountChanged(plan.size - 5);
     editor.onGeneratorClick();
@@ -208,7 +212,7 @@ std::optional<HuelaneLevel> GenerateLevel(const HuelaneLevelPlan& plan, kit::Ran
       if (cell.isManualSelect()) continue;
       editor.onCellClick(end);
       if (!editor.getChooser().shown) continue;
-      editor.onPickerColorChanged(PickColour(random));
+      editor.onPickerColorChanged(PickColour(random, baseHue));
       editor.OnOkClick();
     }
     if (!editor.nextStep().empty()) continue;
@@ -282,7 +286,7 @@ std::vector<HuelaneLevelPlan> SectionPlans(int section) {
         plan.size = stage == 0 ? 7 : 8;
         plan.lines = stage == 2 ? 5 : 4;
         plan.minLength = 4;
-        plan.maxLength = 8;
+        plan.maxLength = 7;
         plan.crossing = true;
         plan.hideEnds = 0.5;
         break;
