@@ -387,7 +387,8 @@ engine::Routine HuelaneController::PlayGuide() {
     auto to = TileWorldPoint(game.EndGuideIndex());
     engine::Object* hand = engine::Instantiate(GuideHandPrefab, contentLayout);
     if (hand && from && to) {
-      hand->transform().SetLocalScale({0.5f, 0.5f, 1});
+      const engine::Vector3 scale = hand->transform().localScale();
+      hand->transform().SetLocalScale({scale.x * 0.5f, scale.y * 0.5f, 1});
       hand->transform().SetPosition(*from);
       if (auto* guide = hand->GetComponent<GuideHand>()) {
         guideController = guide->HandleAs<GuideHand>();

@@ -45,7 +45,13 @@ engine::UIText* AddText(engine::Object* o, const std::string& text, float size) 
 }  // namespace
 
 void RegisterTemplates() {
-  if (!engine::Templates::Exists(kHandTemplate)) engine::Templates::Register(kHandTemplate, GameStage::BuildFingertipHand);
+  // The fingertip drawn large enough to read over a tile at the half scale the tutorial uses.
+  if (!engine::Templates::Exists(kHandTemplate)) {
+    engine::Templates::Register(kHandTemplate, [](engine::TemplateBuilder& b) {
+      GameStage::BuildFingertipHand(b);
+      b.Scale({4, 4, 1});
+    });
+  }
   HuelaneGuide::RegisterPictures();
   HuelaneGuide::RegisterTemplate();
 }

@@ -271,7 +271,7 @@ void BuildEditorScene() {
   ToolButton(canvas, "btnGenerator", "新关卡", {-370, -480}, c, &HuelaneGeneratorController::onGeneratorClick);
   ToolButton(canvas, "btnReset", "重画", {-120, -480}, c, &HuelaneGeneratorController::onResetClick);
   engine::Button* next = ToolButton(canvas, "btnNext", "下一步", {130, -480}, c, &HuelaneGeneratorController::onNextClick);
-  c->nextText = next->object().GetComponentInChildren<engine::UIText>();
+  c->nextText = next->object().GetComponentInChildren<engine::UIText>(true);
   ToolButton(canvas, "btnPrev", "上一步", {380, -480}, c, &HuelaneGeneratorController::onPrevClick);
   c->levelControl = Box("levelControl", canvas, {0, -620}, {10, 10}, Color{0, 0, 0, 0});
   ToolButton(c->levelControl, "btnPrevLevel", "上一关", {-140, 0}, c, &HuelaneGeneratorController::OnPrevLevelClick);
@@ -298,13 +298,13 @@ void BuildEditorScene() {
   }
   const char* names[3] = {"R", "G", "B"};
   for (int channel = 0; channel < 3; ++channel) {
-    const float y = -250 - static_cast<float>(channel) * 80;
+    const float y = -200 - static_cast<float>(channel) * 72;
     engine::Object* label = Box(std::string("label") + names[channel], panel, {-300, y}, {100, 70}, Color{0, 0, 0, 0});
     Label(label, names[channel], 40, kInk);
     for (int delta : {-32, -8, 8, 32}) {
       const float x = -150 + static_cast<float>(delta < 0 ? (delta == -32 ? 0 : 1) : (delta == 8 ? 2 : 3)) * 130;
       const std::string text = (delta > 0 ? "+" : "") + std::to_string(delta);
-      engine::Object* o = Box(std::string("step") + names[channel] + text, panel, {x, y}, {120, 70}, Color::FromBytes(71, 75, 79));
+      engine::Object* o = Box(std::string("step") + names[channel] + text, panel, {x, y}, {120, 62}, Color::FromBytes(71, 75, 79));
       Label(o, text, 34, Color::White());
       auto* button = o->AddComponent<engine::Button>();
       button->onClick.Add([h = c->HandleAs<HuelaneGeneratorController>(), channel, delta] {
@@ -312,8 +312,8 @@ void BuildEditorScene() {
       });
     }
   }
-  ToolButton(panel, "btnOk", "确定", {-140, -440}, c, &HuelaneGeneratorController::OnOkClick);
-  ToolButton(panel, "btnCancel", "取消", {140, -440}, c, &HuelaneGeneratorController::OnCancelClick);
+  ToolButton(panel, "btnOk", "确定", {-140, -430}, c, &HuelaneGeneratorController::OnOkClick);
+  ToolButton(panel, "btnCancel", "取消", {140, -430}, c, &HuelaneGeneratorController::OnCancelClick);
   panel->SetActive(false);
 }
 

@@ -71,6 +71,8 @@ TEST_F(HuelaneEditorScene, ALevelIsDrawnPickedAndSavedThroughTheScreen) {
   EXPECT_TRUE(Editor()->editor.getBuilder().isAllColorFilled());
   TapPath("btnNext");
   EXPECT_EQ(Editor()->editor.currentStep(), Huelane::HuelaneEditorStep::Four);
+  ASSERT_NE(Editor()->nextText, nullptr);
+  EXPECT_EQ(Editor()->nextText->text, "保存");
   Cell(2);  // the crossing starts hidden
   TapPath("btnNext");
   EXPECT_EQ(Toast(), "保存成功");
