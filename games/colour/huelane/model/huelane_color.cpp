@@ -45,4 +45,18 @@ HuelaneColor HuelaneColorUtils::ClampColor(const HuelaneColor& color) {
   return HuelaneColor{clamp01(color.r), clamp01(color.g), clamp01(color.b), color.a};
 }
 
+HuelaneColor HuelaneColorUtils::FromHsv(float hue, float saturation, float value) {
+  const float h = hue - 6.0f * std::floor(hue / 6.0f);
+  const int sector = static_cast<int>(h) % 6;
+  const float f = h - std::floor(h);
+  const float v = value;
+  const float p = v * (1 - saturation);
+  const float q = v * (1 - saturation * f);
+  const float t = v * (1 - saturation * (1 - f));
+  const float rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+  auto whole = [](float c) { return std::round(c * 255.0f) / 255.0f; };
+  const auto& c = rgb[sector];
+  return HuelaneColor{whole(c[0]), whole(c[1]), whole(c[2]), 1};
+}
+
 }  // namespace Huelane

@@ -33,6 +33,10 @@ struct HuelaneColorUtils {
   static HuelaneColor RandomColor(kit::Random& random);
   // Red, green and blue limited to 0..1; alpha as it is.
   static HuelaneColor ClampColor(const HuelaneColor& color);
+  // The opaque colour of a hue (0..6, one unit a sixth of the circle), a saturation and a value
+  // (0..1), each channel rounded to a whole byte: how the editor's palette and the level maker
+  // choose colours.
+  static HuelaneColor FromHsv(float hue, float saturation, float value);
 };
 
 }  // namespace Huelane

@@ -24,32 +24,11 @@ namespace {
 // A lively colour near the level's hue (within 75 degrees either way, so that a gradient
 // between two of them stays colourful rather than passing through grey), in whole bytes.
 HuelaneColor PickColour(kit::Random& random, float baseHue) {
-  float h = baseHue + random.Float(-1.25f, 1.25f);
-  if (h < 0) h += 6.0f;
-  if (h >= 6.0f) h -= 6.0f;
+  const float h = baseHue + random.Float(-1.25f, 1.25f);
   const float s = random.Float(0.5f, 1.0f);
   const float v = random.Float(0.45f, 1.0f);
-  const int sector = static_cast<int>(h) % 6;
-  const float f = h - std::floor(h);
-  const float p = v * (1 - s);
-  const float q = v * (1 - s * f);
-  const float t = v * (1 - s * (1 - f));
-  float r = v, g = t, b = p;
-  switch (sector) {
-    case 0: r = v; g = t; b = p; break;
-    case 1: r = q; g = v; b = p; break;
-    case 2: r = p; g = v; b = t; break;
-    case 3: r = p; g = q; b = v; break;
-    case 4: r = t; g = p; b = v; break;
-    default: r = v; g = p; b = q; break;
-  }
-  auto whole = [](float c) { return std::round(c * 255.0f) / 255.0f; };
-  return HuelaneColor{whole(r), whole(g), whole(b), 1};
+  return HuelaneColorUtils::FromHsv(h, s, v);
 }
-
-struct Cell {
-  int x, y;
-};
 
 // The cells of the level by place.
 std::map<std::pair<int, int>, const HuelaneCell*> ByPlace(const HuelaneLevel& level) {

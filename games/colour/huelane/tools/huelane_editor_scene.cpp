@@ -34,23 +34,9 @@ std::vector<HuelaneColor> Palette() {
   std::vector<HuelaneColor> colours;
   for (int shade = 0; shade < 4; ++shade) {
     for (int hue = 0; hue < 12; ++hue) {
-      const float h = static_cast<float>(hue) / 12.0f * 6.0f;
       const float v = 1.0f - 0.2f * static_cast<float>(shade);
       const float s = shade == 0 ? 0.5f : 0.9f;
-      const int sector = static_cast<int>(h) % 6;
-      const float f = h - static_cast<float>(static_cast<int>(h));
-      const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-      float r = v, g = t, b = p;
-      switch (sector) {
-        case 0: r = v; g = t; b = p; break;
-        case 1: r = q; g = v; b = p; break;
-        case 2: r = p; g = v; b = t; break;
-        case 3: r = p; g = q; b = v; break;
-        case 4: r = t; g = p; b = v; break;
-        default: r = v; g = p; b = q; break;
-      }
-      auto whole = [](float c) { return static_cast<float>(static_cast<int>(c * 255.0f + 0.5f)) / 255.0f; };
-      colours.push_back({whole(r), whole(g), whole(b), 1});
+      colours.push_back(HuelaneColorUtils::FromHsv(static_cast<float>(hue) / 2.0f, s, v));
     }
   }
   for (int i = 0; i < 12; ++i) {
