@@ -108,7 +108,7 @@ TEST_P(HuelaneControllerTest, AResetKeepsRevealedCellsAndANewLevelForgetsThem) {
   EXPECT_FALSE(Game().Tile(cell)->isFixed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phone, HuelaneControllerTest, ::testing::Values(engine::Vector2{540, 960}), game_kit_test::SizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, HuelaneControllerTest, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
 
 }  // namespace
 }  // namespace huelane_test

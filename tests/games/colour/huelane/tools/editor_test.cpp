@@ -2,6 +2,8 @@
 // kind set, colours picked for line ends in the chooser, cells shown at the start, the level
 // saved in place of the one redrawn and after the last; the file read back by the game's
 // loader; an unreadable file kept aside.
+#include <filesystem>
+
 #include "engine/core/scenes.h"
 #include "engine/input/input_driver.h"
 #include "engine/ui/text.h"
@@ -121,6 +123,23 @@ TEST_F(HuelaneEditorScene, AnUnreadableFileIsKeptAsideBeforeASave) {
   TapPath("btnGenerator");
   DrawRow(3, 2, 9);
   EXPECT_EQ(Huelane::HuelaneLevelStore::ReadText(File()).Count(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HuelaneEditorScene, AFailedSaveIsNotReportedAsSaved) {
+  // A folder where the level file should be: every write of the file fails.
+  std::filesystem::create_directories(folder_.Path() / HuelaneGeneratorController::kLevelFile);
+  Open(HuelaneGeneratorController::kSceneName);
+  ASSERT_NE(Editor(), nullptr);
+  TapPath("btnGenerator");
+  DrawRow(3, 2, 9);
+  EXPECT_NE(Toast(), "保存成功");
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / HuelaneGeneratorController::kLevelFile));
+  // The level stays in the editor's list for another try.
+  EXPECT_EQ(Editor()->editor.getLevelDataList().size(), 1u);
 }
 
 }  // namespace
