@@ -213,6 +213,18 @@ bool IsSource(const fs::path& path) {
   return kExtensions.count(path.extension().string()) > 0;
 }
 
+// The source files in and below `dir`, in a stable order.
+std::vector<fs::path> SourcesBelow(const fs::path& dir) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
 
 Table ParseTable(std::string_view text, std::vector<std::string>& errors) {
@@ -312,13 +324,7 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
     std::error_code error;
     if (!fs::is_directory(dir, error)) continue;
     const std::set<std::string> reach = Reach(table, folder);
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-      if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const fs::path& file : SourcesBelow(dir)) {
       const std::string path = fs::relative(file, root).generic_string();
       if (OwnerOf(table, path) != folder) continue;  // a folder of its own below this one
       std::ifstream in(file);
@@ -367,13 +373,7 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
     const fs::path dir = root / mirror.folder;
     std::error_code error;
     if (!fs::is_directory(dir, error)) continue;
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-      if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const fs::path& file : SourcesBelow(dir)) {
       const std::string path = fs::relative(file, root).generic_string();
       // tests/games/pipe/plumber/play/x.cpp mirrors the unit games/pipe/plumber.
       const std::string below = path.substr(std::min(path.size(), mirror.folder.size() + 1));
