@@ -63,3 +63,33 @@ TEST_P(HuelaneRoad, EachKindStartsPlaysAndWins) {
 
 }  // namespace
 }  // namespace huelane_test
+
+namespace huelane_test {
+namespace {
+
+// The last level of the last section, the largest board, at its start and won.
+TEST_P(HuelaneRoad, TheHardestLevelFitsTheScreenAndIsWon) {
+  PrefsStore::Set<std::string>(Huelane::KEY_HUELANE_GUIDE_RECORD, std::string("0,1,2,3,4"));
+  const auto sections = ShippedSections(GameType::HUELANE);
+  ASSERT_FALSE(sections.empty());
+  LevelManager::StartLevel(GameType::HUELANE, sections.back().id, sections.back().count - 1);
+  StepSeconds(1.2);
+  HuelaneAdapter adapter;
+  ASSERT_TRUE(WaitReady(adapter));
+  ASSERT_EQ(Controller()->Game().CellCount(), 8);
+  // Every tile lies on the screen, clear of the shell's bars.
+  for (const Huelane::HuelaneTile& tile : Controller()->Game().Tiles()) {
+    auto p = TilePoint(tile.id);
+    ASSERT_TRUE(p);
+    EXPECT_GT(p->y, GetParam().y * 0.14f) << tile.id;
+    EXPECT_LT(p->y, GetParam().y * 0.86f) << tile.id;
+    EXPECT_GT(p->x, 0);
+    EXPECT_LT(p->x, GetParam().x);
+  }
+  Shot("HUELANE_hardest_start_" + Size());
+  adapter.PlayToWin(driver);
+  EXPECT_TRUE(adapter.Won());
+}
+
+}  // namespace
+}  // namespace huelane_test
