@@ -18,7 +18,7 @@
 
 #include "games/gridlogic/unrollball/model/unrollball_board.h"
 #include "games/gridlogic/unrollball/model/unrollball_solver.h"
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 
 namespace UnrollBall {
 

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 
 namespace UnrollBall {
 
 // The seeded source whose sequence for a seed is the same on every machine.
-using Random = engine::Random;
+using Random = kit::Random;
 
 struct UnrollBallLevel;
 
