@@ -95,6 +95,7 @@ LevelGenerator::PathResult LevelGenerator::FindPath() {
 }
 
 void LevelGenerator::ApplyPathTypes(const std::vector<Point>& path) {
+  slidesSinceTrack_.clear();
   board_.lockPoints.Add(board_.startPoint);
   board_.lockPoints.Add(board_.endPoint);
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -169,12 +170,20 @@ std::string LevelGenerator::ShufflePointsOnPath(std::vector<Slide>* slides) {
       const std::optional<Point> tile = TryPickShuffleNeighbour(hole, previous);
       if (!tile) break;
       board_.MoveItem(hole, *tile);
+      slidesSinceTrack_.push_back({*tile, hole});
       if (slides) slides->push_back({*tile, hole});
       previous = hole;
       hole = *tile;
     }
   }
   return {};
+}
+
+bool LevelGenerator::ApplyHandSlide(Slide slide) {
+  if (!board_.CanSlide(slide)) return false;
+  board_.Apply(slide);
+  if (!pathHints.empty()) slidesSinceTrack_.push_back(slide);
+  return true;
 }
 
 void LevelGenerator::FinishShuffle() {
@@ -184,7 +193,7 @@ void LevelGenerator::FinishShuffle() {
 }
 
 LevelGenerator::LevelCheck LevelGenerator::GenerateLevelData(UnrollBallLevel& level, std::size_t solveLimit,
-                                                             SolveResult* solution) const {
+                                                             SolveResult* solution, bool acceptReplay) const {
   const std::vector<int>& items = board_.Values();
   bool any = false;
   for (int v : items) any = any || v != 0;
@@ -203,7 +212,21 @@ LevelGenerator::LevelCheck LevelGenerator::GenerateLevelData(UnrollBallLevel& le
   SolveResult solved = SolveBoard(check, solveLimit);
   if (solution) *solution = solved;
   if (solved.status == SolveResult::Status::Unsolvable) return LevelCheck::Unsolvable;
-  if (solved.status == SolveResult::Status::Unknown) return LevelCheck::Unproven;
+  if (solved.status == SolveResult::Status::Unknown) {
+    if (!acceptReplay || slidesSinceTrack_.empty()) return LevelCheck::Unproven;
+    // Every slide can be undone: the moves since the track, backwards, are a way to win.
+    UnrollBallBoard replay = check;
+    SolveResult witness;
+    for (auto it = slidesSinceTrack_.rbegin(); it != slidesSinceTrack_.rend(); ++it) {
+      const Slide back{it->to, it->from};
+      if (!replay.CanSlide(back)) return LevelCheck::Unproven;
+      replay.Apply(back);
+      witness.slides.push_back(back);
+    }
+    if (!replay.CheckLevelConnection()) return LevelCheck::Unproven;
+    witness.status = SolveResult::Status::Solved;
+    if (solution) *solution = witness;
+  }
   level = std::move(made);
   return LevelCheck::Made;
 }

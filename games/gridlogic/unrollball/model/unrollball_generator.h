@@ -82,12 +82,18 @@ class LevelGenerator {
   // FinishShuffle (the tool calls it when its animation is over). Empty on success.
   std::string ShufflePointsOnPath(std::vector<Slide>* slides);
   void FinishShuffle();
+  // A designer's hand move on the board; false when the board does not take it.
+  bool ApplyHandSlide(Slide slide);
+  // Every slide since the track was made (shuffle and hand moves), in order.
+  const std::vector<Slide>& SlidesSinceTrack() const { return slidesSinceTrack_; }
 
   enum class LevelCheck { Made, Empty, NoHints, NoLocks, Unsolvable, Unproven };
   // The board as a level record, when it makes one and a search over slides wins it; the
-  // search's fewest slides go to `solution` when given.
+  // search's fewest slides go to `solution` when given. A search that reaches its bound proves
+  // nothing; with `acceptReplay` the level is then kept when the slides since the track, undone
+  // in reverse from the level's board, complete the track (`solution` gets those slides).
   LevelCheck GenerateLevelData(UnrollBallLevel& level, std::size_t solveLimit = kDefaultSolveLimit,
-                               SolveResult* solution = nullptr) const;
+                               SolveResult* solution = nullptr, bool acceptReplay = false) const;
   static const char* Describe(LevelCheck check);
 
  private:
@@ -104,6 +110,7 @@ class LevelGenerator {
   bool isPathFinding = false;
   bool isShuffling = false;
   bool hasShuffed = false;
+  std::vector<Slide> slidesSinceTrack_;
 };
 
 // One level made start to finish the way a designer makes it: start, track, hand locks on

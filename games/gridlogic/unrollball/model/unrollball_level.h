@@ -8,10 +8,13 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "app/base/json_fields.h"
 
 #include "games/gridlogic/unrollball/model/unrollball_tiles.h"
 
@@ -28,6 +31,12 @@ struct UnrollBallLevel {
   std::vector<int> locked;  // cell indexes of locked cells
 
   friend bool operator==(const UnrollBallLevel&, const UnrollBallLevel&) = default;
+  // For the tools' level file, which the shared level-file helper reads and writes.
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField("items", &UnrollBallLevel::items), JsonField("hints", &UnrollBallLevel::hints),
+                      JsonField("start", &UnrollBallLevel::start), JsonField("end", &UnrollBallLevel::end),
+                      JsonField("locked", &UnrollBallLevel::locked)};
+  }
 };
 
 struct UnrollBallLevelList {

@@ -198,6 +198,35 @@ TEST(UnrollBallGeneratorTest, ALevelIsMadeOnlyFromATrackAndWhenItCanBeWon) {
   EXPECT_EQ(gen.GenerateLevelData(level), LevelGenerator::LevelCheck::Unsolvable);
 }
 
+TEST(UnrollBallGeneratorTest, ALevelTooDeepForTheSearchIsProvenByItsSlidesBackwards) {
+  Random random(8);
+  LevelGenerator gen(random, 6);
+  gen.pathPointCount = 12;
+  gen.emptyCellCount = 2;
+  gen.GeneratePoint();
+  ASSERT_TRUE(gen.FindPath().found);
+  ASSERT_EQ(gen.FillEmptyCell(), "");
+  ASSERT_EQ(gen.ShufflePointsOnPath(nullptr), "");
+  gen.FinishShuffle();
+  // A designer's hand move after the shuffle joins the slides to undo.
+  const std::vector<Slide> possible = gen.Board().PossibleSlides();
+  ASSERT_FALSE(possible.empty());
+  ASSERT_TRUE(gen.ApplyHandSlide(possible.front()));
+  EXPECT_FALSE(gen.ApplyHandSlide({{0, 0}, {0, 0}}));
+  UnrollBallLevel level;
+  EXPECT_EQ(gen.GenerateLevelData(level, 1), LevelGenerator::LevelCheck::Unproven) << "a search of one board";
+  SolveResult witness;
+  ASSERT_EQ(gen.GenerateLevelData(level, 1, &witness, true), LevelGenerator::LevelCheck::Made);
+  EXPECT_EQ(witness.slides.size(), gen.SlidesSinceTrack().size());
+  UnrollBallBoard board;
+  board.LoadLevel(level);
+  for (const Slide& s : witness.slides) {
+    ASSERT_TRUE(board.CanSlide(s));
+    board.Apply(s);
+  }
+  EXPECT_TRUE(board.CheckLevelConnection());
+}
+
 TEST(UnrollBallGeneratorTest, TheSameSeedMakesTheSameSectionAndEveryLevelIsWinnable) {
   SectionPlan plan;
   plan.first = {4, 2, 5, 1, 0, 2};
