@@ -75,18 +75,18 @@ void UnrollBallGameController::PrepareGuideHand() {
 }
 
 void UnrollBallGameController::UpdateGuide(float delay) {
-  if (game == nullptr || guideHand == nullptr) return;
+  if (game == nullptr) return;
   UnrollBall::UnrollBallBoard& board = game->Board();
   if (board.CellCount() < 16) return;
   auto has = [&board](int index) { return board.Values()[static_cast<std::size_t>(index)] != 0; };
   const UnrollBall::GuideStep* step = nullptr;
   if (has(UnrollBall::kGuideSteps[0].to)) {
     if (has(UnrollBall::kGuideSteps[1].to)) {
-      guideHand->StopGuideAnim();
+      if (guideHand != nullptr) guideHand->StopGuideAnim();
       return;
     }
     if (guideType == 2) return;
-    guideHand->StopGuideAnim();
+    if (guideHand != nullptr) guideHand->StopGuideAnim();
     step = &UnrollBall::kGuideSteps[1];
     guideType = 2;
   } else {
@@ -97,6 +97,7 @@ void UnrollBallGameController::UpdateGuide(float delay) {
   board.LockAllPoints();
   board.invisibleLockPoints.Remove(board.IndexToPoint(step->from));
   board.invisibleLockPoints.Remove(board.IndexToPoint(step->to));
+  if (guideHand == nullptr) return;
   guideHand->StartMoveAnimCoroutine(
       {game->PointPosition(board.IndexToPoint(step->from)), game->PointPosition(board.IndexToPoint(step->to))}, 0.5f,
       delay);

@@ -59,9 +59,7 @@ void Build() {
 }
 
 void RegisterAssets() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  // Every build of a scene registers them again: the registries may have been reset since.
   UnrollBall::RegisterPictures();
   engine::Templates::Register(UnrollBallGameController::kHandTemplate, GameStage::BuildFingertipHand);
 }

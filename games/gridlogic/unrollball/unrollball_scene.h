@@ -27,7 +27,7 @@ UnrollBall::UnrollBallGame* BuildPlayingBoard(engine::Object** canvasOut);
 
 // The scene "UnrollBallGame".
 void Build();
-// The pictures and the tutorial hand's template (idempotent).
+// The pictures and the tutorial hand's template (registering again replaces them).
 void RegisterAssets();
 
 }  // namespace UnrollBallScene
