@@ -98,7 +98,7 @@ void UnrollBallGame::PlaySuccessAnim(const std::vector<Point>& path) {
   rolling_ = true;
   auto self = HandleAs<UnrollBallGame>();
   const float shrinkTo = layout.itemScale * 0.8f;
-  engine::Sequence roll;
+  engine::Sequence roll = engine::Sequence::Create();
   roll.Append(engine::PathTo(ball->transform(), points, static_cast<float>(path.size()) * ITEM_ANIM_DURATION,
                              engine::PathKind::CatmullRom)
                   .WithEase(engine::Ease::InOutQuad)
