@@ -6,15 +6,7 @@
 #include "games/gridlogic/unrollball/model/unrollball_guide.h"
 
 kit::Parsed<UnrollBall::UnrollBallLevel> UnrollBallLevelLoader::ParseLevel(const kit::LevelSource& source) {
-  using Parsed = kit::Parsed<UnrollBall::UnrollBallLevel>;
-  if (source.json == nullptr) return Parsed::Refuse("the level is not a JSON object");
-  try {
-    UnrollBall::UnrollBallLevel level = UnrollBall::LevelFromJson(*source.json);
-    if (std::string why = UnrollBall::CheckLevel(level); !why.empty()) return Parsed::Refuse(why);
-    return {std::move(level), ""};
-  } catch (const std::runtime_error& e) {
-    return Parsed::Refuse(e.what());
-  }
+  return UnrollBall::ParsePackLevel(source);
 }
 
 std::optional<UnrollBall::UnrollBallLevel> UnrollBallLevelLoader::LoadGuideLevel() {

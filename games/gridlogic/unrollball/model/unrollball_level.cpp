@@ -108,6 +108,18 @@ nlohmann::ordered_json LevelToJson(const UnrollBallLevel& level) {
   return record;
 }
 
+kit::Parsed<UnrollBallLevel> ParsePackLevel(const kit::LevelSource& source) {
+  using Parsed = kit::Parsed<UnrollBallLevel>;
+  if (source.json == nullptr) return Parsed::Refuse("the level is not a JSON object");
+  try {
+    UnrollBallLevel level = LevelFromJson(*source.json);
+    if (std::string why = CheckLevel(level); !why.empty()) return Parsed::Refuse(why);
+    return {std::move(level), ""};
+  } catch (const std::runtime_error& e) {
+    return Parsed::Refuse(e.what());
+  }
+}
+
 UnrollBallLevel ParseLevel(std::string_view text) {
   UnrollBallLevel level = LevelFromJson(ParseText(text));
   if (std::string why = CheckLevel(level); !why.empty()) throw std::runtime_error(why);

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/base/json_fields.h"
+#include "games/kit/model/section_reader.h"
 
 #include "games/gridlogic/unrollball/model/unrollball_tiles.h"
 
@@ -58,6 +59,9 @@ std::string CheckLevel(const UnrollBallLevel& level);
 // or of the wrong type. The ranges are CheckLevel's business.
 UnrollBallLevel LevelFromJson(const nlohmann::json& record);
 nlohmann::ordered_json LevelToJson(const UnrollBallLevel& level);
+
+// One level of a section pack (an element of its "list"): read, then checked by CheckLevel.
+kit::Parsed<UnrollBallLevel> ParsePackLevel(const kit::LevelSource& source);
 
 // Reads a single level object from text (the tutorial resource); throws std::runtime_error
 // when the text does not parse or the level is refused.
