@@ -14,7 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "games/kit/model/section_reader.h"
 
 #include "games/gridlogic/unrollball/model/unrollball_tiles.h"
