@@ -13,9 +13,9 @@ namespace {
 using UnrollBall::Point;
 using UnrollBall::Slide;
 
-class UnrollBallViews : public gameview_test::GameViewFixture {
+class UnrollBallViews : public gameview_test::GameViewFixture, public ::testing::WithParamInterface<engine::Vector2> {
  protected:
-  UnrollBallViews() : GameViewFixture({540, 960}) {}
+  UnrollBallViews() : GameViewFixture(GetParam()) {}
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
     games::ForgetRegisteredModules();
@@ -56,7 +56,7 @@ class UnrollBallViews : public gameview_test::GameViewFixture {
   std::optional<bool> hintButtonOn;
 };
 
-TEST_F(UnrollBallViews, TheHintShowsTheSolutionUntilTheNextSlide) {
+TEST_P(UnrollBallViews, TheHintShowsTheSolutionUntilTheNextSlide) {
   UnrollBall::UnrollBallGame& game = Play(2, 4);
   const std::vector<int> start = game.play.Board().Values();
   Send(UIEventType::UI_Game_Hint);
@@ -83,9 +83,11 @@ TEST_F(UnrollBallViews, TheHintShowsTheSolutionUntilTheNextSlide) {
   EXPECT_EQ(game.play.Board().Values(), start) << "the tiles back where the level put them";
 }
 
-TEST_F(UnrollBallViews, ALockedTileDoesNotMoveAndSaysSo) {
-  UnrollBall::UnrollBallGame& game = Play(3, 10);
+TEST_P(UnrollBallViews, ALockedTileDoesNotMoveAndSaysSo) {
+  UnrollBall::UnrollBallGame& game = Play(4, 29);
   const UnrollBall::UnrollBallBoard& board = game.play.Board();
+  EXPECT_EQ(board.Size(), 8);
+  Shot("UNROLLBALL_locks");
   // A locked tile with an empty neighbour would slide if it could.
   for (const Point p : board.lockPoints.Points()) {
     if (!board.HasValue(p)) continue;
@@ -97,7 +99,7 @@ TEST_F(UnrollBallViews, ALockedTileDoesNotMoveAndSaysSo) {
   EXPECT_TRUE(Played(AudioId::audio_block_static));
 }
 
-TEST_F(UnrollBallViews, TheTutorialLetsOnlyItsStepMoveAndTheSkipFreesTheBoard) {
+TEST_P(UnrollBallViews, TheTutorialLetsOnlyItsStepMoveAndTheSkipFreesTheBoard) {
   UnrollBall::UnrollBallGame& game = Play(1, 0);
   const UnrollBall::UnrollBallBoard& board = game.play.Board();
   ASSERT_EQ(board.Size(), 4);
@@ -121,7 +123,7 @@ TEST_F(UnrollBallViews, TheTutorialLetsOnlyItsStepMoveAndTheSkipFreesTheBoard) {
   EXPECT_TRUE(board.invisibleLockPoints.Empty());
 }
 
-TEST_F(UnrollBallViews, TheRollTakesAQuarterSecondAWaypointAndNothingMovesMeanwhile) {
+TEST_P(UnrollBallViews, TheRollTakesAQuarterSecondAWaypointAndNothingMovesMeanwhile) {
   UnrollBall::UnrollBallGame& game = Play(1, 3);
   std::vector<Slide> solution = unrollball_test::Solution(game);
   ASSERT_FALSE(solution.empty());
@@ -144,6 +146,8 @@ TEST_F(UnrollBallViews, TheRollTakesAQuarterSecondAWaypointAndNothingMovesMeanwh
   EXPECT_NEAR(game.ball->transform().localScale().x, game.layout.itemScale * 0.8f, 1e-3) << "the ball sinks in";
   EXPECT_TRUE(Played(AudioId::audio_ball_goal));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UnrollBallViews, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
 
 TEST(UnrollBallLoaderTest, RefusesEveryLevelItCannotPlayWithItsReason) {
   const std::string good = R"({"items":[7,11,6,0],"hints":[7,11,6,0],"start":0,"end":2,"locked":[0,2]})";
