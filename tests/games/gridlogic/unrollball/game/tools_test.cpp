@@ -49,6 +49,18 @@ class UnrollBallToolScenes : public gameview_test::ToolSceneFixture {
     plan.count = 3;
     return UnrollBall::GenerateSection(plan, 21).levels;
   }
+  // A tap on the button of that name through the input path (the designer's click).
+  void Press(const std::string& name) {
+    ASSERT_TRUE(driver.Tap(name)) << name;
+    driver.StepFrames(1);
+  }
+  // Opens a drop-down list and picks an entry, as a designer's taps do.
+  void Choose(const std::string& dropdown, int entry) {
+    ASSERT_TRUE(driver.Tap(dropdown)) << dropdown;
+    driver.StepFrames(1);
+    ASSERT_TRUE(driver.Tap("Item " + std::to_string(entry))) << dropdown << " entry " << entry;
+    driver.StepFrames(1);
+  }
   void WriteFile(const std::string& text) { data_.WriteText(UnrollBallLevelDataHelper::kFileName, text); }
 
   engine::Random random_{5};
@@ -67,13 +79,13 @@ TEST_F(UnrollBallToolScenes, ALevelIsMadeStepByStepAndSavedWithItsChecks) {
   EXPECT_EQ(controller->blankDropdown->options.size(), 19u);
   EXPECT_EQ(controller->pathPointDropdown->options.size(), 37u);
   EXPECT_EQ(controller->distractionDropdown->options.size(), 21u);
-  controller->cellDropdown->SetValue(1);
+  Choose("cellDropdown", 1);
   EXPECT_EQ(gen.Board().Size(), 5);
-  controller->blankDropdown->SetValue(1);
+  Choose("blankDropdown", 1);
   EXPECT_EQ(gen.emptyCellCount, 3);
-  controller->pathPointDropdown->SetValue(6);
+  Choose("pathPointDropdown", 6);
   EXPECT_EQ(gen.pathPointCount, 10);
-  controller->distractionDropdown->SetValue(2);
+  Choose("distractionDropdown", 2);
   EXPECT_EQ(gen.distractionCount, 2);
 
   // Out of order: refused with their messages.
@@ -181,7 +193,7 @@ TEST_F(UnrollBallToolScenes, ThePreviewBrowsesChecksHintsDeletesAndSwaps) {
   Press("btnOrder");
   ASSERT_NE(preview->levelPanel, nullptr);
   EXPECT_TRUE(preview->levelPanel->IsActiveSelf());
-  preview->levelOrderDropdown->SetValue(0);
+  Choose("levelOrderDropdown", 0);
   Press("btnOrderOk");
   EXPECT_FALSE(preview->levelPanel->IsActiveSelf());
   EXPECT_EQ(preview->textLevel->text, "Level:1/2");
@@ -191,8 +203,7 @@ TEST_F(UnrollBallToolScenes, ThePreviewBrowsesChecksHintsDeletesAndSwaps) {
   EXPECT_EQ(swapped.list[1].start, three.list[0].start);
 
   // The quick list jumps.
-  preview->levelDropdown->SetValue(1);
-  runtime.Step();
+  Choose("levelDropdown", 1);
   EXPECT_EQ(preview->textLevel->text, "Level:2/2");
 
   // Deleting both leaves an empty board.
