@@ -34,4 +34,17 @@ TEST(UnrollBallLevelgenTest, TheScriptWritesTheCommittedSectionsAgain) {
   std::filesystem::remove_all(out);
 }
 
+TEST(UnrollBallLevelgenTest, APlanThatCannotBeMetFailsAndWritesNothing) {
+  const std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("unrollball_impossible_" + std::to_string(::getpid()) + ".json");
+  const std::string tool = std::string(COGMERE_BINARY_DIR) + "/games/gridlogic/unrollball/cli/unrollball_levelgen";
+  // A track of 17 cells on a board of 16: every round gives up at once.
+  const std::string impossible = tool + " --size 4 --path 17 --tries 3 --count 2 --out '" + out.string() + "' 2> /dev/null";
+  EXPECT_NE(std::system(impossible.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(out));
+  const std::string outOfRange = tool + " --size 9 --out '" + out.string() + "' 2> /dev/null";
+  EXPECT_NE(std::system(outOfRange.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 }  // namespace

@@ -128,6 +128,13 @@ TEST_F(UnrollBallToolScenes, ALevelIsMadeStepByStepAndSavedWithItsChecks) {
   EXPECT_FALSE(board.IsMoving());
   Press("btnFill");
   EXPECT_EQ(Text(controller->toast), UnrollBall::kToastFillAfterShuffle);
+  // The designer's own slide, dragged on the board, joins the slides the save can undo.
+  const std::size_t shuffled = gen.SlidesSinceTrack().size();
+  const std::vector<UnrollBall::Slide> possible = gen.Board().PossibleSlides();
+  ASSERT_FALSE(possible.empty());
+  unrollball_test::DragSlide(driver, board, possible.front());
+  EXPECT_EQ(gen.SlidesSinceTrack().size(), shuffled + 1);
+  EXPECT_EQ(gen.SlidesSinceTrack().back(), possible.front());
 
   Press("btnSave");
   EXPECT_EQ(Text(controller->toast), "保存成功");
