@@ -1,5 +1,7 @@
 #include "games/gridlogic/unrollball/model/unrollball_generator.h"
 
+#include <algorithm>
+
 namespace UnrollBall {
 
 LevelGenerator::LevelGenerator(Random& random, int cellSize) : random_(random) { board_.SetSize(cellSize); }
@@ -326,7 +328,19 @@ GeneratedSection GenerateSection(const SectionPlan& plan, std::uint64_t seed) {
     out.levels.list.push_back(std::move(*made.level));
     out.slides.push_back(made.slides);
   }
-  return out;
+  // Easier first: by board size, then by the fewest slides (the order of making breaks ties).
+  std::vector<std::size_t> order(out.slides.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&out](std::size_t a, std::size_t b) {
+    const std::size_t sa = out.levels.list[a].items.size(), sb = out.levels.list[b].items.size();
+    return sa != sb ? sa < sb : out.slides[a] < out.slides[b];
+  });
+  GeneratedSection sorted;
+  for (std::size_t i : order) {
+    sorted.levels.list.push_back(std::move(out.levels.list[i]));
+    sorted.slides.push_back(out.slides[i]);
+  }
+  return sorted;
 }
 
 }  // namespace UnrollBall

@@ -137,7 +137,8 @@ struct Generated {
 Generated GenerateLevel(const GenerateOptions& options, Random& random);
 
 // A section: `count` levels whose choices run evenly from `first` to `last`, each field on its
-// own (4 to 5 over 30 levels: fifteen of each), all from one seeded source.
+// own (4 to 5 over 30 levels: fifteen of each), all from one seeded source, then ordered easier
+// first: by board size, then by their fewest slides.
 struct SectionPlan {
   GenerateOptions first;
   GenerateOptions last;

@@ -246,7 +246,9 @@ TEST(UnrollBallGeneratorTest, TheSameSeedMakesTheSameSectionAndEveryLevelIsWinna
     ASSERT_TRUE(solved.Solved());
     EXPECT_EQ(static_cast<int>(solved.slides.size()), a.slides[i]);
     EXPECT_GE(a.slides[i], plan.first.minSlides);
-    EXPECT_EQ(level.locked.size(), 2 + i / 2) << "start, end and the hand locks, 0 to 2";
+    if (i > 0 && BoardSideFor(level.items.size()) == BoardSideFor(a.levels.list[i - 1].items.size())) {
+      EXPECT_GE(a.slides[i], a.slides[i - 1]) << "easier first";
+    }
   }
   // A plan that cannot be met says so instead of running on.
   plan.first.pathLength = plan.last.pathLength = 30;
