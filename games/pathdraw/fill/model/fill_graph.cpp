@@ -172,7 +172,26 @@ bool HolePairStuck(const FillHoleVertex* hole) {
 
 }  // namespace
 
+int FillGraph::CellWays(const FillVertex* v) const {
+  int ways = 0;
+  for (const FillVertex* n : v->Edges) {
+    if (n->IsCross() || n->IsHole()) return -1;
+    if (n == moveCurrent || !n->IsFilled()) ++ways;
+  }
+  return ways;
+}
+
 bool FillGraph::CheckRegions() {
+  // A plain cell among plain neighbours is entered and left through free neighbours (or the
+  // path's end): with one way only it must be the last cell of the path, and there is one.
+  int lastCells = 0;
+  for (const auto& cell : cells) {
+    const FillVertex* v = cell.get();
+    if (v->Kind() != FillKind::Normal || v->IsFilled()) continue;
+    const int ways = CellWays(v);
+    if (ways == 0) return false;
+    if (ways == 1 && ++lastCells == 2) return false;
+  }
   int deadEnds = 0;
   for (auto& cell : cells) {
     FillVertex* v = cell.get();

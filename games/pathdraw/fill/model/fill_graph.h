@@ -80,6 +80,10 @@ class FillGraph {
   bool ParityAllows() const;
 
  private:
+  // The free neighbours of a plain cell, the path's end counted as one; -1 when a neighbour is
+  // a cross cell or a hole, through which it may be reached in other ways.
+  int CellWays(const FillVertex* v) const;
+
   std::vector<std::unique_ptr<FillVertex>> cells;
   SolveReport lastSolve;
 };
