@@ -45,7 +45,7 @@ SectionKind ShippedSectionKind(int section);
 
 class FillLevelGenerator {
  public:
-  FillLevelGenerator(SectionKind kind, std::uint64_t seed) : kind(kind), random(seed) {}
+  FillLevelGenerator(SectionKind sectionKind, std::uint64_t seed) : kind(sectionKind), random(seed) {}
 
   // One solvable level with its answer, or none after `maxTries` boards (the reason in `error`).
   std::optional<FillGraphBuilder> Next(int maxTries = 5000, std::string* error = nullptr);
