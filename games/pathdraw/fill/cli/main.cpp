@@ -4,54 +4,28 @@
 //
 // Section 1 opens with a plain board for the guide; blocked cells come from section 1, cross
 // cells from section 2, hole pairs from section 3. Every level is read back through the game's
-// reader before it is written, and the file is written through a temporary file and a rename.
-// Exits with 1 when the section could not be made, writing nothing.
+// reader before the file is written (through a temporary file and a rename). Exits with 1 when
+// the section could not be made, writing nothing.
+#include <climits>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <string_view>
-#include <system_error>
-#include <filesystem>
 
+#include "games/kit/cli/cli_args.h"
 #include "games/pathdraw/fill/model/fill_generator.h"
 
-namespace {
-
-int Usage() {
-  std::fprintf(stderr, "usage: fill_levelgen --section N --count C --seed S --out FILE\n");
-  return 2;
-}
-
-bool ReadNumber(const char* text, long long& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stoll(text, &used);
-    return used == std::string_view(text).size();
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  long long section = 0, count = 30, seed = 1;
-  std::string out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string_view flag = argv[i];
-    if (flag == "--out") {
-      out = argv[i + 1];
-      continue;
-    }
-    long long* target = flag == "--section" ? &section : flag == "--count" ? &count : flag == "--seed" ? &seed : nullptr;
-    if (!target || !ReadNumber(argv[i + 1], *target)) return Usage();
-  }
-  if (argc % 2 == 0 || out.empty() || section < 1 || section > 4 || count < 1 || count > 1000) return Usage();
+  kit::cli::Args args("fill_levelgen", "Writes one section of fill levels, each with its answer.");
+  args.Int("section", 1, 1, 4, "the section (1..4): its board sizes and special cells", true);
+  args.Int("count", 30, 1, 500, "levels");
+  args.Int("seed", 1, 0, INT_MAX, "random seed");
+  args.Text("out", "", "output file", true);
+  if (!args.Parse(argc, argv)) return args.Fail();
+  const int section = static_cast<int>(args.GetInt("section"));
   std::string error;
-  const auto levels = fill::MakeSection(static_cast<int>(section), static_cast<int>(count), static_cast<std::uint64_t>(seed),
-                                        section == 1, &error);
+  const auto levels = fill::MakeSection(section, static_cast<int>(args.GetInt("count")),
+                                        static_cast<std::uint64_t>(args.GetInt("seed")), section == 1, &error);
   if (levels.empty()) {
-    std::fprintf(stderr, "fill_levelgen: section %lld: %s\n", section, error.c_str());
+    std::fprintf(stderr, "fill_levelgen: section %d: %s\n", section, error.c_str());
     return 1;
   }
   std::string text;
@@ -63,21 +37,10 @@ int main(int argc, char** argv) {
     }
     text += line + "\n";
   }
-  const std::string temporary = out + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file.flush()) {
-      std::fprintf(stderr, "fill_levelgen: cannot write %s\n", temporary.c_str());
-      return 1;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, out, ec);
-  if (ec) {
-    std::fprintf(stderr, "fill_levelgen: cannot write %s: %s\n", out.c_str(), ec.message().c_str());
+  if (!kit::cli::WriteOutput(args.GetText("out"), text, error)) {
+    std::fprintf(stderr, "fill_levelgen: %s\n", error.c_str());
     return 1;
   }
-  std::printf("%s: %zu levels\n", out.c_str(), levels.size());
+  std::printf("%s: %zu levels\n", args.GetText("out").c_str(), levels.size());
   return 0;
 }

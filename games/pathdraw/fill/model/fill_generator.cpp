@@ -5,26 +5,6 @@
 
 namespace fill {
 
-std::uint64_t GeneratorRandom::Next() {
-  // splitmix64: small, fast, and the same numbers everywhere.
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-int GeneratorRandom::Range(int low, int high) {
-  if (high <= low) return low;
-  const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
-  // Rejection keeps every value equally likely.
-  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  std::uint64_t x;
-  do {
-    x = Next();
-  } while (x >= limit);
-  return low + static_cast<int>(x % span);
-}
-
 SectionKind ShippedSectionKind(int section) {
   SectionKind k;
   switch (section) {
@@ -85,10 +65,10 @@ std::optional<FillGraphBuilder> FillLevelGenerator::TryOne(int length, int block
 
 std::optional<FillGraphBuilder> FillLevelGenerator::Next(int maxTries, std::string* error) {
   for (int t = 0; t < maxTries; ++t) {
-    const int length = random.Range(kind.minLength, kind.maxLength);
-    const int blocked = random.Range(kind.minBlocked, kind.maxBlocked);
-    const int cross = random.Range(kind.minCross, kind.maxCross);
-    const int holes = random.Range(kind.minHolePairs, kind.maxHolePairs);
+    const int length = random.IntInclusive(kind.minLength, kind.maxLength);
+    const int blocked = random.IntInclusive(kind.minBlocked, kind.maxBlocked);
+    const int cross = random.IntInclusive(kind.minCross, kind.maxCross);
+    const int holes = random.IntInclusive(kind.minHolePairs, kind.maxHolePairs);
     if (auto level = TryOne(length, blocked, cross, holes)) return level;
   }
   if (error) *error = "no solvable board in " + std::to_string(maxTries) + " tries";

@@ -1,8 +1,7 @@
 // The fill level generator behind the level tool: random boards of a section's kind (side,
 // blocked cells, cross cells, hole pairs, start), kept when the solver covers them within a
 // step bound, each with the solver's path as its stored answer. The same seed gives the same
-// levels on every machine: the random source is a fixed 64-bit generator whose numbers are
-// mapped to ranges here, not by the standard library's distributions.
+// levels on every machine (the kit's random source).
 #pragma once
 
 #include <cstdint>
@@ -10,24 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/model/random.h"
 #include "games/pathdraw/fill/model/fill_level.h"
 
 namespace fill {
-
-class GeneratorRandom {
- public:
-  explicit GeneratorRandom(std::uint64_t seed) : state(seed) {}
-  std::uint64_t Next();
-  // A whole number in [low, high].
-  int Range(int low, int high);
-  template <class T>
-  void Shuffle(std::vector<T>& items) {
-    for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(Range(0, static_cast<int>(i) - 1))]);
-  }
-
- private:
-  std::uint64_t state;
-};
 
 struct SectionKind {
   int minLength = 5, maxLength = 5;
@@ -60,7 +45,7 @@ class FillLevelGenerator {
   std::optional<FillGraphBuilder> TryOne(int length, int blocked, int cross, int holePairs);
 
   SectionKind kind;
-  GeneratorRandom random;
+  kit::Random random;
   long tried = 0;
   long lastSteps = 0;
 };

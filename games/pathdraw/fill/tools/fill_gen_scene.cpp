@@ -52,7 +52,7 @@ void FillGenController::BuildBoard() {
   lineObjects.clear();
   drawn.clear();
   const int n = design.Length();
-  board = kit::Box("Board", canvas, {0, 120}, {kBoardSide, kBoardSide}, Color::FromBytes(220, 226, 236));
+  board = kit::Box("Board", canvas, {0, 80}, {kBoardSide, kBoardSide}, Color::FromBytes(220, 226, 236));
   const float gap = 8;
   const float side = (kBoardSide - gap * static_cast<float>(n + 1)) / static_cast<float>(n);
   for (int i = 0; i < n; ++i) {
@@ -170,10 +170,12 @@ void Build() {
   auto* controller = root->AddComponent<FillGenController>();
   controller->canvas = canvas;
   // The size row, then the actions.
-  for (int n = 4; n <= 9; ++n) {
-    kit::ToolButton(canvas, "size" + std::to_string(n), std::to_string(n) + "x" + std::to_string(n),
-                    {-500.0f + 200.0f * static_cast<float>(n - 4), 760}, controller,
-                    [n](FillGenController& c) { c.onSetOk(n); });
+  // The sides in two rows: 3 to 6, then 7 to 9.
+  for (int n = 3; n <= 9; ++n) {
+    const bool first = n <= 6;
+    const float x = first ? -375.0f + 250.0f * static_cast<float>(n - 3) : -250.0f + 250.0f * static_cast<float>(n - 7);
+    kit::ToolButton(canvas, "size" + std::to_string(n), std::to_string(n) + "x" + std::to_string(n), {x, first ? 820.0f : 690.0f},
+                    controller, [n](FillGenController& c) { c.onSetOk(n); });
   }
   kit::ToolButton(canvas, "sovle", "solve", {-330, -520}, controller, &FillGenController::sovle);
   kit::ToolButton(canvas, "export", "export", {-110, -520}, controller, [](FillGenController& c) { c.exportLevel(); });
