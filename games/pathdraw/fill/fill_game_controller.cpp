@@ -8,6 +8,7 @@
 #include "app/base/ui_event_center.h"
 #include "data/content/level_manager.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/world/camera.h"
 #include "engine/world/renderers.h"
 #include "frontend/shell/game_ui_event_binder.h"
@@ -55,9 +56,12 @@ void FillGameController::OnWake() {
   FillCurrent() = HandleAs<FillGameController>();
   auto* pointer = object().AddComponent<kit::BoardPointer>();
   pointer->onFrame = [this](const kit::PointerFrame& frame) { OnFrame(frame); };
+  // The settlement's lucky wheel asks for the completion's pieces to go when it opens.
+  UIEventCenter::Instance().AddListener(UIEventType::UI_Disable_LineAnima, this, [this](UIEvent&) { DisableLineAnima(); });
 }
 
 void FillGameController::OnDestroy() {
+  UIEventCenter::Instance().RemoveListener(UIEventType::UI_Disable_LineAnima, this);
   if (FillCurrent().Get() == this) FillCurrent().Reset();
   BaseGameController::OnDestroy();
 }
@@ -295,7 +299,10 @@ int FillGameController::CellAt(kit::Vec2 world) const {
 }
 
 void FillGameController::OnFrame(const kit::PointerFrame& frame) {
-  if (!HasBoard() || frame.overUI) return;
+  if (!HasBoard()) return;
+  // With a second finger on the screen every touch of the player is ignored.
+  play->multiTouch = engine::Input::Instance().TouchCount() > 1;
+  if (frame.overUI) return;
   if (frame.pressed) {
     lastWorld = frame.world;
     lastCell = CellAt(frame.world);
@@ -432,6 +439,10 @@ void FillGameController::OnBoardFull() {
   // The shell's buttons go off at once; LevelComplete follows when the completion has played.
   ReportWin(WinDelay());
   completionRoutine = StartRoutine(PlayCompletion());
+}
+
+void FillGameController::DisableLineAnima() {
+  for (const auto& line : lines) line->object->SetActive(false);
 }
 
 engine::Routine FillGameController::PlayCompletion() {

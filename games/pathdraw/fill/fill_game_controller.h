@@ -91,6 +91,7 @@ class FillGameController : public BaseGameController {
   int CellAt(kit::Vec2 world) const;
   void Touch(int cellIndex, int kind, bool force);
   void OnBoardFull();
+  void DisableLineAnima();
   void ShowGuide();
   void StopHand();
   engine::Routine PlayHint(std::vector<int> answer);

@@ -5,6 +5,8 @@
 #include "app/base/ui_event_center.h"
 #include "data/player/prefs_store.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/world/camera.h"
 #include "frontend/shell/guide_hand.h"
 #include "games/pathdraw/fill/fill_game_controller.h"
 #include "games/pathdraw/fill/fill_level_store.h"
@@ -88,6 +90,26 @@ TEST_P(FillController, TheFirstLevelShowsTheHandAndOnlyTheGuidedCellCanBeEntered
   // Skipping the guide frees the board.
   Send(UIEventType::UI_Skip_NewbieGuide);
   EXPECT_FALSE(C()->Play()->IsGuide());
+}
+
+TEST_P(FillController, ASecondFingerMakesEveryTouchIgnored) {
+  Open(1, 3);
+  const fill::FillGraph& board = C()->Play()->Board();
+  auto screen = [&](const fill::FillVertex* v) {
+    const engine::Vector3 s = engine::WorldCamera::Main()->WorldToScreen(C()->CellWorld(board.IndexOf(v)));
+    return engine::Vector2{s.x, s.y};
+  };
+  driver.Down(screen(board.answer[0]));
+  engine::Input::Instance().FingerDown(7, {10, 10});
+  driver.StepFrames(1);
+  driver.MoveTo(screen(board.answer[1]));
+  EXPECT_FALSE(board.answer[1]->IsFilled());
+  engine::Input::Instance().FingerUp(7, {10, 10});
+  driver.StepFrames(2);
+  driver.MoveTo(screen(board.answer[0]));
+  driver.MoveTo(screen(board.answer[1]));
+  EXPECT_TRUE(board.answer[1]->IsFilled());
+  driver.Up();
 }
 
 TEST_P(FillController, LevelCompleteFollowsTheCompletionOnce) {
