@@ -30,7 +30,7 @@ class FillGenDesign {
 
   // The refusal shown to the designer, or empty with the path in `result` (also kept as the
   // design's answer). Nothing of the design changes on a refusal.
-  std::string Solve(std::vector<int>* result, long maxSteps = 2000000);
+  std::string Solve(std::vector<int>* result, long maxSteps = 500000);
   // The result drawn as lines: a new line after every entry hole, beginning at its partner.
   std::vector<std::vector<int>> ResultLines(const std::vector<int>& result) const;
   // The designed level as a section line (with the last solve's answer).

@@ -30,10 +30,10 @@ struct SolveReport {
 
 class FillGraph {
  public:
-  // Enough for every shipped board many times over (the largest take a few thousand steps);
-  // a board that needs more is not one the game can rely on, so callers on the frame thread
-  // use this bound and a tool may ask for more.
-  static constexpr long kDefaultMaxSteps = 200000;
+  // The bound of the callers on the frame thread: every shipped board solves in well under a
+  // thousand steps, and giving up takes about 0.1 s on a 9x9 board (bench/games/pathdraw/fill).
+  // The design tool asks for more.
+  static constexpr long kDefaultMaxSteps = 20000;
 
   // An empty board of side `length`, its cells made by `Make(row, column)` in row-major order,
   // then the edges of every cell that is not blocked.
