@@ -47,6 +47,18 @@ engine::WorldSprite* Sprite(engine::Object* o, const char* name, Color colour, f
   return s;
 }
 
+// A round picture drawn at its natural shape, scaled to `size` (a sliced circle would be a
+// rounded square).
+engine::WorldSprite* Round(engine::Object* o, Color colour, float size, int order, const char* sprite = "Circle") {
+  auto* s = o->AddComponent<engine::WorldSprite>();
+  s->sprite = sprite;
+  s->color = colour;
+  s->sortingOrder = order;
+  const float natural = s->spriteSize().x > 0 ? s->spriteSize().x : 1.0f;
+  o->transform().SetLocalScale({size / natural, size / natural, 1});
+  return s;
+}
+
 }  // namespace
 
 FillGameController* FillGameController::Instance() { return FillCurrent().Get(); }
@@ -181,7 +193,7 @@ void FillGameController::BuildBoard() {
     }
     if (vertex->IsHole()) {
       engine::Object* img = engine::Object::Create("img", view.object);
-      view.img = Sprite(img, "Ring", Color::White(), cell * 0.62f, 1);
+      view.img = Round(img, Color::White(), cell * 0.62f, 1, "Ring");
     }
   }
   // The cross cells' guide lines to each neighbour.
@@ -199,7 +211,7 @@ void FillGameController::BuildBoard() {
     }
   }
   circleCurrent = engine::Object::Create("CircleCurrent", boardRoot);
-  Sprite(circleCurrent, "Ring", kMarkerColor, cell * 0.56f, 5);
+  Round(circleCurrent, kMarkerColor, cell * 0.56f, 5, "Ring");
   initFinished = true;
   ResetState();
 }
@@ -217,8 +229,9 @@ void FillGameController::UpdateStatus(const fill::FillVertex* cell) {
   CellView& view = cells[static_cast<std::size_t>(board.IndexOf(cell))];
   if (!view.back) return;
   if (cell->IsHole()) {
+    // An uncovered hole shows its ring; a covered one is a plain cell in its pair's colour.
     view.back->color = view.holeColor;
-    if (view.img) view.img->sprite = cell->IsFilled() ? "Circle" : "Ring";
+    if (view.img) view.img->object().SetActive(!cell->IsFilled());
     return;
   }
   const fill::FillCrossVertex* cross = cell->AsCross();
@@ -274,7 +287,7 @@ void FillGameController::SyncLines() {
         o->transform().SetPosition(PieceWorld(piece.at));
         o->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, piece.rotation));
         const float size = piece.kind == fill::PieceKind::One ? cell * 0.42f : cell * 0.34f;
-        Sprite(o, "Circle", colour, size, 3);
+        Round(o, colour, size, 3);
         view.pieces.push_back(o);
       }
     }
@@ -452,7 +465,7 @@ engine::Routine FillGameController::PlayCompletion() {
   // Every piece of the path grows in turn, then the covered board lights up.
   for (const auto& line : lines) {
     for (engine::Object* piece : line->pieces) {
-      piece->transform().SetLocalScale({1.5f, 1.5f, 1});
+      piece->transform().SetLocalScale(piece->transform().localScale() * 1.5f);
       co_await engine::WaitSeconds(kPieceSeconds);
     }
   }

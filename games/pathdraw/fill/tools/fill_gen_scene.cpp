@@ -16,9 +16,12 @@ namespace {
 
 using engine::Color;
 
-const Color kTypeColours[] = {Color::White(), Color::FromBytes(60, 64, 76), Color::FromBytes(200, 72, 246),
-                              Color::FromBytes(124, 92, 230), Color::FromBytes(72, 190, 110)};
-const char* const kTypeSprites[] = {"RoundedRect", "RoundedRect", "Cross", "Ring", "Play"};
+// Per cell type: the cell's tint and the sign on it (none for normal and blocked cells).
+const Color kTypeColours[] = {Color::White(), Color::FromBytes(60, 64, 76), Color::FromBytes(236, 214, 250),
+                              Color::FromBytes(124, 92, 230), Color::FromBytes(200, 240, 210)};
+const char* const kTypeSigns[] = {"", "", "Cross", "Ring", "Play"};
+const Color kSignColours[] = {Color::White(), Color::White(), Color::FromBytes(200, 72, 246), Color::White(),
+                              Color::FromBytes(72, 190, 110)};
 // Hole pairs' tints, in marking order.
 const Color kHolePairColours[] = {Color::FromBytes(124, 92, 230), Color::FromBytes(38, 166, 154),
                                   Color::FromBytes(236, 96, 140), Color::FromBytes(66, 133, 244)};
@@ -61,6 +64,9 @@ void FillGenController::BuildBoard() {
       const engine::Vector2 at{-kBoardSide / 2 + gap + side / 2 + static_cast<float>(j) * (side + gap),
                                kBoardSide / 2 - gap - side / 2 - static_cast<float>(i) * (side + gap)};
       engine::Object* cell = kit::Box(std::to_string(index), board, at, {side, side}, Color::White());
+      engine::Object* sign = kit::Box("sign", cell, {0, 0}, {side * 0.6f, side * 0.6f}, Color::White(), "Cross");
+      sign->GetComponent<engine::UIImage>()->raycastTarget = false;
+      sign->SetActive(false);
       auto* button = cell->AddComponent<engine::Button>();
       button->onClick.Add([h = HandleAs<FillGenController>(), index] {
         if (FillGenController* c = h.Get()) c->OnCellClicked(index);
@@ -76,8 +82,14 @@ void FillGenController::Paint(int index) {
   auto* image = cell->GetComponent<engine::UIImage>();
   if (!image) return;
   const int type = design.TypeOf(index);
-  image->sprite = kTypeSprites[type];
   image->color = kTypeColours[type];
+  if (engine::Object* sign = cell->FindChild("sign")) {
+    sign->SetActive(kTypeSigns[type][0] != '\0');
+    if (auto* picture = sign->GetComponent<engine::UIImage>()) {
+      picture->sprite = kTypeSigns[type];
+      picture->color = kSignColours[type];
+    }
+  }
 }
 
 void FillGenController::OnCellClicked(int index) {
@@ -177,10 +189,10 @@ void Build() {
     kit::ToolButton(canvas, "size" + std::to_string(n), std::to_string(n) + "x" + std::to_string(n), {x, first ? 820.0f : 690.0f},
                     controller, [n](FillGenController& c) { c.onSetOk(n); });
   }
-  kit::ToolButton(canvas, "sovle", "solve", {-330, -520}, controller, &FillGenController::sovle);
-  kit::ToolButton(canvas, "export", "export", {-110, -520}, controller, [](FillGenController& c) { c.exportLevel(); });
-  kit::ToolButton(canvas, "close", "close", {110, -520}, controller, &FillGenController::close);
-  kit::ToolButton(canvas, "reset", "reset", {330, -520}, controller, &FillGenController::reset);
+  kit::ToolButton(canvas, "sovle", "solve", {-375, -520}, controller, &FillGenController::sovle);
+  kit::ToolButton(canvas, "export", "export", {-125, -520}, controller, [](FillGenController& c) { c.exportLevel(); });
+  kit::ToolButton(canvas, "close", "close", {125, -520}, controller, &FillGenController::close);
+  kit::ToolButton(canvas, "reset", "reset", {375, -520}, controller, &FillGenController::reset);
   controller->toast = kit::ToolToast(canvas, {0, -680});
   controller->onSetOk(5);
 }

@@ -154,7 +154,41 @@ TEST_P(FillController, TheTutorialPagesOpenOncePerKind) {
   EXPECT_EQ(FillUserGuideView::parseColorStr("C848F6"), (engine::Color{0, 0, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phone, FillController, ::testing::Values(engine::Vector2{540, 960}), game_kit_test::SizeName);
+// A board with a cross cell and two hole pairs, drawn past its first jump and its cross cell's
+// second pass: the picture of a path broken at holes and crossing itself (COGMERE_SHOTS).
+TEST_P(FillController, APathThroughHolesAndACrossCell) {
+  Open(3, 14);
+  CloseGuidePages();
+  const fill::FillGraph& board = C()->Play()->Board();
+  ASSERT_FALSE(board.answer.empty());
+  const fill::FillVertex* cross = nullptr;
+  for (const auto& cell : board.Cells())
+    if (cell->IsCross()) cross = cell.get();
+  ASSERT_NE(cross, nullptr);
+  // The answer up to the cross cell's second pass, with at least one jump before it.
+  std::size_t upTo = 0, passes = 0;
+  for (std::size_t k = 0; k < board.answer.size(); ++k)
+    if (board.answer[k] == cross && ++passes == 2) upTo = k + 1;
+  ASSERT_GT(upTo, 0u);
+  C()->OnPointerDown(board.IndexOf(board.answer[0]), false);
+  for (std::size_t k = 1; k < upTo; ++k) {
+    const bool afterJump = board.answer[k - 1]->IsHole();
+    if (board.answer[k]->IsHole() && afterJump) continue;
+    if (afterJump) {
+      C()->OnPointerUp(board.IndexOf(board.answer[k]), false);
+      C()->OnPointerDown(board.IndexOf(board.answer[k]), false);
+      continue;
+    }
+    C()->OnPointerMove(board.IndexOf(board.answer[k]), false);
+  }
+  runtime.Step();
+  EXPECT_TRUE(cross->IsFilled() || cross->AsCross()->connectedVertex.size() >= 3);
+  EXPECT_GE(C()->Play()->Lines().size(), 2u);  // broken at a hole pair
+  Shot("FILL_cross_hole_" + Size());
+  C()->OnPointerUp(-1, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, FillController, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
 
 TEST(FillLevelStoreTest, RefusedLinesKeepTheirPlacesWithTheirReasons) {
   const std::string text =

@@ -72,6 +72,7 @@ TEST_F(FillGenTool, SolvesDrawsAndExportsALevelTheGameReadsAndWins) {
   Press("sovle");
   EXPECT_EQ(Toast(), "");
   StepSeconds(2.5);  // one cell every 0.1 s
+  Shot("FILL_tool_540");
   ASSERT_EQ(Tool()->DrawnLines().size(), 1u);
   EXPECT_EQ(Tool()->DrawnLines()[0],
             (std::vector<int>{0, 1, 5, 6, 2, 3, 7, 11, 15, 14, 10, 9, 5, 4, 8, 12, 13}));
