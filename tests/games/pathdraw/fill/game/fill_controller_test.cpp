@@ -137,6 +137,8 @@ TEST_P(FillController, TheTutorialPagesOpenOncePerKind) {
   Open(1, 3);  // no special cells: no page
   EXPECT_EQ(engine::Object::FindFirstComponent<FillUserGuideView>(), nullptr);
   Open(2, 0);  // the first cross cells
+  StepSeconds(0.6);
+  Shot("FILL_guide_page_" + Size());
   auto* view = engine::Object::FindFirstComponent<FillUserGuideView>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->ShownPage(), 0);
