@@ -3,13 +3,15 @@
 // bound, played along its stored answer through the game's touch rules, and written back.
 #include <string>
 
+#include "games/kit/model/section_reader.h"
 #include "games/pathdraw/fill/model/fill_level.h"
 #include "games/pathdraw/fill/model/fill_play.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::Text(data, size);
-  for (std::string_view line : fill::SplitLevelLines(text)) {
+  const kit::SectionSplit split = kit::SplitSection(PackFormat::Lines, text);
+  for (std::string_view line : split.lines) {
     std::string error;
     auto record = fill::ParseFillLevel(line, &error);
     if (!record) {

@@ -145,16 +145,4 @@ std::unique_ptr<FillGraph> FillGraphBuilder::FromJson(std::string_view value, st
   return Build(*record);
 }
 
-std::vector<std::string_view> SplitLevelLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\r' || text[i] == '\n') {
-      if (i > begin) lines.push_back(text.substr(begin, i - begin));
-      begin = i + 1;
-    }
-  }
-  return lines;
-}
-
 }  // namespace fill

@@ -57,8 +57,4 @@ struct FillGraphBuilder {
 // the wrong type, and every Problem() of the record.
 std::optional<FillGraphBuilder> ParseFillLevel(std::string_view line, std::string* error = nullptr);
 
-// The lines of a section text: split at every carriage return and line feed, empty pieces
-// dropped.
-std::vector<std::string_view> SplitLevelLines(std::string_view text);
-
 }  // namespace fill

@@ -96,31 +96,24 @@ void FillBlockedVertex::ResetState() {
 
 // --- Cross ------------------------------------------------------------------------------
 
-void FillCrossVertex::SetHead(FillVertex* value) {
+// One end of a cross cell's links (previous or next): the first pass fills `first`, the second
+// `second`; none removes the later one.
+void FillCrossVertex::SetLink(FillVertex*& first, FillVertex*& second, FillVertex* value) {
   if (value) {
-    (_head ? _head1 : _head) = value;
+    (first ? second : first) = value;
     connectedVertex.push_back(value);
-  } else if (_head1) {
-    RemoveOne(connectedVertex, _head1);
-    _head1 = nullptr;
-  } else if (_head) {
-    RemoveOne(connectedVertex, _head);
-    _head = nullptr;
+  } else if (second) {
+    RemoveOne(connectedVertex, second);
+    second = nullptr;
+  } else if (first) {
+    RemoveOne(connectedVertex, first);
+    first = nullptr;
   }
 }
 
-void FillCrossVertex::SetNext(FillVertex* value) {
-  if (value) {
-    (_next ? _next1 : _next) = value;
-    connectedVertex.push_back(value);
-  } else if (_next1) {
-    RemoveOne(connectedVertex, _next1);
-    _next1 = nullptr;
-  } else if (_next) {
-    RemoveOne(connectedVertex, _next);
-    _next = nullptr;
-  }
-}
+void FillCrossVertex::SetHead(FillVertex* value) { SetLink(_head, _head1, value); }
+
+void FillCrossVertex::SetNext(FillVertex* value) { SetLink(_next, _next1, value); }
 
 bool FillCrossVertex::CanEnterFrom(const FillVertex* vertex) const {
   return vertex && !IsFilled() && !Contains(connectedVertex, vertex) && HasEdge(vertex);

@@ -148,6 +148,7 @@ class FillCrossVertex final : public FillVertex {
   }
 
  private:
+  void SetLink(FillVertex*& first, FillVertex*& second, FillVertex* value);
   FillVertex* _head1 = nullptr;
   FillVertex* _next1 = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_line.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/model/section_reader.h"
 #include "games/kit/tool_widgets.h"
 
 namespace {
@@ -155,7 +156,8 @@ bool FillGenController::exportLevel() {
   engine::DataFolder& folder = engine::DataFolder::Default();
   std::string text = folder.ReadText(kSectionFile).value_or("");
   // A section file with a line the game cannot read is kept aside and a fresh one started.
-  for (std::string_view line : fill::SplitLevelLines(text)) {
+  const kit::SectionSplit split = kit::SplitSection(PackFormat::Lines, text);
+  for (std::string_view line : split.lines) {
     if (!fill::ParseFillLevel(line)) {
       folder.WriteText(std::string(kSectionFile) + ".bad", text);
       text.clear();

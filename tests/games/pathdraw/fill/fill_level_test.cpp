@@ -6,14 +6,6 @@
 namespace fill {
 namespace {
 
-TEST(FillLevelTest, SectionLinesSplitAtEveryLineBreak) {
-  const auto lines = SplitLevelLines("{\"length\":2}\r\n\r\n{\"length\":3}\n");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "{\"length\":2}");
-  EXPECT_EQ(lines[1], "{\"length\":3}");
-  EXPECT_TRUE(SplitLevelLines("\r\n\n").empty());
-}
-
 TEST(FillLevelTest, BuildGivesKindsStartEdgesPairsAndAnswer) {
   FillGraphBuilder b;
   b.length = 3;

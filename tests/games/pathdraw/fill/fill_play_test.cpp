@@ -4,19 +4,13 @@
 
 #include "games/pathdraw/fill/model/fill_level.h"
 #include "games/pathdraw/fill/model/fill_play.h"
+#include "tests/games/pathdraw/fill/fill_records.h"
 
 namespace fill {
 namespace {
 
-FillBoardPlay Play(int n, int start, std::vector<int> cross = {}, std::vector<int> hole = {}, std::vector<int> unfill = {}) {
-  FillGraphBuilder b;
-  b.length = n;
-  b.start = start;
-  b.cross = std::move(cross);
-  b.hole = std::move(hole);
-  b.unfill = std::move(unfill);
-  return FillBoardPlay(FillGraphBuilder::Build(b));
-}
+FillBoardPlay Play(const FillGraphBuilder& record) { return FillBoardPlay(FillGraphBuilder::Build(record)); }
+using test::Record;
 
 // The lines as lists of cell indices.
 std::vector<std::vector<int>> Lines(const FillBoardPlay& p) {
@@ -36,7 +30,7 @@ void Drag(FillBoardPlay& p, std::initializer_list<int> cells) {
 }
 
 TEST(FillPlayTest, ADragAlongARowAddsOneCellPerEnteredCellWithItsSound) {
-  auto p = Play(4, 0);
+  auto p = Play(Record(4, 0));
   int sounds = 0;
   p.onLink = [&] { ++sounds; };
   Drag(p, {0, 1, 2, 3});
@@ -49,7 +43,7 @@ TEST(FillPlayTest, ADragAlongARowAddsOneCellPerEnteredCellWithItsSound) {
 }
 
 TEST(FillPlayTest, EnteringTheDrawnPathCutsItBack) {
-  auto p = Play(4, 0);
+  auto p = Play(Record(4, 0));
   Drag(p, {0, 1, 2, 3, 7});
   EXPECT_EQ(p.OnPointerDown(p.Board().At(1), false), TouchResult::Undone);
   EXPECT_EQ(Lines(p), (std::vector<std::vector<int>>{{0, 1}}));
@@ -62,7 +56,7 @@ TEST(FillPlayTest, EnteringTheDrawnPathCutsItBack) {
 
 TEST(FillPlayTest, AHolePairBreaksTheLineAndOneCutRemovesItWhole) {
   // 4x4: start (1,0); holes (2,1) and (0,3): from (1,1) down, out onto (1,3).
-  auto p = Play(4, 4, {}, {9, 3});
+  auto p = Play(Record(4, 4, {}, {}, {9, 3}));
   Drag(p, {4, 5, 9});
   EXPECT_EQ(p.Current(), p.Board().At(7));
   EXPECT_EQ(Lines(p), (std::vector<std::vector<int>>{{4, 5, 9}, {3, 7}}));
@@ -77,7 +71,7 @@ TEST(FillPlayTest, AHolePairBreaksTheLineAndOneCutRemovesItWhole) {
 }
 
 TEST(FillPlayTest, ACrossCellTakesTwoPassesAndACutBeforeTheSecondKeepsTheFirst) {
-  auto p = Play(4, 0, {5});
+  auto p = Play(Record(4, 0, {}, {5}));
   Drag(p, {0, 1, 5, 6, 2, 3, 7, 11, 15, 14, 10, 9, 5, 4});
   EXPECT_EQ(Lines(p), (std::vector<std::vector<int>>{{0, 1, 5, 6, 2, 3, 7, 11, 15, 14, 10, 9, 5, 4}}));
   EXPECT_TRUE(p.Board().At(5)->IsFilled());
@@ -93,7 +87,7 @@ TEST(FillPlayTest, ACrossCellTakesTwoPassesAndACutBeforeTheSecondKeepsTheFirst) 
 }
 
 TEST(FillPlayTest, IgnoredTouches) {
-  auto p = Play(3, 0);
+  auto p = Play(Record(3, 0));
   // No press yet: a move is not a drag.
   EXPECT_EQ(p.OnPointerMove(p.Board().At(1), false), TouchResult::Ignored);
   p.multiTouch = true;
@@ -107,7 +101,7 @@ TEST(FillPlayTest, IgnoredTouches) {
 }
 
 TEST(FillPlayTest, TheLastCellCompletesTheBoardOnceAndLaterTouchesChangeNothing) {
-  auto p = Play(2, 0);
+  auto p = Play(Record(2, 0));
   int completed = 0;
   p.onCompleted = [&] { ++completed; };
   Drag(p, {0, 1, 3, 2});
@@ -119,7 +113,7 @@ TEST(FillPlayTest, TheLastCellCompletesTheBoardOnceAndLaterTouchesChangeNothing)
 }
 
 TEST(FillPlayTest, ResetLeavesTheBareStartWithAFreshLine) {
-  auto p = Play(3, 4);
+  auto p = Play(Record(3, 4));
   Drag(p, {4, 1, 2});
   p.ResetState();
   EXPECT_EQ(Lines(p), (std::vector<std::vector<int>>{{4}}));
@@ -128,7 +122,7 @@ TEST(FillPlayTest, ResetLeavesTheBareStartWithAFreshLine) {
 }
 
 TEST(FillPlayTest, TheTutorialLetsOnlyTheNextGuidedCellBeTouched) {
-  auto p = Play(3, 0);
+  auto p = Play(Record(3, 0));
   auto path = p.Board().Solve();
   ASSERT_EQ(path.size(), 9u);
   p.StartGuide(path);
@@ -150,7 +144,7 @@ TEST(FillPlayTest, TheTutorialLetsOnlyTheNextGuidedCellBeTouched) {
 }
 
 TEST(FillPlayTest, HintsOfATwelveCellAnswerGiveFiveFiveAndOne) {
-  auto p = Play(4, 0);
+  auto p = Play(Record(4, 0));
   struct Step {
     int redraw, end;
   };

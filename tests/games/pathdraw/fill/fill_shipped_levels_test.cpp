@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "games/kit/model/section_reader.h"
 #include "games/pathdraw/fill/model/fill_generator.h"
 #include "tests/games/pathdraw/fill/fill_check.h"
 
@@ -24,7 +25,7 @@ TEST(FillShippedLevelsTest, EveryLevelIsInRangeCoveredByItsAnswerAndSolved) {
   int withBlocked[5] = {}, withCross[5] = {}, withHoles[5] = {};
   for (int section = 1; section <= 4; ++section) {
     const std::string text = ReadSection(section);
-    const auto lines = SplitLevelLines(text);
+    const auto lines = kit::SplitSection(PackFormat::Lines, text).lines;
     ASSERT_GE(lines.size(), 30u) << section;
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const std::string where = std::to_string(section) + "/" + std::to_string(i);
@@ -65,7 +66,7 @@ TEST(FillShippedLevelsTest, EveryLevelIsInRangeCoveredByItsAnswerAndSolved) {
 // the solver must solve it.
 TEST(FillShippedLevelsTest, TheFirstLevelIsAPlainBoardTheSolverSolves) {
   const std::string text = ReadSection(1);
-  const auto lines = SplitLevelLines(text);
+  const auto lines = kit::SplitSection(PackFormat::Lines, text).lines;
   ASSERT_FALSE(lines.empty());
   const auto record = ParseFillLevel(lines[0]);
   ASSERT_TRUE(record);

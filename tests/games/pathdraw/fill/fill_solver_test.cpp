@@ -7,6 +7,7 @@
 
 #include "games/pathdraw/fill/model/fill_level.h"
 #include "tests/games/pathdraw/fill/fill_check.h"
+#include "tests/games/pathdraw/fill/fill_records.h"
 
 namespace fill {
 namespace {
@@ -17,15 +18,7 @@ std::vector<int> Indices(const FillGraph& g, const std::vector<FillVertex*>& pat
   return out;
 }
 
-FillGraphBuilder Record(int n, int start, std::vector<int> unfill = {}, std::vector<int> cross = {}, std::vector<int> hole = {}) {
-  FillGraphBuilder b;
-  b.length = n;
-  b.start = start;
-  b.unfill = std::move(unfill);
-  b.cross = std::move(cross);
-  b.hole = std::move(hole);
-  return b;
-}
+using test::Record;
 
 struct KnownCase {
   const char* name;

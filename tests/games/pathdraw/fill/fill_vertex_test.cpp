@@ -5,19 +5,14 @@
 #include <unordered_set>
 
 #include "games/pathdraw/fill/model/fill_level.h"
+#include "tests/games/pathdraw/fill/fill_records.h"
 
 namespace fill {
 namespace {
 
 std::unique_ptr<FillGraph> Board(int n, int start, std::vector<int> unfill = {}, std::vector<int> cross = {},
                                  std::vector<int> hole = {}) {
-  FillGraphBuilder b;
-  b.length = n;
-  b.start = start;
-  b.unfill = std::move(unfill);
-  b.cross = std::move(cross);
-  b.hole = std::move(hole);
-  return FillGraphBuilder::Build(b);
+  return FillGraphBuilder::Build(test::Record(n, start, std::move(unfill), std::move(cross), std::move(hole)));
 }
 
 // Steps the path along `cells` (each a neighbour of the path's end) and returns the end.

@@ -5,6 +5,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/ui/text.h"
+#include "games/kit/model/section_reader.h"
 #include "games/pathdraw/fill/fill_level_store.h"
 #include "games/pathdraw/fill/model/fill_play.h"
 #include "games/pathdraw/fill/tools/fill_gen_scene.h"
@@ -79,7 +80,7 @@ TEST_F(FillGenTool, SolvesDrawsAndExportsALevelTheGameReadsAndWins) {
   Press("export");
   const auto text = data_.ReadText(FillGenController::kSectionFile);
   ASSERT_TRUE(text);
-  const auto lines = fill::SplitLevelLines(*text);
+  const auto lines = kit::SplitSection(PackFormat::Lines, *text).lines;
   ASSERT_EQ(lines.size(), 1u);
   // The game's loader reads it; its answer covers the board and wins through the game's rules.
   const auto read = FillLevelStore::ReadText(*text);
@@ -114,8 +115,8 @@ TEST_F(FillGenTool, AnUnreadableSectionFileIsKeptAsideAndAFreshOneStarted) {
   Press("export");
   EXPECT_EQ(data_.ReadText(std::string(FillGenController::kSectionFile) + ".bad").value_or(""), "not a level\n");
   const auto text = data_.ReadText(FillGenController::kSectionFile).value_or("");
-  ASSERT_EQ(fill::SplitLevelLines(text).size(), 1u);
-  EXPECT_TRUE(fill::ParseFillLevel(fill::SplitLevelLines(text)[0]));
+  ASSERT_EQ(kit::SplitSection(PackFormat::Lines, text).lines.size(), 1u);
+  EXPECT_TRUE(fill::ParseFillLevel(kit::SplitSection(PackFormat::Lines, text).lines[0]));
 }
 
 }  // namespace
