@@ -89,7 +89,7 @@ void FillGameController::OnUpdate() {
 engine::Vector3 FillGameController::CellWorld(int index) const {
   if (!play || index < 0) return {};
   const int n = play->Board().length;
-  const kit::Vec2 c = layout.CellCentre({index % n, index / n});
+  const kit::Vec2 c = layout.CellCentre({index % n - firstColumn, index / n});
   return {c.x, c.y, 0};
 }
 
@@ -132,7 +132,7 @@ void FillGameController::InitLevel() {
 
   // A hint replays the stored answer, else the solver's path; a level with neither has no hint
   // to give, and its button is off before any coin is spent on it.
-  hintAvailable = !play->Board().answer.empty() || !play->Board().Solve().empty();
+  hintAvailable = !play->HintAnswer().empty();
   if (!hintAvailable) DebugLog::LogError("fill: the level has no answer and no solution within the solver's bound; no hints");
   GameUIEventBinder::SetHintButtonInteractable(hintAvailable);
 
@@ -141,7 +141,9 @@ void FillGameController::InitLevel() {
   const bool guide = firstBuild && LevelManager::IsGuideLevel() &&
                      LevelManager::GetCompletedLevelCount(LevelManager::currentSection) == 0;
   if (guide) {
+    // The hand follows the solver's path (even where an answer is stored); the board is bare.
     std::vector<fill::FillVertex*> path = play->Board().Solve();
+    play->ResetState();
     if (!path.empty()) {
       play->StartGuide(std::move(path));
       if (engine::Object* hand = engine::Instantiate(Hand, nullptr)) {
@@ -151,6 +153,7 @@ void FillGameController::InitLevel() {
       ShowGuide();
     }
   }
+  Redraw();  // the solves above cleared the path back to the bare start
   bool hasCross = false, hasHole = false;
   for (const auto& cell : play->Board().Cells()) {
     hasCross = hasCross || cell->IsCross();
@@ -166,9 +169,18 @@ void FillGameController::BuildBoard() {
   const float halfWidth = screen.y > 0 ? halfHeight * screen.x / screen.y : halfHeight * 0.5625f;
   const fill::FillGraph& board = play->Board();
   const int n = board.length;
-  // The board below the shell's top bar, as wide as the screen allows.
+  // The board below the shell's top bar, as wide as the screen allows. Columns of blocked cells
+  // only at either edge count as empty: the board is centred and sized on the others.
+  int lastColumn = 0;
+  firstColumn = n;
+  for (const auto& vertex : board.Cells()) {
+    if (vertex->IsBlocked()) continue;
+    firstColumn = std::min(firstColumn, vertex->position.column);
+    lastColumn = std::max(lastColumn, vertex->position.column);
+  }
+  if (firstColumn > lastColumn) firstColumn = 0, lastColumn = n - 1;
   const float side = std::min(2 * halfWidth * 0.92f, 2 * halfHeight * 0.6f);
-  layout = kit::BoardLayout::Fit(kit::Grid{n, n}, kit::Rect::FromCentre({0, -0.8f}, {side, side}), 2.4f);
+  layout = kit::BoardLayout::Fit(kit::Grid{lastColumn - firstColumn + 1, n}, kit::Rect::FromCentre({0, -0.8f}, {side, side}), 2.4f);
   const float cell = layout.CellSize();
 
   boardRoot = engine::Object::Create("FillBoard");
@@ -306,7 +318,7 @@ int FillGameController::CellAt(kit::Vec2 world) const {
   if (!play) return -1;
   const auto p = layout.CellAt(world);
   if (!p) return -1;
-  const int index = p->y * play->Board().length + p->x;
+  const int index = p->y * play->Board().length + p->x + firstColumn;
   const fill::FillVertex* v = play->Board().At(index);
   return v && !v->IsBlocked() ? index : -1;  // a blocked cell takes no touches
 }
@@ -383,11 +395,7 @@ void FillGameController::OnHintEvent(UIEvent&) {
   // A hint starts from a cleared path: the reset stops a hint still playing.
   UIEventCenter::Instance().SendEvent(UIEventType::UI_Game_Reset);
   if (!play || play->IsCompleted() || play->isHint) return;
-  std::vector<int> answer;
-  const fill::FillGraph& board = play->Board();
-  for (const fill::FillVertex* v : board.answer) answer.push_back(board.IndexOf(v));
-  if (answer.empty())
-    for (const fill::FillVertex* v : play->Board().Solve()) answer.push_back(board.IndexOf(v));
+  std::vector<int> answer = play->HintAnswer();
   if (answer.empty()) {
     DebugLog::LogError("fill: no answer to hint from");
     hintAvailable = false;

@@ -111,6 +111,7 @@ class FillGameController : public BaseGameController {
   engine::RoutineHandle guideRoutine;
   engine::RoutineHandle completionRoutine;
   int lastCell = -1;
+  int firstColumn = 0;  // the first column that is not all blocked
   kit::Vec2 lastWorld;
   bool initFinished = false;
   bool started = false;

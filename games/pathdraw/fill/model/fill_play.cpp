@@ -142,4 +142,15 @@ FillBoardPlay::HintPlan FillBoardPlay::PlanHint(std::size_t answerCount) const {
   return {redraw, std::min(redraw + 5, count)};
 }
 
+std::vector<int> FillBoardPlay::HintAnswer() {
+  std::vector<int> answer;
+  for (const FillVertex* v : levelInfo->answer) answer.push_back(levelInfo->IndexOf(v));
+  if (!answer.empty()) return answer;
+  // The solver works on the board's own links and leaves them cleared, so the path goes back to
+  // the bare start first, as a hint begins from there anyway.
+  ResetState();
+  for (const FillVertex* v : levelInfo->Solve()) answer.push_back(levelInfo->IndexOf(v));
+  return answer;
+}
+
 }  // namespace fill

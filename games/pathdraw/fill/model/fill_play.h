@@ -83,6 +83,10 @@ class FillBoardPlay {
     int end = 0;     // then answer[redraw .. end-1]
   };
   HintPlan PlanHint(std::size_t answerCount) const;
+  // The cells a hint replays: the level's stored answer, else the solver's path within its
+  // bound (which clears the path to the bare start); empty when there is neither: no hint can
+  // be given, and none may be charged.
+  std::vector<int> HintAnswer();
 
  private:
   PathLine* GetLine(FillVertex* cell);

@@ -158,5 +158,29 @@ TEST(FillPlayTest, HintsOfATwelveCellAnswerGiveFiveFiveAndOne) {
   EXPECT_EQ(p.PlanHint(0).end, 0);
 }
 
+// A hint replays the stored answer, else the solver's path; with neither there is no hint (the
+// controller turns the button off before a coin is spent), and no tutorial either.
+TEST(FillPlayTest, TheHintsAnswerIsTheStoredOneTheSolversOrNone) {
+  FillGraphBuilder stored = Record(2, 0);
+  stored.answer = {0, 2, 3, 1};
+  auto withAnswer = Play(stored);
+  EXPECT_EQ(withAnswer.HintAnswer(), (std::vector<int>{0, 2, 3, 1}));
+
+  auto solvable = Play(Record(2, 0));
+  Drag(solvable, {0, 1});
+  EXPECT_EQ(solvable.HintAnswer(), (std::vector<int>{0, 1, 3, 2}));
+  EXPECT_EQ(Lines(solvable), (std::vector<std::vector<int>>{{0}}));  // back to the bare start
+
+  auto unsolvable = Play(Record(3, 0, {}, {4}));
+  EXPECT_TRUE(unsolvable.HintAnswer().empty());
+  EXPECT_EQ(unsolvable.PlanHint(0).end, 0);
+  unsolvable.StartGuide(unsolvable.Board().Solve());
+  EXPECT_FALSE(unsolvable.IsGuide());
+  EXPECT_TRUE(unsolvable.GuideRemaining().empty());
+  // Without a guide every neighbour may be entered.
+  EXPECT_EQ(unsolvable.OnPointerDown(unsolvable.Board().start, false), TouchResult::Nothing);
+  EXPECT_EQ(unsolvable.OnPointerMove(unsolvable.Board().At(1), false), TouchResult::Stepped);
+}
+
 }  // namespace
 }  // namespace fill
