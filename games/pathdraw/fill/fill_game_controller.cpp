@@ -171,14 +171,8 @@ void FillGameController::BuildBoard() {
   const int n = board.length;
   // The board below the shell's top bar, as wide as the screen allows. Columns of blocked cells
   // only at either edge count as empty: the board is centred and sized on the others.
-  int lastColumn = 0;
-  firstColumn = n;
-  for (const auto& vertex : board.Cells()) {
-    if (vertex->IsBlocked()) continue;
-    firstColumn = std::min(firstColumn, vertex->position.column);
-    lastColumn = std::max(lastColumn, vertex->position.column);
-  }
-  if (firstColumn > lastColumn) firstColumn = 0, lastColumn = n - 1;
+  const auto [first, lastColumn] = board.OpenColumns();
+  firstColumn = first;
   const float side = std::min(2 * halfWidth * 0.92f, 2 * halfHeight * 0.6f);
   layout = kit::BoardLayout::Fit(kit::Grid{lastColumn - firstColumn + 1, n}, kit::Rect::FromCentre({0, -0.8f}, {side, side}), 2.4f);
   const float cell = layout.CellSize();

@@ -55,6 +55,17 @@ bool FillGraph::IsAllFilled() const {
   return true;
 }
 
+std::pair<int, int> FillGraph::OpenColumns() const {
+  int first = length, last = -1;
+  for (const auto& cell : cells) {
+    if (cell->IsBlocked()) continue;
+    first = std::min(first, cell->position.column);
+    last = std::max(last, cell->position.column);
+  }
+  if (first > last) return {0, length - 1};
+  return {first, last};
+}
+
 bool FillGraph::ParityAllows() const {
   if (!start) return false;
   int balance = 0;  // visits on dark cells minus visits on light cells

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/pathdraw/fill/model/fill_vertex.h"
@@ -60,6 +61,9 @@ class FillGraph {
 
   void ResetState();
   bool IsAllFilled() const;
+  // The first and last column holding a cell that is not blocked ({0, length - 1} when every
+  // cell is blocked): the board is centred on these.
+  std::pair<int, int> OpenColumns() const;
 
   // --- The solver ---------------------------------------------------------------------------
 

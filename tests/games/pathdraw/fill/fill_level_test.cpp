@@ -49,6 +49,16 @@ TEST(FillLevelTest, SerializeWritesHolesInDiscoveryOrderAndRoundTrips) {
   EXPECT_EQ(FillGraphBuilder::Serialize(*again), line);
 }
 
+TEST(FillLevelTest, TheOpenColumnsLeaveOutColumnsThatAreAllBlocked) {
+  FillGraphBuilder b;
+  b.length = 4;
+  b.start = 5;
+  b.unfill = {0, 4, 8, 12, 3, 7};  // column 0 all blocked, column 3 half
+  EXPECT_EQ(FillGraphBuilder::Build(b)->OpenColumns(), (std::pair<int, int>{1, 3}));
+  b.unfill = {};
+  EXPECT_EQ(FillGraphBuilder::Build(b)->OpenColumns(), (std::pair<int, int>{0, 3}));
+}
+
 TEST(FillLevelTest, MissingKeysKeepTheirDefaults) {
   auto b = ParseFillLevel(R"({"length":2})");
   ASSERT_TRUE(b);

@@ -87,6 +87,11 @@ TEST_P(FillController, TheFirstLevelShowsTheHandAndOnlyTheGuidedCellCanBeEntered
   C()->OnPointerMove(board.IndexOf(path[1]), false);
   EXPECT_TRUE(path[1]->IsFilled());
   C()->OnPointerUp(board.IndexOf(path[1]), false);
+  // The hand shows the way again 0.3 s after the finger is lifted, moving after its 0.5 s wait.
+  auto* hand = engine::Object::FindFirstComponent<GuideHand>();
+  EXPECT_FALSE(hand->IsAnimRunning());
+  StepSeconds(1.0);
+  EXPECT_TRUE(hand->IsAnimRunning());
   // Skipping the guide frees the board.
   Send(UIEventType::UI_Skip_NewbieGuide);
   EXPECT_FALSE(C()->Play()->IsGuide());
