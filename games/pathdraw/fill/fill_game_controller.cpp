@@ -349,23 +349,24 @@ void FillGameController::OnFrame(const kit::PointerFrame& frame) {
   }
 }
 
-void FillGameController::OnPointerDown(int cellIndex, bool force) { Touch(cellIndex, 0, force); }
-void FillGameController::OnPointerMove(int cellIndex, bool force) { Touch(cellIndex, 1, force); }
-void FillGameController::OnPointerUp(int cellIndex, bool force) { Touch(cellIndex, 2, force); }
+void FillGameController::OnPointerDown(int cellIndex, bool force) { Touch(cellIndex, TouchKind::Down, force); }
+void FillGameController::OnPointerMove(int cellIndex, bool force) { Touch(cellIndex, TouchKind::Move, force); }
+void FillGameController::OnPointerUp(int cellIndex, bool force) { Touch(cellIndex, TouchKind::Up, force); }
 
-void FillGameController::Touch(int cellIndex, int kind, bool force) {
+void FillGameController::Touch(int cellIndex, TouchKind kind, bool force) {
   if (!play) return;
   fill::FillVertex* cell = play->Board().At(cellIndex);
   const bool guide = play->IsGuide();
   fill::TouchResult result = fill::TouchResult::Ignored;
   switch (kind) {
-    case 0: result = play->OnPointerDown(cell, force); break;
-    case 1: result = play->OnPointerMove(cell, force); break;
-    default: result = play->OnPointerUp(cell, force); break;
+    case TouchKind::Down: result = play->OnPointerDown(cell, force); break;
+    case TouchKind::Move: result = play->OnPointerMove(cell, force); break;
+    case TouchKind::Up: result = play->OnPointerUp(cell, force); break;
   }
-  if (result == fill::TouchResult::Ignored && kind != 1) return;
-  if (guide && kind != 2) StopHand();
-  if (guide && kind == 2 && play->IsGuide() && !play->IsCompleted()) {
+  // A move the tutorial's gate turned away still stops the hand, as the finger is on the board.
+  if (result == fill::TouchResult::Ignored && kind != TouchKind::Move) return;
+  if (guide && kind != TouchKind::Up) StopHand();
+  if (guide && kind == TouchKind::Up && play->IsGuide() && !play->IsCompleted()) {
     StopRoutine(guideRoutine);
     guideRoutine = StartRoutine(ShowGuideLater(0.3f));
   }

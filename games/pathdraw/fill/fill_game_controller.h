@@ -89,7 +89,8 @@ class FillGameController : public BaseGameController {
   void SyncLines();
   void OnFrame(const kit::PointerFrame& frame);
   int CellAt(kit::Vec2 world) const;
-  void Touch(int cellIndex, int kind, bool force);
+  enum class TouchKind { Down, Move, Up };
+  void Touch(int cellIndex, TouchKind kind, bool force);
   void OnBoardFull();
   void DisableLineAnima();
   void ShowGuide();

@@ -36,8 +36,8 @@ class FillGraph {
   // The design tool asks for more.
   static constexpr long kDefaultMaxSteps = 20000;
 
-  // An empty board of side `length`, its cells made by `Make(row, column)` in row-major order,
-  // then the edges of every cell that is not blocked.
+  // A board of side `length` of normal cells; Place changes a cell's kind, then LinkEdges gives
+  // every cell that is not blocked its edges (the board has none before).
   explicit FillGraph(int length);
   FillGraph(const FillGraph&) = delete;
   FillGraph& operator=(const FillGraph&) = delete;

@@ -1,4 +1,4 @@
-// Level records for the fill tests, written the way the Parts' cases are told: a side, a start
+// Level records for the fill tests, written the way the cases are told: a side, a start
 // cell and the blocked, cross and hole cells.
 #pragma once
 
