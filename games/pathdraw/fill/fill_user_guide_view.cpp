@@ -6,16 +6,22 @@
 #include "app/base/debug_log.h"
 #include "app/locale/multi_text.h"
 #include "app/views/context_manager.h"
+#include "app/widgets/page_view.h"
 #include "data/player/prefs_store.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace {
 
 const char* const kPageTexts[] = {"str_fill_guide_cross", "str_fill_guide_hole"};
 const char* const kPageSprites[] = {"Cross", "Ring"};
+constexpr float kPageWidth = 760;
+constexpr float kPageHeight = 400;
+constexpr const char* kPagesPath = "Content/Panel/Pages";
 
 }  // namespace
 
@@ -52,6 +58,11 @@ engine::Color FillUserGuideView::parseColorStr(std::string_view hex) {
                                   static_cast<std::uint8_t>(value[2]), static_cast<std::uint8_t>(value[3]));
 }
 
+PageView* FillUserGuideView::Pages() const {
+  engine::Object* pages = object().FindChild(kPagesPath);
+  return pages ? pages->GetComponent<PageView>() : nullptr;
+}
+
 void FillUserGuideView::OnEnter(BaseContext* context) {
   BaseView::OnEnter(context);
   SetActive(true);
@@ -59,8 +70,20 @@ void FillUserGuideView::OnEnter(BaseContext* context) {
     fillCross = c->fillCross;
     fillHole = c->fillHole;
   }
+  if (PageView* pages = Pages()) {
+    pages->OnPageChanged = [h = HandleAs<FillUserGuideView>()](int page) {
+      if (FillUserGuideView* v = h.Get()) v->OnPageChanged(page);
+    };
+  }
+  ShowFirstPage();
+}
+
+void FillUserGuideView::ShowFirstPage() {
   const int p = GetFirstUnshownPage(fillCross, fillHole);
   AnalyticsManager::SendEvent(AnalyticsEvent::guidePopUp, AnalyticsParams{{"from", "Fill_" + std::to_string(p + 1)}});
+  if (p >= 0) {
+    if (PageView* pages = Pages()) pages->pageTo(p);
+  }
   SelectPage(p < 0 ? 0 : p);
 }
 
@@ -74,8 +97,13 @@ void FillUserGuideView::onCloseClicked() {
   DebugLog::Log("index " + std::to_string(p));
   if (p < 0) {
     UIPopSelf(UIType::FillUserGuideView);
+    return;
+  }
+  // The page change of the glide selects the page, and marks it seen.
+  if (PageView* pages = Pages()) {
+    pages->smoothPageTo(p);
   } else {
-    OnPageChanged(p);
+    SelectPage(p);
   }
 }
 
@@ -83,15 +111,8 @@ void FillUserGuideView::SelectPage(int pageIndex) {
   if (pageIndex < 0 || pageIndex > 1) return;
   shownPage = pageIndex;
   PrefsStore::Set<bool>(pageIndex == 1 ? KEY_GUIDE_SHOWN_FILL_HOLE : KEY_GUIDE_SHOWN_FILL_CROSS, true);
-  engine::Object& root = object();
-  if (engine::Object* text = root.FindChild("Content/Panel/txtPage")) {
-    if (auto* multi = text->GetComponent<MultiText>()) multi->SetKey(kPageTexts[pageIndex]);
-  }
-  if (engine::Object* icon = root.FindChild("Content/Panel/Icon")) {
-    if (auto* image = icon->GetComponent<engine::UIImage>()) image->sprite = kPageSprites[pageIndex];
-  }
   for (int k = 0; k < 2; ++k) {
-    if (engine::Object* dot = root.FindChild("Content/Panel/Indicator" + std::to_string(k))) {
+    if (engine::Object* dot = object().FindChild("Content/Panel/Indicator" + std::to_string(k))) {
       if (auto* image = dot->GetComponent<engine::UIImage>())
         image->color = parseColorStr(k == pageIndex ? COLOR_SELECTED : COLOR_UNSELECTED);
     }
@@ -136,17 +157,47 @@ void FillUserGuideView::RegisterTemplate() {
           c.Anchors({0.5f, 1}, {0.5f, 1}).AnchoredPosition({0, -80}).Size({760, 90});
           Label(c, "str_fill_guide_title", 56, Color::FromBytes(52, 58, 72));
         });
-        panel.Child("Icon", [](TemplateBuilder& c) {
-          c.Anchors({0.5f, 1}, {0.5f, 1}).AnchoredPosition({0, -240}).Size({160, 160});
-          c.With<engine::UIImage>([](engine::UIImage& i) {
-            i.sprite = "Cross";
-            i.color = Color::FromBytes(200, 72, 246);
-            i.raycastTarget = false;
+        // The two pages side by side in a swiped pager.
+        panel.Child("Pages", [](TemplateBuilder& pages) {
+          pages.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, 60}).Size({kPageWidth, kPageHeight});
+          pages.Child("Viewport", [](TemplateBuilder& vp) {
+            vp.Stretch().With<engine::UIImage>([](engine::UIImage& i) {
+              i.sprite = "White";
+              i.color = Color::White();
+            });
+            vp.With<engine::Mask>([](engine::Mask& mask) { mask.showMaskGraphic = false; });
+            vp.Child("Content", [](TemplateBuilder& strip) {
+              strip.Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).AnchoredPosition({0, 0}).Size({2 * kPageWidth, kPageHeight});
+              for (int k = 0; k < 2; ++k) {
+                strip.Child("Page" + std::to_string(k), [k](TemplateBuilder& page) {
+                  page.Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).AnchoredPosition({kPageWidth * static_cast<float>(k), 0});
+                  page.Size({kPageWidth, kPageHeight});
+                  page.Child("Icon", [k](TemplateBuilder& c) {
+                    c.Anchors({0.5f, 1}, {0.5f, 1}).AnchoredPosition({0, -100}).Size({160, 160});
+                    c.With<engine::UIImage>([k](engine::UIImage& i) {
+                      i.sprite = kPageSprites[k];
+                      i.color = k == 0 ? Color::FromBytes(200, 72, 246) : Color::FromBytes(124, 92, 230);
+                      i.raycastTarget = false;
+                    });
+                  });
+                  page.Child("txtPage", [k](TemplateBuilder& c) {
+                    c.Anchors({0.5f, 0}, {0.5f, 0}).AnchoredPosition({0, 110}).Size({kPageWidth - 40, 180});
+                    Label(c, kPageTexts[k], 46, Color::FromBytes(71, 75, 79));
+                  });
+                });
+              }
+            });
           });
-        });
-        panel.Child("txtPage", [](TemplateBuilder& c) {
-          c.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, -30}).Size({760, 240});
-          Label(c, "str_fill_guide_cross", 46, Color::FromBytes(71, 75, 79));
+          pages.With<engine::ScrollRect>([](engine::ScrollRect& scroll) {
+            scroll.vertical = false;
+            scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+          });
+          pages.Do([](engine::Object& o) {
+            auto* scroll = o.GetComponent<engine::ScrollRect>();
+            if (engine::Object* vp = o.FindChild("Viewport")) scroll->viewport = vp->rectTransform();
+            if (engine::Object* c = o.FindChild("Viewport/Content")) scroll->content = c->rectTransform();
+          });
+          pages.With<PageView>();
         });
         for (int k = 0; k < 2; ++k) {
           panel.Child("Indicator" + std::to_string(k), [k](TemplateBuilder& c) {

@@ -12,6 +12,8 @@
 #include "app/views/ui_type.h"
 #include "engine/render/color.h"
 
+class PageView;
+
 class FillUserGuideViewContext : public BaseContext {
  public:
   FillUserGuideViewContext(bool cross, bool hole) : BaseContext(UIType::FillUserGuideView), fillCross(cross), fillHole(hole) {}
@@ -41,6 +43,8 @@ class FillUserGuideView : public BaseView {
   int ShownPage() const { return shownPage; }
 
  private:
+  PageView* Pages() const;
+  void ShowFirstPage();
   void SelectPage(int pageIndex);
   bool fillCross = false;
   bool fillHole = false;

@@ -195,6 +195,43 @@ TEST_P(FillController, APathThroughHolesAndACrossCell) {
   C()->OnPointerUp(-1, false);
 }
 
+// A board with both kinds opens on the cross page; a swipe to the hole page marks it seen, and
+// the button then closes the dialog at once.
+TEST_P(FillController, ASwipeToTheHolePageMarksItAndTheButtonThenCloses) {
+  Open(3, 14);
+  auto* view = engine::Object::FindFirstComponent<FillUserGuideView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ShownPage(), 0);
+  EXPECT_FALSE(PrefsStore::Get<bool>(FillUserGuideView::KEY_GUIDE_SHOWN_FILL_HOLE));
+  engine::Object* pages = engine::InputDriver::FindByPath("Pages");
+  ASSERT_NE(pages, nullptr);
+  const auto centre = engine::InputDriver::ScreenPointOf(*pages);
+  ASSERT_TRUE(centre);
+  const float reach = GetParam().x * 0.3f;
+  driver.DragAt({centre->x + reach, centre->y}, {centre->x - reach, centre->y}, 8);
+  StepSeconds(1.0);
+  EXPECT_EQ(view->ShownPage(), 1);
+  EXPECT_TRUE(PrefsStore::Get<bool>(FillUserGuideView::KEY_GUIDE_SHOWN_FILL_HOLE));
+  ASSERT_TRUE(driver.Tap("btnFillGuideClose"));
+  StepSeconds(0.6);
+  EXPECT_FALSE(TopIs(UIType::FillUserGuideView));
+}
+
+// Without a swipe, the button first glides to the unseen hole page, then closes.
+TEST_P(FillController, TheButtonGoesToTheUnseenPageBeforeItCloses) {
+  Open(3, 14);
+  auto* view = engine::Object::FindFirstComponent<FillUserGuideView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(driver.Tap("btnFillGuideClose"));
+  StepSeconds(1.0);
+  EXPECT_EQ(view->ShownPage(), 1);
+  EXPECT_TRUE(TopIs(UIType::FillUserGuideView));
+  Shot("FILL_guide_hole_page_" + Size());
+  ASSERT_TRUE(driver.Tap("btnFillGuideClose"));
+  StepSeconds(0.6);
+  EXPECT_FALSE(TopIs(UIType::FillUserGuideView));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phone, FillController, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
 
 TEST(FillLevelStoreTest, RefusedLinesKeepTheirPlacesWithTheirReasons) {
