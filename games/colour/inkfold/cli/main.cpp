@@ -2,42 +2,34 @@
 //
 //   inkfold_levelgen --section N --out FILE [--seed S] [--count C]
 //
-// The same arguments always give the same file.
+// Without --seed the section's own seed is used, which made the committed files; the same
+// arguments always give the same file. One line per level (its fewest moves and its limit)
+// goes to stderr.
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "games/colour/inkfold/model/inkfold_sections.h"
+#include "games/kit/cli/cli_args.h"
 
 int main(int argc, char** argv) {
-  int section = 0;
-  std::string out;
-  std::uint64_t seed = 0;
-  bool seeded = false;
-  int count = Inkfold::kLevelsPerSection;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string key = argv[i];
-    const std::string value = argv[i + 1];
-    if (key == "--section") section = std::atoi(value.c_str());
-    else if (key == "--out") out = value;
-    else if (key == "--seed") seed = std::strtoull(value.c_str(), nullptr, 10), seeded = true;
-    else if (key == "--count") count = std::atoi(value.c_str());
-    else {
-      std::fprintf(stderr, "unknown argument %s\n", key.c_str());
-      return 2;
-    }
-  }
-  if (section < 1 || section > 4 || out.empty() || count < 1) {
-    std::fprintf(stderr, "usage: inkfold_levelgen --section 1..4 --out FILE [--seed S] [--count C]\n");
-    return 2;
-  }
-  if (!seeded) seed = Inkfold::SectionSeed(section);
+  kit::cli::Args args("inkfold_levelgen", "Writes one section of colour-flood levels.");
+  args.Int("section", 1, 1, 4, "the section, 1 (three colours, loose limits) to 4 (five colours, tight)", true);
+  args.Text("out", "", "the level list file to write", true);
+  args.Int("seed", 0, 0, LONG_MAX, "the random seed (default: the section's own)");
+  args.Int("count", Inkfold::kLevelsPerSection, 1, 500, "levels in the section");
+  if (!args.Parse(argc, argv)) return args.Fail();
+  const int section = static_cast<int>(args.GetInt("section"));
+  const std::uint64_t seed =
+      args.Given("seed") ? static_cast<std::uint64_t>(args.GetInt("seed")) : Inkfold::SectionSeed(section);
   std::string report;
-  auto text = Inkfold::MakeSection(section, seed, count, &report);
+  auto text = Inkfold::MakeSection(section, seed, static_cast<int>(args.GetInt("count")), &report);
   std::fputs(report.c_str(), stderr);
   if (!text) return 1;
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << *text;
-  return file ? 0 : 1;
+  std::string error;
+  if (!kit::cli::WriteOutput(args.GetText("out"), *text, error)) {
+    std::fprintf(stderr, "inkfold_levelgen: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/colour/inkfold/model/inkfold_level.h"
 #include "games/colour/inkfold/model/inkfold_solver.h"
 
@@ -50,7 +50,7 @@ class InkfoldLevelMaker {
   // The tap cell shown by the hint arrow: a full cell of the area near its middle.
   static int TapCell(const InkfoldDigits& digits, int cell);
 
-  engine::Random random;
+  kit::Random random;
 };
 
 // The digits of a level's `cs` (only for levels that passed CheckLevel).

@@ -23,7 +23,7 @@ float InkfoldLayout::ComputeSquareScale(float s, float aspect) {
 }
 
 InkfoldLayout::InkfoldLayout(const InkfoldBoardSettings& boardSettings, int screenWidth, int screenHeight,
-                             float worldRight, Vec2f position)
+                             float worldRight, Vec2 position)
     : settings(boardSettings) {
   const float aspect = screenHeight > 0 ? static_cast<float>(screenWidth) / static_cast<float>(screenHeight) : 0.5625f;
   squareScale = ComputeSquareScale(settings.squarePercentOfScreen, aspect);
@@ -50,7 +50,7 @@ InkfoldLayout::InkfoldLayout(const InkfoldBoardSettings& boardSettings, int scre
 
   const float w = itemWidth;
   const float h = itemHeight;
-  positions.assign(static_cast<std::size_t>(nx), std::vector<Vec2f>(static_cast<std::size_t>(kVerticalItemCount)));
+  positions.assign(static_cast<std::size_t>(nx), std::vector<Vec2>(static_cast<std::size_t>(kVerticalItemCount)));
   for (int i = 0; i < nx; ++i) {
     for (int j = 0; j < kVerticalItemCount; ++j) {
       float x = squareRect.x + w * 0.5f + (m + w) * static_cast<float>(i);
@@ -62,29 +62,29 @@ InkfoldLayout::InkfoldLayout(const InkfoldBoardSettings& boardSettings, int scre
   }
 }
 
-std::array<Vec2f, 3> InkfoldLayout::CellTriangle(const Point& p) const {
-  const Vec2f c = ItemPosition(p);
+std::array<Vec2, 3> InkfoldLayout::CellTriangle(const Point& p) const {
+  const Vec2 c = ItemPosition(p);
   const float hw = itemWidth * 0.5f;
   // The side with the vertical edge, and the apex on the other side.
   const float edge = BaseInkfoldGame::IsPointToLeft(p) ? c.x + hw : c.x - hw;
   const float apex = BaseInkfoldGame::IsPointToLeft(p) ? c.x - hw : c.x + hw;
   if (p.y == 0) {
     const float q = itemHeight * 0.25f;
-    return {Vec2f{edge, c.y - q}, Vec2f{edge, c.y + q}, Vec2f{apex, c.y - q}};
+    return {Vec2{edge, c.y - q}, Vec2{edge, c.y + q}, Vec2{apex, c.y - q}};
   }
   if (p.y == kVerticalItemCount - 1) {
     const float q = itemHeight * 0.25f;
-    return {Vec2f{edge, c.y - q}, Vec2f{edge, c.y + q}, Vec2f{apex, c.y + q}};
+    return {Vec2{edge, c.y - q}, Vec2{edge, c.y + q}, Vec2{apex, c.y + q}};
   }
   const float hh = itemHeight * 0.5f;
-  return {Vec2f{edge, c.y - hh}, Vec2f{edge, c.y + hh}, Vec2f{apex, c.y}};
+  return {Vec2{edge, c.y - hh}, Vec2{edge, c.y + hh}, Vec2{apex, c.y}};
 }
 
 namespace {
 
-float Cross(const Vec2f& a, const Vec2f& b, const Vec2f& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Cross(const Vec2& a, const Vec2& b, const Vec2& c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-bool InTriangle(const std::array<Vec2f, 3>& t, const Vec2f& p) {
+bool InTriangle(const std::array<Vec2, 3>& t, const Vec2& p) {
   const float d1 = Cross(t[0], t[1], p);
   const float d2 = Cross(t[1], t[2], p);
   const float d3 = Cross(t[2], t[0], p);
@@ -95,7 +95,7 @@ bool InTriangle(const std::array<Vec2f, 3>& t, const Vec2f& p) {
 
 }  // namespace
 
-std::optional<Point> InkfoldLayout::PickItem(const Vec2f& world) const {
+std::optional<Point> InkfoldLayout::PickItem(const Vec2& world) const {
   if (!squareRect.Contains(world)) return std::nullopt;
   const float m = settings.itemMargin;
   const int column = static_cast<int>(std::floor((world.x - squareRect.x) / (itemWidth + m)));
@@ -114,8 +114,8 @@ std::vector<InkfoldLine> InkfoldLayout::GridLines() const {
   if (std::fabs(settings.lineWidth) < 1e-6f) return lines;
   const float X0 = squareRect.x;
   const float Y0 = squareRect.y;
-  const float W = squareRect.width;
-  const float H = squareRect.height;
+  const float W = squareRect.w;
+  const float H = squareRect.h;
   const float w = itemWidth;
   const float h = itemHeight;
   const float m = settings.itemMargin;

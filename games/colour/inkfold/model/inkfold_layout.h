@@ -10,23 +10,12 @@
 #include <vector>
 
 #include "games/colour/inkfold/model/inkfold_point.h"
+#include "games/kit/model/geometry.h"
 
 namespace Inkfold {
 
-struct Vec2f {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const Vec2f&, const Vec2f&) = default;
-};
-
-// x, y of the lower-left corner, width, height.
-struct RectF2 {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
-  bool Contains(const Vec2f& p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-};
+using kit::Vec2;
+using kit::Rect;
 
 enum class InkfoldGravity { Center = 0, Left = 1, Right = 2 };
 
@@ -44,8 +33,8 @@ struct InkfoldBoardSettings {
 };
 
 struct InkfoldLine {
-  Vec2f from;
-  Vec2f to;
+  Vec2 from;
+  Vec2 to;
 };
 
 // Rounded to four decimal places, halves to even.
@@ -57,32 +46,32 @@ class InkfoldLayout {
   // (the camera centred on x = 0); `boardPosition`: the board object's position before the
   // gravity moves it.
   InkfoldLayout(const InkfoldBoardSettings& settings, int screenWidth, int screenHeight, float worldRight,
-                Vec2f boardPosition);
+                Vec2 boardPosition);
 
   static float ComputeSquareScale(float squarePercentOfScreen, float aspect);
 
   float squareScale = 0;
   float screenPadding = 0;
   float offsetX = 0;        // how far the gravity moved the board
-  Vec2f boardPosition;      // after the move
+  Vec2 boardPosition;      // after the move
   float squareWidth = 0;    // W: the background's width
   float squareHeight = 0;   // H: the background's height
   float itemWidth = 0;
   float itemHeight = 0;
   float itemScale = 0;
-  RectF2 squareRect;        // the cells' area
+  Rect squareRect;        // the cells' area
 
-  Vec2f ItemPosition(const Point& p) const { return positions[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)]; }
+  Vec2 ItemPosition(const Point& p) const { return positions[static_cast<std::size_t>(p.x)][static_cast<std::size_t>(p.y)]; }
   // The cell's triangle (three corners, counter-clockwise not guaranteed).
-  std::array<Vec2f, 3> CellTriangle(const Point& p) const;
+  std::array<Vec2, 3> CellTriangle(const Point& p) const;
   // The cell whose triangle holds the point; none outside the cells' area or on a gap.
-  std::optional<Point> PickItem(const Vec2f& world) const;
+  std::optional<Point> PickItem(const Vec2& world) const;
   // The grid lines in drawing order; none when the line width is about 0.
   std::vector<InkfoldLine> GridLines() const;
 
  private:
   InkfoldBoardSettings settings;
-  std::vector<std::vector<Vec2f>> positions;
+  std::vector<std::vector<Vec2>> positions;
 };
 
 // The colour column right of the board, in fractions of the screen (anchors).

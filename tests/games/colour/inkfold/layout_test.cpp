@@ -8,7 +8,7 @@
 namespace Inkfold {
 namespace {
 
-Vec2f Centroid(const std::array<Vec2f, 3>& t) {
+Vec2 Centroid(const std::array<Vec2, 3>& t) {
   return {(t[0].x + t[1].x + t[2].x) / 3.0f, (t[0].y + t[1].y + t[2].y) / 3.0f};
 }
 
@@ -25,7 +25,7 @@ TEST(InkfoldLayout, CentredBoardHasNoScreenPaddingAndStaysPut) {
   settings.gravity = InkfoldGravity::Center;
   InkfoldLayout layout(settings, 1080, 1920, 5.0f, {0.5f, 1.0f});
   EXPECT_EQ(layout.screenPadding, 0.0f);
-  EXPECT_EQ(layout.boardPosition, (Vec2f{0.5f, 1.0f}));
+  EXPECT_EQ(layout.boardPosition, (Vec2{0.5f, 1.0f}));
   settings.gravity = InkfoldGravity::Left;
   InkfoldLayout left(settings, 1080, 1920, 5.0f, {0.0f, 0.0f});
   EXPECT_FLOAT_EQ(left.screenPadding, 5.0f * settings.paddingPercentOfScreen);
@@ -38,12 +38,12 @@ TEST(InkfoldLayout, SizesAndCentresAreRoundedAndInsideTheSquare) {
   InkfoldLayout layout(settings, 540, 960, 2.8125f, {0, 0});
   EXPECT_FLOAT_EQ(layout.itemWidth, RoundTo4(layout.itemWidth));
   EXPECT_NEAR(layout.itemHeight, settings.spriteHeight / settings.spriteWidth * layout.itemWidth, 1e-4);
-  EXPECT_NEAR(layout.squareRect.height,
+  EXPECT_NEAR(layout.squareRect.h,
               layout.itemHeight * kVerticalSize + settings.itemMargin * 2 * kVerticalSize, 1e-4);
   // The bottom and top half cells sit a quarter cell inside the edges.
   EXPECT_NEAR(layout.ItemPosition(Point(0, 0)).y, layout.squareRect.y + layout.itemHeight * 0.25f, 1e-4);
   EXPECT_NEAR(layout.ItemPosition(Point(0, 28)).y,
-              layout.squareRect.y + layout.squareRect.height - layout.itemHeight * 0.25f, 2e-4);
+              layout.squareRect.y + layout.squareRect.h - layout.itemHeight * 0.25f, 2e-4);
   EXPECT_EQ(RoundTo4(0.00005f), 0.0f);  // halves to even
   EXPECT_FLOAT_EQ(RoundTo4(0.00015f), 0.0002f);
 }
@@ -56,9 +56,9 @@ TEST(InkfoldLayout, EveryCellIsPickedAtItsCentreAndGapsPickNothing) {
       const Point p = BaseInkfoldGame::IndexToPoint(i);
       EXPECT_EQ(layout.PickItem(Centroid(layout.CellTriangle(p))), p) << w << "x" << h << " " << p.ToString();
     }
-    const RectF2& r = layout.squareRect;
+    const Rect& r = layout.squareRect;
     EXPECT_EQ(layout.PickItem({r.x - 0.01f, r.y + 1}), std::nullopt);
-    EXPECT_EQ(layout.PickItem({r.x + r.width + 0.01f, r.y + 1}), std::nullopt);
+    EXPECT_EQ(layout.PickItem({r.x + r.w + 0.01f, r.y + 1}), std::nullopt);
     // The middle of the margin between columns 0 and 1.
     const float gap = r.x + layout.itemWidth + settings.itemMargin / 2;
     EXPECT_EQ(layout.PickItem({gap, layout.ItemPosition(Point(0, 14)).y + layout.itemHeight * 0.45f}), std::nullopt);
@@ -72,13 +72,13 @@ TEST(InkfoldLayout, GridLines) {
   // 9 column borders, 14 + 4 rising and 14 + 4 falling diagonals.
   ASSERT_EQ(lines.size(), 9u + 14u + 4u + 14u + 4u);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)].from.x, lines[static_cast<std::size_t>(i)].to.x);
-  const RectF2& r = layout.squareRect;
+  const Rect& r = layout.squareRect;
   for (const InkfoldLine& line : lines) {
-    for (const Vec2f& p : {line.from, line.to}) {
+    for (const Vec2& p : {line.from, line.to}) {
       EXPECT_GE(p.x, r.x - 1e-3f);
-      EXPECT_LE(p.x, r.x + r.width + 1e-3f);
+      EXPECT_LE(p.x, r.x + r.w + 1e-3f);
       EXPECT_GE(p.y, r.y - 1e-3f);
-      EXPECT_LE(p.y, r.y + r.height + 1e-3f);
+      EXPECT_LE(p.y, r.y + r.h + 1e-3f);
     }
   }
   settings.lineWidth = 0;

@@ -49,15 +49,15 @@ std::vector<std::vector<int>> SharedEdgeNeighbours() {
   InkfoldBoardSettings settings;
   settings.itemMargin = 0;
   InkfoldLayout layout(settings, 1080, 1920, 5.0f, {0, 0});
-  std::vector<std::array<Vec2f, 3>> triangles;
+  std::vector<std::array<Vec2, 3>> triangles;
   for (int i = 0; i < kCellCount; ++i) triangles.push_back(layout.CellTriangle(Point(i / kVerticalItemCount, i % kVerticalItemCount)));
-  auto same = [](const Vec2f& a, const Vec2f& b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
+  auto same = [](const Vec2& a, const Vec2& b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
   std::vector<std::vector<int>> neighbours(static_cast<std::size_t>(kCellCount));
   for (int a = 0; a < kCellCount; ++a) {
     for (int b = a + 1; b < kCellCount; ++b) {
       int shared = 0;
-      for (const Vec2f& p : triangles[static_cast<std::size_t>(a)]) {
-        for (const Vec2f& q : triangles[static_cast<std::size_t>(b)]) shared += same(p, q) ? 1 : 0;
+      for (const Vec2& p : triangles[static_cast<std::size_t>(a)]) {
+        for (const Vec2& q : triangles[static_cast<std::size_t>(b)]) shared += same(p, q) ? 1 : 0;
       }
       if (shared >= 2) {
         neighbours[static_cast<std::size_t>(a)].push_back(b);
