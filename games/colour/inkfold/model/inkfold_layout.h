@@ -21,7 +21,7 @@ enum class InkfoldGravity { Center = 0, Left = 1, Right = 2 };
 
 // The scene's settings of the board.
 struct InkfoldBoardSettings {
-  float squarePercentOfScreen = 0.76f;  // share of the screen width
+  float squarePercentOfScreen = 0.72f;  // share of the screen width
   float squarePadding = 0.06f;          // background edge to cells, world units
   float itemMargin = 0.012f;            // between columns; twice it between rows
   float paddingPercentOfScreen = 0.04f; // screen edge gap for Left and Right, of half the width

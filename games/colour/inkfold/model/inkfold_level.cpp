@@ -270,6 +270,15 @@ std::optional<InkfoldLevelZip> ReadLevelRecord(std::string_view json, std::strin
   }
 }
 
+std::optional<InkfoldLevelZip> ReadLevelRecord(const nlohmann::json& record, std::string* error) {
+  try {
+    return ReadRecord(record);
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
 std::vector<std::optional<InkfoldLevelZip>> ParseLevelList(std::string_view text, const InkfoldConfigs& configs,
                                                            int cellCount, int verticalItemCount,
                                                            std::vector<std::string>* errors) {

@@ -8,7 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/base/json_fields.h"
 
 #include "games/colour/inkfold/model/inkfold_point.h"
 
@@ -57,6 +62,10 @@ struct InkfoldLevelZip {
   std::vector<std::string> h;  // the solution, "colour,cell", last move first
   std::string cs;              // one digit per cell, in cell-index order
   friend bool operator==(const InkfoldLevelZip&, const InkfoldLevelZip&) = default;
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField("ci", &InkfoldLevelZip::ci), JsonField("h", &InkfoldLevelZip::h),
+                      JsonField("cs", &InkfoldLevelZip::cs)};
+  }
 };
 
 // One parsed move.
@@ -116,6 +125,7 @@ std::string CheckLevel(const InkfoldLevelZip& level, const InkfoldConfigs& confi
 // One record of a level list; none with the reason in `error` when it is not
 // {"ci": integer, "h": array of strings, "cs": string}. Values are not range-checked here.
 std::optional<InkfoldLevelZip> ReadLevelRecord(std::string_view json, std::string* error);
+std::optional<InkfoldLevelZip> ReadLevelRecord(const nlohmann::json& record, std::string* error);
 // Reads a whole level list {"list": [...]}: a refused record stays in its place as none, so
 // later levels keep their numbers, and its reason goes to `errors`. A text that is not a level
 // list gives no levels and one error.
