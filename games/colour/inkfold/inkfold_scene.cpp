@@ -90,9 +90,14 @@ InkfoldColorMenuView* BuildColorMenu(engine::Object* canvas, InkfoldGameView* ga
     cover->SetLayer("UI");
     Fill(cover);
     Picture(cover, "RoundedRect", kCover, true);
+    // A dark gap between the ring and the colour, so a light colour's ring still shows.
+    engine::Object* gap = engine::Object::CreateUI("gap", cover);
+    gap->SetLayer("UI");
+    Fill(gap, {8, 8});
+    Picture(gap, "RoundedRect", kBackground, true);
     engine::Object* bg = engine::Object::CreateUI("bg", toggle);
     bg->SetLayer("UI");
-    Fill(bg, {14, 14});
+    Fill(bg, {16, 16});
     Picture(bg, "RoundedRect", engine::Color::White(), true);
     auto handle = gameView->HandleAs<InkfoldGameView>();
     button->onClick.Add([handle, i] {
