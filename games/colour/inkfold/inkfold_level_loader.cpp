@@ -3,14 +3,7 @@
 #include "games/colour/inkfold/model/inkfold_board.h"
 
 kit::Parsed<Inkfold::InkfoldLevelZip> InkfoldLevelLoader::ParseLevel(const kit::LevelSource& source) {
-  if (source.json == nullptr) return kit::Parsed<Inkfold::InkfoldLevelZip>::Refuse("the level is not a JSON record");
-  std::string error;
-  auto level = Inkfold::ReadLevelRecord(*source.json, &error);
-  if (!level) return kit::Parsed<Inkfold::InkfoldLevelZip>::Refuse(error);
-  error = Inkfold::CheckLevel(*level, Inkfold::InkfoldConfigs::Default(), Inkfold::kCellCount,
-                              Inkfold::kVerticalItemCount);
-  if (!error.empty()) return kit::Parsed<Inkfold::InkfoldLevelZip>::Refuse(error);
-  return {std::move(level), ""};
+  return Inkfold::ParseLevel(source, Inkfold::InkfoldConfigs::Default(), Inkfold::kCellCount, Inkfold::kVerticalItemCount);
 }
 
 std::unique_ptr<ILevelLoader> MakeInkfoldLevelLoader() { return std::make_unique<InkfoldLevelLoader>(); }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "games/kit/model/section_reader.h"
+
 namespace Inkfold {
 
 namespace {
@@ -270,7 +272,7 @@ std::optional<InkfoldLevelZip> ReadLevelRecord(std::string_view json, std::strin
   }
 }
 
-std::optional<InkfoldLevelZip> ReadLevelRecord(const nlohmann::json& record, std::string* error) {
+std::optional<InkfoldLevelZip> ReadLevelJson(const nlohmann::json& record, std::string* error) {
   try {
     return ReadRecord(record);
   } catch (const std::exception& e) {
@@ -279,36 +281,32 @@ std::optional<InkfoldLevelZip> ReadLevelRecord(const nlohmann::json& record, std
   }
 }
 
+kit::Parsed<InkfoldLevelZip> ParseLevel(const kit::LevelSource& source, const InkfoldConfigs& configs,
+                                        int cellCount, int verticalItemCount) {
+  if (source.json == nullptr) return kit::Parsed<InkfoldLevelZip>::Refuse("the level is not a JSON record");
+  std::string error;
+  std::optional<InkfoldLevelZip> level = ReadLevelJson(*source.json, &error);
+  if (!level) return kit::Parsed<InkfoldLevelZip>::Refuse(error);
+  error = CheckLevel(*level, configs, cellCount, verticalItemCount);
+  if (!error.empty()) return kit::Parsed<InkfoldLevelZip>::Refuse(error);
+  return {std::move(level), ""};
+}
+
 std::vector<std::optional<InkfoldLevelZip>> ParseLevelList(std::string_view text, const InkfoldConfigs& configs,
                                                            int cellCount, int verticalItemCount,
                                                            std::vector<std::string>* errors) {
+  const kit::SectionRead<InkfoldLevelZip> read = kit::ReadSection<InkfoldLevelZip>(
+      PackFormat::JsonList, text,
+      [&](const kit::LevelSource& source) { return ParseLevel(source, configs, cellCount, verticalItemCount); });
   std::vector<std::optional<InkfoldLevelZip>> levels;
-  auto fail = [&](const std::string& message) {
-    if (errors) errors->push_back(message);
-  };
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    fail("the level pack is not JSON");
+  if (!read.error.empty()) {
+    if (errors) errors->push_back("the level pack is " + read.error);
     return levels;
   }
-  if (!doc.is_object() || !doc.contains("list") || !doc["list"].is_array()) {
-    fail("the level pack has no \"list\" array");
-    return levels;
-  }
-  for (const auto& record : doc["list"]) {
-    const std::string where = "level " + std::to_string(levels.size()) + ": ";
-    try {
-      InkfoldLevelZip level = ReadRecord(record);
-      if (std::string error = CheckLevel(level, configs, cellCount, verticalItemCount); !error.empty()) {
-        fail(where + error);
-        levels.emplace_back();
-      } else {
-        levels.emplace_back(std::move(level));
-      }
-    } catch (const std::exception& e) {
-      fail(where + e.what());
-      levels.emplace_back();
-    }
+  for (int i = 0; i < read.Count(); ++i) {
+    const kit::Parsed<InkfoldLevelZip>& parsed = read.levels[static_cast<std::size_t>(i)];
+    if (!parsed.reason.empty() && errors) errors->push_back("level " + std::to_string(i) + ": " + parsed.reason);
+    levels.push_back(parsed.level);
   }
   return levels;
 }

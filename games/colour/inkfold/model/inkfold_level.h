@@ -16,6 +16,7 @@
 #include "app/base/json_fields.h"
 
 #include "games/colour/inkfold/model/inkfold_point.h"
+#include "games/kit/model/section_reader.h"
 
 namespace Inkfold {
 
@@ -125,7 +126,10 @@ std::string CheckLevel(const InkfoldLevelZip& level, const InkfoldConfigs& confi
 // One record of a level list; none with the reason in `error` when it is not
 // {"ci": integer, "h": array of strings, "cs": string}. Values are not range-checked here.
 std::optional<InkfoldLevelZip> ReadLevelRecord(std::string_view json, std::string* error);
-std::optional<InkfoldLevelZip> ReadLevelRecord(const nlohmann::json& record, std::string* error);
+std::optional<InkfoldLevelZip> ReadLevelJson(const nlohmann::json& record, std::string* error);
+// One level of a section pack, read and checked: the level, or why it is refused.
+kit::Parsed<InkfoldLevelZip> ParseLevel(const kit::LevelSource& source, const InkfoldConfigs& configs,
+                                        int cellCount, int verticalItemCount);
 // Reads a whole level list {"list": [...]}: a refused record stays in its place as none, so
 // later levels keep their numbers, and its reason goes to `errors`. A text that is not a level
 // list gives no levels and one error.

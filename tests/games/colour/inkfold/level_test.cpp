@@ -116,9 +116,9 @@ TEST(InkfoldLevelList, KeepsRefusedLevelsInPlaceAndNamesWhy) {
     const char* text;
     const char* error;
   } broken[] = {
-      {"", "not JSON"},
-      {"{\"list\": [", "not JSON"},
-      {"[1, 2]", "no \"list\""},
+      {"", "not valid JSON"},
+      {"{\"list\": [", "not valid JSON"},
+      {"[1, 2]", "not a JSON object"},
       {"{\"list\": 4}", "no \"list\""},
       {"{\"list\": [3]}", "not an object"},
       {"{\"list\": [{\"ci\": \"0\", \"cs\": \"\"}]}", "\"ci\""},
