@@ -29,7 +29,7 @@ struct InkfoldBoardSettings {
   // The full cell sprite's bounds (width, height): the cells' aspect.
   float spriteWidth = 0.866f;
   float spriteHeight = 1.0f;
-  float lineWidth = 0.012f;
+  float lineWidth = 0.02f;
 };
 
 struct InkfoldLine {
