@@ -14,6 +14,7 @@
 #include "games/linelink/numberlink/numberlink_level_loader.h"
 #include "games/registry/game_loaders.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class NumberLinkRoad : public gameview_test::GameViewFixture {
     NumberLinkLevelLoader::ResetShared();
     NumberLinkLevelLoader::ResetGuideLevels();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
-    games::RegisterLevelLoaders();
+    test_support::RegisterGames();
     OpenHomeWithTheShell();
     LevelManager::Hooks().backToSectionList = [this] { ++backToSections; };
     runtime.Step();
