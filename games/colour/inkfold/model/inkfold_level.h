@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 #include "games/colour/inkfold/model/inkfold_point.h"
 #include "games/kit/model/section_reader.h"
