@@ -88,6 +88,18 @@ void InkfoldBoardView::LayoutBoard() {
   layout.emplace(settings, static_cast<int>(screen.x), static_cast<int>(screen.y), halfWidth, kit::Vec2{at.x, at.y});
   object().transform().SetPosition({layout->boardPosition.x, layout->boardPosition.y, 0});
 
+  if (fullBackgroundColor.a > 0) {
+    // Across the screen, as high as the cells plus the screen padding above and below, centred
+    // on the screen's middle whatever the board's gravity.
+    engine::Object* full = engine::Object::Create("fullBGRenderer", &object());
+    full->transform().SetPosition({camera->transform().position().x, layout->boardPosition.y, 0});
+    fullBGRenderer = full->AddComponent<engine::WorldSprite>();
+    fullBGRenderer->sprite = "White";
+    fullBGRenderer->drawMode = engine::SpriteDrawMode::Sliced;
+    fullBGRenderer->SetSize({halfWidth * 2, layout->squareRect.h + 2 * layout->screenPadding});
+    fullBGRenderer->color = fullBackgroundColor;
+    fullBGRenderer->sortingOrder = kBackgroundOrder - 1;
+  }
   engine::Object* bg = engine::Object::Create("squareBg", &object());
   squareBg = bg->AddComponent<engine::WorldSprite>();
   squareBg->sprite = "RoundedRect";

@@ -46,6 +46,9 @@ class InkfoldBoardView : public engine::Component {
   // The easing of the zoom-in circle (the configs' circle curve).
   engine::Curve circleAnimationCurve = engine::Curve::EaseInOut(0, 0, 1, 1);
   engine::Color backgroundColor = engine::Color::FromBytes(30, 34, 46);
+  // The band behind the board across the whole screen (the game's full background); clear
+  // draws none.
+  engine::Color fullBackgroundColor = engine::Color::Clear();
   engine::Color lineColor = engine::Color::FromBytes(18, 20, 28, 110);
   // Replaces the tap-to-flood step (the editor paints in edit mode); the frame's cell is given.
   std::function<void(const kit::PointerFrame&, std::optional<Point>)> handleInput;
@@ -98,6 +101,7 @@ class InkfoldBoardView : public engine::Component {
   std::optional<InkfoldLayout> layout;
   kit::BoardPointer* pointer = nullptr;
   engine::WorldSprite* squareBg = nullptr;
+  engine::WorldSprite* fullBGRenderer = nullptr;
   engine::WorldMesh* cellMesh = nullptr;
   engine::WorldMesh* floodMesh = nullptr;
   std::vector<engine::WorldLine*> lines;

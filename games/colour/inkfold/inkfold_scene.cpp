@@ -124,6 +124,7 @@ InkfoldBoardView* BuildBoard(engine::Object** canvasOut, engine::WorldCamera** c
   // Below the middle, so the shell's top bar stays clear of the board.
   board->transform().SetPosition({0, -0.5f, 0});
   auto* view = board->AddComponent<InkfoldBoardView>();
+  view->fullBackgroundColor = engine::Color::FromBytes(28, 32, 43);
   engine::Object* canvas = GameStage::MakeCanvas("InkfoldCanvas", camera);
   if (canvasOut != nullptr) *canvasOut = canvas;
   return view;
