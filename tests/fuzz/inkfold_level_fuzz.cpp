@@ -1,8 +1,11 @@
-// A colour-flood section pack and the editor's level file: the text is read as a level list;
-// every level that passes the check must decode, play its hints on the board and encode back
-// to the same record, without a read out of range.
+// A colour-flood section pack and the editor's level file: the text is read as a level list, by
+// the packs' reader and by the level file's JSON reader; every level that passes the check must
+// decode, play its hints on the board and encode back to the same record, without a read out
+// of range.
 #include <string>
 
+#include "app/core/json_helper.h"
+#include "data/content/level_loader.h"
 #include "games/colour/inkfold/model/inkfold_game.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -30,6 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       game.CompleteFlood();
     }
     if (game.UserSteps().size() > level->h.size()) __builtin_trap();
+  }
+  // The editor's file as the preview reads it: any record may come back; the preview plays
+  // only those that pass the check.
+  try {
+    if (auto file = JsonHelper::Deserialize<LevelList<InkfoldLevelZip>>(text)) {
+      for (const InkfoldLevelZip& level : file->list) {
+        if (!CheckLevel(level, configs, kCellCount, kVerticalItemCount).empty()) continue;
+        InkfoldGame game;
+        game.SetLevelData(InkfoldLevelCodec::Decode(level, configs, kVerticalItemCount));
+        if (game.MaxCount() != static_cast<int>(level.h.size())) __builtin_trap();
+      }
+    }
+  } catch (const JsonError&) {
   }
   return 0;
 }
