@@ -56,13 +56,14 @@ void InkfoldGame::ResetGame() {
   ResetBoardState();
   StopHintAnim();
   IsColorLocked = false;
+  // The steps of a level shown before must not be hinted on the empty board.
+  hints.clear();
   if (!levelData || !SetItemColors(levelData->itemColors)) {
     maxCount = 0;
     inkfoldColorMenu.SetSolveCount(0);
     SetAllItemsColor(Configs().holderColor);
     return;
   }
-  hints.clear();
   for (const InkfoldStep& step : levelData->userSteps) hints.push_back(step);
   maxCount = static_cast<int>(hints.size());
   inkfoldColorMenu.SetSolveCount(maxCount);

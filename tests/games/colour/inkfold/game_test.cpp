@@ -128,7 +128,12 @@ TEST(InkfoldGame, HintsReplayTheStoredSolutionFromTheStart) {
 
 TEST(InkfoldGame, NoLevelShowsAnEmptyBoardThatRefusesEverything) {
   Played play;
+  play.game.SetLevelData(Bands());
   play.game.SetLevelData(std::nullopt);
+  // The level before leaves no hint behind.
+  play.game.ShowGameHint();
+  EXPECT_FALSE(play.game.ShownHint());
+  EXPECT_EQ(play.game.HintsLeft(), 0u);
   EXPECT_EQ(play.game.MaxCount(), 0);
   EXPECT_EQ(play.game.ColorMenu().SolveCount(), 0);
   EXPECT_EQ(play.game.OriginalColor(Point(3, 3)), InkfoldConfigs::Default().holderColor);

@@ -7,6 +7,7 @@
 #include "games/colour/inkfold/inkfold_hint_arrow.h"
 #include "games/colour/inkfold/inkfold_level_loader.h"
 #include "engine/ui/image.h"
+#include "frontend/gameview/game_view.h"
 #include "tests/games/colour/inkfold/game/inkfold_adapter.h"
 
 namespace {
@@ -155,8 +156,16 @@ TEST_P(InkfoldScene, TheShellsResetRestoresTheStartAndUndoChangesNothing) {
   UIEventCenter::Instance().SendEvent(UIEventType::UI_Game_Undo);
   runtime.Step();
   EXPECT_EQ(Game().UserSteps().size(), 1u);
+  // A hint switches the shell's hint button off until the next reset.
+  UIEventCenter::Instance().SendEvent(UIEventType::UI_Game_Hint);
+  runtime.Step();
+  ::GameView* shell = engine::Object::FindFirstComponent<::GameView>();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_FALSE(shell->btnHint->interactable());
   UIEventCenter::Instance().SendEvent(UIEventType::UI_Game_Reset);
   runtime.Step();
+  EXPECT_TRUE(shell->btnHint->interactable());
+  EXPECT_FALSE(Game().IsUsingHint());
   EXPECT_EQ(Game().GetItemColors(), start);
   EXPECT_EQ(Game().ColorMenu().SolveCount(), Game().MaxCount());
   EXPECT_EQ(Game().CurrentColor, Game().ColorMenu().Colors().front());
