@@ -130,6 +130,11 @@ void InkfoldLevelPreviewController::OnWake() {
   baseLevelPreview->levelUndoEvent = [self] {
     if (auto* c = self.Get()) c->Undo();
   };
+  if (quickDropdown != nullptr) {
+    quickDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
+      if (auto* base = h.Get()) base->OnQuickDropdownChanged(v);
+    });
+  }
   if (inkfoldGame != nullptr) {
     inkfoldGame->gameSuccessEvent = [self] {
       if (auto* c = self.Get()) c->OnGameSuccess();
@@ -146,6 +151,18 @@ void InkfoldLevelPreviewController::OnLateUpdate() {
   if (textToast != nullptr) {
     textToast->text = baseLevelPreview->textToast;
     textToast->object().SetActive(baseLevelPreview->toastVisible);
+  }
+  if (quickDropdown != nullptr && !quickDropdown->IsExpanded()) {
+    std::vector<std::string> shown;
+    for (const auto& option : quickDropdown->options) shown.push_back(option.text);
+    if (shown != baseLevelPreview->levelList) {
+      quickDropdown->ClearOptions();
+      quickDropdown->AddOptions(baseLevelPreview->levelList);
+    }
+    if (!baseLevelPreview->levelList.empty() && quickDropdown->value() != baseLevelPreview->quickDropdownValue) {
+      quickDropdown->SetValueWithoutNotify(baseLevelPreview->quickDropdownValue);
+    }
+    quickDropdown->RefreshShownValue();
   }
 }
 
@@ -235,8 +252,9 @@ void BuildPreviewScene() {
   controller->baseLevelPreview = base;
   controller->levelDataHelper = helper;
   controller->inkfoldGame = game;
-  engine::Object* label = Box("textLevel", canvas, {0, 850}, {400, 100}, Color::Clear());
+  engine::Object* label = Box("textLevel", canvas, {-200, 850}, {400, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
+  controller->quickDropdown = kit::ToolDropdown(canvas, "quickDropdown", {200, 850});
   using B = BaseLevelPreviewController;
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -740}, base, [](B& c) { c.PreviewLevel(); });
   ToolButton(canvas, "btnNext", "Next", {-125, -740}, base, [](B& c) { c.NextLevel(); });

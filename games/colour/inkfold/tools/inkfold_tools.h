@@ -5,8 +5,8 @@
 //   solution; Save appends colours and solution (last move first) to the level file. Restore
 //   goes back to the kept colours; Fill paints every cell with the picked colour.
 // - "InkfoldLevelPreview": the file's levels played with the game's rules and hints, one at a
-//   time (previous, next, reset, hint, undo, delete, back to the editor); a won level shows
-//   "Success".
+//   time (previous, next, reset, hint, undo, delete, a quick-select list of the level numbers,
+//   back to the editor); a won level shows "Success".
 //
 // Both read and write "Inkfold_levels/Inkfold_section_.json" in the app's data folder.
 #pragma once
@@ -90,6 +90,8 @@ class InkfoldLevelPreviewController : public engine::Component {
   InkfoldGameView* inkfoldGame = nullptr;
   engine::UIText* textLevel = nullptr;
   engine::UIText* textToast = nullptr;
+  // Jumps to a level by its number; its options and value follow the panel's.
+  engine::Dropdown* quickDropdown = nullptr;
 
   void OnWake() override;
   void OnLateUpdate() override;

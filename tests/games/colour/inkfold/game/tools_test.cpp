@@ -171,3 +171,33 @@ TEST_F(InkfoldToolScenes, AnUnreadableLevelFileIsKeptAsideAndAnUnplayableLevelIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InkfoldToolScenes, ThePreviewsQuickListJumpsToALevelAndDeleteRewritesTheFile) {
+  Inkfold::InkfoldLevelZip first{0, {"2,5"}, std::string(290, '1')};
+  first.cs[5] = '3';
+  Inkfold::InkfoldLevelZip second{1, {"1,7", "3,7"}, std::string(290, '2')};
+  second.cs[7] = '1';
+  data_.WriteText(InkfoldLevelDataHelper::kFileName, Inkfold::WriteLevelList({first, second}));
+  Open(Inkfold::kPreviewSceneName);
+  auto* preview = engine::Object::FindFirstComponent<Inkfold::InkfoldLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->textLevel->text, "Level:2/2");
+  EXPECT_EQ(inkfold_test::GameView()->game.MaxCount(), 2);
+  ASSERT_TRUE(driver.Tap("quickDropdown"));
+  ASSERT_TRUE(driver.Tap("Item 0"));
+  StepSeconds(0.2);
+  EXPECT_EQ(preview->textLevel->text, "Level:1/2");
+  EXPECT_EQ(inkfold_test::GameView()->game.MaxCount(), 1);
+  ASSERT_TRUE(driver.Tap("btnDelete"));
+  StepSeconds(0.2);
+  EXPECT_EQ(preview->textLevel->text, "Level:1/1");
+  EXPECT_EQ(inkfold_test::GameView()->game.MaxCount(), 2);
+  auto left = Inkfold::ParseLevelList(FileText(), Inkfold::InkfoldConfigs::Default(), Inkfold::kCellCount,
+                                      Inkfold::kVerticalItemCount, nullptr);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0], second);
+}
+
+}  // namespace
