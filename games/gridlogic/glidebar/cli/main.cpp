@@ -6,45 +6,25 @@
 //   glidebar_levelgen --section 1..4 [--count 30] [--seed S] --out FILE
 //
 // make_levels.sh writes the four committed sections.
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "games/gridlogic/glidebar/model/gd_levels.h"
 #include "games/gridlogic/glidebar/model/gd_solver.h"
-
-namespace {
-
-int Usage() {
-  std::fprintf(stderr, "usage: glidebar_levelgen --section 1..4 [--count C] [--seed S] --out FILE\n");
-  return 2;
-}
-
-bool ParseInt(const char* text, long& out) {
-  char* end = nullptr;
-  out = std::strtol(text, &end, 10);
-  return end != text && *end == '\0';
-}
-
-}  // namespace
+#include "games/kit/cli/cli_args.h"
 
 int main(int argc, char** argv) {
-  long section = 0, count = 30, seed = 1;
-  std::string out;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    if (arg == "--out") {
-      out = argv[i + 1];
-      continue;
-    }
-    long* target = arg == "--section" ? &section : arg == "--count" ? &count : arg == "--seed" ? &seed : nullptr;
-    if (!target || !ParseInt(argv[i + 1], *target)) return Usage();
-  }
-  if (argc % 2 == 0 || section < 1 || section > 4 || count < 1 || count > 100 || out.empty()) return Usage();
+  kit::cli::Args args("glidebar_levelgen", "Writes one section of sliding-block levels, easy to hard.");
+  args.Int("section", 1, 1, 4, "the section: 1 easy .. 4 the hardest boards found", true);
+  args.Int("count", 30, 1, 100, "levels");
+  args.Int("seed", 1, 0, INT_MAX, "random seed");
+  args.Text("out", "", "output file", true);
+  if (!args.Parse(argc, argv)) return args.Fail();
 
-  const std::vector<Glidebar::GdMadeLevel> levels =
-      Glidebar::GdMakeSection(static_cast<int>(section), static_cast<std::uint64_t>(seed), static_cast<int>(count));
+  const int count = static_cast<int>(args.GetInt("count"));
+  const std::vector<Glidebar::GdMadeLevel> levels = Glidebar::GdMakeSection(
+      static_cast<int>(args.GetInt("section")), static_cast<std::uint64_t>(args.GetInt("seed")), count);
   int fewest = 0;
   std::printf("level fewest solver\n");
   for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -59,13 +39,12 @@ int main(int argc, char** argv) {
   }
   std::printf("the solver finds the fewest moves on %d of %zu levels\n", fewest, levels.size());
   if (levels.size() < static_cast<std::size_t>(count)) {
-    std::fprintf(stderr, "only %zu distinct levels of %ld were found\n", levels.size(), count);
+    std::fprintf(stderr, "only %zu distinct levels of %d were found\n", levels.size(), count);
     return 1;
   }
-  std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << Glidebar::GdSectionText(levels);
-  if (!file.flush()) {
-    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+  std::string error;
+  if (!kit::cli::WriteOutput(args.GetText("out"), Glidebar::GdSectionText(levels), error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   return 0;

@@ -210,7 +210,7 @@ std::optional<GdComponent> GdExplore(const GdPackedLayout& layout, std::uint64_t
   return c;
 }
 
-GdBoardState GdRandomBoard(engine::Random& random, int blocks) {
+GdBoardState GdRandomBoard(kit::Random& random, int blocks) {
   constexpr int n = 6;
   constexpr int targetRow = 2;
   GdBoardState board(n);

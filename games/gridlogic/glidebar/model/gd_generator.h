@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/gridlogic/glidebar/model/gd_board.h"
 
 namespace Glidebar {
@@ -67,7 +67,7 @@ std::optional<GdComponent> GdExplore(const GdPackedLayout& layout, std::uint64_t
 // A random 6 x 6 board: the target (two cells) in row 2, then up to `blocks` further blocks of
 // two or three cells placed at random where they fit, none of them horizontal in the target's
 // row.
-GdBoardState GdRandomBoard(engine::Random& random, int blocks);
+GdBoardState GdRandomBoard(kit::Random& random, int blocks);
 
 struct GdLevelPick {
   GdBoardState board;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <set>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/gridlogic/glidebar/model/gd_generator.h"
 
 namespace Glidebar {
@@ -18,7 +18,7 @@ constexpr std::size_t kMaxPositions = 60000;
 constexpr int kStaleSteps = 40;
 constexpr int kChainSteps = 160;
 
-GdBlock RandomBlock(engine::Random& random, int n, int id) {
+GdBlock RandomBlock(kit::Random& random, int n, int id) {
   const bool horizontal = random.Int(0, 2) == 0;
   const int length = random.Int(0, 10) < 7 ? 2 : 3;
   const int fixed = random.Int(0, n);
@@ -29,7 +29,7 @@ GdBlock RandomBlock(engine::Random& random, int n, int id) {
 
 // One change of a board: a block taken away, one added, or one replaced by another. IDs are
 // given again in list order, so the target stays ID 1.
-GdBoardState Change(const GdBoardState& board, engine::Random& random) {
+GdBoardState Change(const GdBoardState& board, kit::Random& random) {
   std::vector<GdBlock> blocks = board.blocks();
   const int op = random.Int(0, 3);
   if (op != 1 && blocks.size() > 2) blocks.erase(blocks.begin() + random.Int(1, static_cast<int>(blocks.size())));
@@ -56,7 +56,7 @@ struct Candidate {
 
 // Runs one chain: a random board, then changes kept when the board gets no easier. Every
 // distinct board met goes to `found`; a chain stops early once it is harder than `stopAbove`.
-void RunChain(engine::Random& random, int chain, int stopAbove, std::vector<Candidate>& found,
+void RunChain(kit::Random& random, int chain, int stopAbove, std::vector<Candidate>& found,
               std::set<std::string>& seen) {
   std::optional<GdLevelPick> current;
   for (int attempt = 0; attempt < 50 && !current; ++attempt) {
@@ -114,7 +114,7 @@ GdSectionPlan GdPlanOf(int section) {
 
 std::vector<GdMadeLevel> GdMakeSection(int section, std::uint64_t seed, int count) {
   const GdSectionPlan plan = GdPlanOf(section);
-  engine::Random random(seed);
+  kit::Random random(seed);
   std::vector<Candidate> found;
   std::set<std::string> seen;
   if (plan.highest > 0) {

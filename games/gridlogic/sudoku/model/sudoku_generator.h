@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/gridlogic/sudoku/model/sudoku_level.h"
 
 namespace Sudoku {
@@ -25,7 +25,7 @@ struct SudokuPlacement {
 
 class SudokuBoardGenerator {
  public:
-  explicit SudokuBoardGenerator(engine::Random& random) : random_(random) {}
+  explicit SudokuBoardGenerator(kit::Random& random) : random_(random) {}
 
   // A full valid board; a second call makes another.
   const SudokuGrid& Generate();
@@ -38,7 +38,7 @@ class SudokuBoardGenerator {
   int attempts() const { return attempts_; }
 
  private:
-  engine::Random& random_;
+  kit::Random& random_;
   SudokuGrid board{};
   std::vector<SudokuPlacement> result;
   std::vector<SudokuPlacement> tempValid;
@@ -55,7 +55,7 @@ class SudokuPuzzleDigger {
   static constexpr int kMaxEmpty = 64;
   static constexpr int kDefaultAttempts = 20000;
 
-  SudokuPuzzleDigger(const SudokuGrid& full, engine::Random& random) : org(full), random_(random) {}
+  SudokuPuzzleDigger(const SudokuGrid& full, kit::Random& random) : org(full), random_(random) {}
 
   // A puzzle with `emptyCount` empty cells and one solution: cells are emptied at random, and
   // a removal that leaves two solutions starts the digging over from the full board. Nullopt,
@@ -73,7 +73,7 @@ class SudokuPuzzleDigger {
  private:
   SudokuGrid org;
   SudokuGrid board{};
-  engine::Random& random_;
+  kit::Random& random_;
   int attempts_ = 0;
 };
 

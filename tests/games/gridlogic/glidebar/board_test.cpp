@@ -83,7 +83,9 @@ TEST(GdBoardTest, LinesThatCannotBeBuiltOrPlayedAreRefusedWithAReason) {
     EXPECT_EQ(GdBoardState::Parse(c.line, &error).has_value(), c.parses) << c.line << ": " << error;
     error.clear();
     EXPECT_EQ(GdBoardState::ParseLevel(c.line, &error).has_value(), c.playable) << c.line;
-    if (!c.playable) EXPECT_FALSE(error.empty()) << c.line;
+    if (!c.playable) {
+      EXPECT_FALSE(error.empty()) << c.line;
+    }
   }
 }
 

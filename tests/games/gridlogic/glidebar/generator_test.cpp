@@ -59,7 +59,7 @@ TEST(GdGeneratorTest, TheWalkMeasuresEveryPositionOfTheSet) {
 }
 
 TEST(GdGeneratorTest, RandomBoardsArePlayableAndFollowTheSeed) {
-  engine::Random a(7), b(7);
+  kit::Random a(7), b(7);
   for (int i = 0; i < 20; ++i) {
     const GdBoardState x = GdRandomBoard(a, 12);
     EXPECT_EQ(x.ToLine(), GdRandomBoard(b, 12).ToLine());
