@@ -110,6 +110,37 @@ std::optional<int> GdFewestMoves(const GdBoardState& board) {
   return std::nullopt;
 }
 
+std::vector<GdBoardState> GdShortestPath(const GdBoardState& board) {
+  const std::optional<GdPackedLayout> layout = GdPackedLayout::Of(board);
+  if (!layout) return {};
+  const std::uint64_t start = layout->Pack(board);
+  std::unordered_map<std::uint64_t, std::uint64_t> parent{{start, start}};
+  std::deque<std::uint64_t> open{start};
+  std::vector<std::uint64_t> next;
+  std::optional<std::uint64_t> goal;
+  if (layout->IsSolved(start)) goal = start;
+  while (!goal && !open.empty()) {
+    const std::uint64_t s = open.front();
+    open.pop_front();
+    layout->Neighbours(s, next);
+    for (const std::uint64_t t : next) {
+      if (!parent.emplace(t, s).second) continue;
+      if (layout->IsSolved(t)) {
+        goal = t;
+        break;
+      }
+      open.push_back(t);
+    }
+  }
+  if (!goal) return {};
+  std::deque<GdBoardState> path;
+  for (std::uint64_t s = *goal;; s = parent.at(s)) {
+    path.push_front(layout->Unpack(s));
+    if (s == start) break;
+  }
+  return {path.begin(), path.end()};
+}
+
 namespace {
 
 // An open-addressing map from packed positions to their index, for the walks below. No packed

@@ -52,6 +52,10 @@ class GdPackedLayout {
 // solved or does not fit the packing. Breadth-first over every position reachable from it.
 std::optional<int> GdFewestMoves(const GdBoardState& board);
 
+// The boards of a shortest solution, from the board itself to the first solved one; empty when
+// it cannot be solved or does not fit the packing.
+std::vector<GdBoardState> GdShortestPath(const GdBoardState& board);
+
 // One connected set of positions: every position reachable from a start, with its fewest moves
 // to a solved position (-1 where no solved position is reachable).
 struct GdComponent {
