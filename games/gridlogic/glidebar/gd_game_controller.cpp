@@ -109,7 +109,37 @@ void GdGameController::ClearBlocks() {
   dragging_ = nullptr;
 }
 
-engine::Object* GdGameController::MakeBlockView(const GdBlock& block, bool target, bool ghost) {
+namespace {
+
+// A colour per block, different from the colours of the blocks it touches at the start, so two
+// blocks side by side never read as one.
+std::vector<std::size_t> BlockColours(const GdBoardState& board) {
+  const std::size_t count = board.blocks().size();
+  std::vector<std::size_t> colours(count, 0);
+  const auto touches = [](const GdBlock& a, const GdBlock& b) {
+    for (int i = 0; i < a.count; ++i) {
+      for (int k = 0; k < b.count; ++k) {
+        const GdCell d = a.Cell(i) - b.Cell(k);
+        if (std::abs(d.x) + std::abs(d.y) == 1) return true;
+      }
+    }
+    return false;
+  };
+  for (std::size_t i = 1; i < count; ++i) {
+    std::vector<bool> taken(std::size(kBlockColors), false);
+    for (std::size_t k = 1; k < i; ++k) {
+      if (touches(board.blocks()[i], board.blocks()[k])) taken[colours[k]] = true;
+    }
+    std::size_t pick = i % std::size(kBlockColors);
+    for (std::size_t tries = 0; tries < taken.size() && taken[pick]; ++tries) pick = (pick + 1) % taken.size();
+    colours[i] = pick;
+  }
+  return colours;
+}
+
+}  // namespace
+
+engine::Object* GdGameController::MakeBlockView(const GdBlock& block, bool target, bool ghost, std::size_t colour) {
   const float c = cellLengthInWorld;
   const float along = static_cast<float>(block.count) * c - 2 * kInset;
   const float across = c - 2 * kInset;
@@ -129,7 +159,7 @@ engine::Object* GdGameController::MakeBlockView(const GdBlock& block, bool targe
   image->type = engine::ImageType::Sliced;
   image->color = ghost ? kGhostColor
                  : target ? kTargetColor
-                          : kBlockColors[static_cast<std::size_t>(block.ID) % std::size(kBlockColors)];
+                          : kBlockColors[colour % std::size(kBlockColors)];
   image->raycastTarget = false;
   if (!ghost) {
     auto* ui = o->AddComponent<GdBlockUI>();
@@ -187,9 +217,10 @@ engine::Routine GdGameController::LoadBoardRoutine(int load) {
   co_await engine::NextFrame();
   if (load != loadNumber_) co_return;
   ClearBlocks();
+  const std::vector<std::size_t> colours = BlockColours(level_);
   for (std::size_t k = 0; k < level_.blocks().size(); ++k) {
     const GdBlock& block = level_.blocks()[k];
-    engine::Object* view = MakeBlockView(block, k == 0, false);
+    engine::Object* view = MakeBlockView(block, k == 0, false, colours[k]);
     if (k > 0) view->SetName("block" + std::to_string(k));
     PlaceView(view, Anchor(block.first));
     resetBlock.push_back(view);
@@ -473,7 +504,7 @@ void GdGameController::ShowNextTipStep() {
 
 void GdGameController::ShowTipArrow(const GdBlock& moved) {
   if (nextStepTipBlockUI == nullptr) {
-    nextStepTipBlockUI = MakeBlockView(moved, false, true);
+    nextStepTipBlockUI = MakeBlockView(moved, false, true, 0);
     PlaceView(nextStepTipBlockUI, Anchor(moved.first));
   }
   if (arrow == nullptr) {

@@ -92,7 +92,7 @@ class GdGameController : public BaseGameController {
   engine::Routine LoadBoardRoutine(int load);
   void ClearAnchors();
   void ClearBlocks();
-  engine::Object* MakeBlockView(const Glidebar::GdBlock& block, bool target, bool ghost);
+  engine::Object* MakeBlockView(const Glidebar::GdBlock& block, bool target, bool ghost, std::size_t colour);
   void PlaceView(engine::Object* view, engine::Vector2 position);
   engine::Vector2 ViewPosition(const engine::Object* view) const;
   bool DragAllowed(const GdBlockUI* view) const;
