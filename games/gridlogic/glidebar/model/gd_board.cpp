@@ -222,6 +222,12 @@ const GdBlock* GdBoardState::BlockAt(GdCell c) const {
 }
 
 const std::vector<int>& GdBoardState::Rebuild() {
+  RebuildGrid();
+  RebuildEstimate();
+  return value_;
+}
+
+void GdBoardState::RebuildGrid() {
   std::fill(value_.begin(), value_.end(), 0);
   for (const GdBlock& b : blocks_) {
     for (int i = 0; i < b.count; ++i) {
@@ -229,7 +235,10 @@ const std::vector<int>& GdBoardState::Rebuild() {
       if (InBoard(c)) value_[static_cast<std::size_t>(c.x * length_ + c.y)] = b.ID;
     }
   }
-  if (blocks_.empty()) return value_;
+}
+
+void GdBoardState::RebuildEstimate() {
+  if (blocks_.empty()) return;
   std::vector<GdCell> blocking;
   const GdCell last = TargetLastCell();
   for (int col = last.y + 1; col < length_; ++col) {
@@ -243,7 +252,6 @@ const std::vector<int>& GdBoardState::Rebuild() {
     std::fill(stepCache.begin(), stepCache.end(), false);
     nextClearStepCount_ += StepsToClear(c, stepCache);
   }
-  return value_;
 }
 
 int GdBoardState::StepsToClear(GdCell c, std::vector<bool>& stepCache) const {
@@ -302,9 +310,10 @@ bool GdBoardState::CanMove(const GdBlock& block, GdCell move) const {
   return true;
 }
 
-void GdBoardState::MoveBlock(const GdBlock& block, GdCell move) {
+void GdBoardState::MoveBlock(const GdBlock& block, GdCell move, bool estimate) {
   if (GdBlock* b = MutableBlockById(block.ID)) b->Move(move);
-  Rebuild();
+  RebuildGrid();
+  if (estimate) RebuildEstimate();
 }
 
 std::pair<int, int> GdBoardState::FreeRange(const GdBlock& block) const {

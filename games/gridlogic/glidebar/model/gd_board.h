@@ -94,6 +94,10 @@ class GdBoardState {
 
   // Recomputes the grid, the cost and the estimate from the blocks.
   const std::vector<int>& Rebuild();
+  // The two halves of Rebuild: the grid alone (enough for equality), then the cost and the
+  // estimate (the solver computes them only for boards it has not seen).
+  void RebuildGrid();
+  void RebuildEstimate();
 
   int length() const { return length_; }
   const std::vector<GdBlock>& blocks() const { return blocks_; }
@@ -117,8 +121,9 @@ class GdBoardState {
   // Whether the block can slide by `move`, cell by cell, over empty cells (its own cells count
   // as empty) without leaving the board. A zero move can.
   bool CanMove(const GdBlock& block, GdCell move) const;
-  // Moves the block of the given one's ID (the axis test is the only check) and rebuilds.
-  void MoveBlock(const GdBlock& block, GdCell move);
+  // Moves the block of the given one's ID (the axis test is the only check) and rebuilds; with
+  // `estimate` false only the grid is rebuilt (RebuildEstimate finishes it).
+  void MoveBlock(const GdBlock& block, GdCell move, bool estimate = true);
   // The empty cells behind the block's first cell and ahead of its last one, along its axis.
   std::pair<int, int> FreeRange(const GdBlock& block) const;
   bool IsSolved() const { return cost_ == 0; }

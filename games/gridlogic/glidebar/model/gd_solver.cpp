@@ -54,9 +54,13 @@ GdSolver::Status GdSolver::Run() {
 }
 
 void GdSolver::TryMove(const GdBoardState* t, const GdBlock& block, GdCell d) {
-  GdBoardState c = t->Clone();
-  c.MoveBlock(block, d);
-  if (explored_.contains(&c)) return;
+  // The move is tried on a scratch board, whose storage is reused: most moves lead to a board
+  // seen before, and those are dropped without a copy.
+  scratch_ = *t;
+  scratch_.MoveBlock(block, d, false);
+  if (explored_.contains(&scratch_)) return;
+  GdBoardState c = scratch_;
+  c.RebuildEstimate();
   c.SetParent(t);
   boards_.push_back(std::move(c));
   const GdBoardState* added = &boards_.back();

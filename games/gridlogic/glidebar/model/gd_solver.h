@@ -149,6 +149,7 @@ class GdSolver {
   PriorityQueue<const GdBoardState*, PtrCompare> queue_;
   std::unordered_set<const GdBoardState*, PtrHash, PtrEqual> explored_;
   std::vector<GdCell> directions_;
+  GdBoardState scratch_;
   const GdBoardState* result_ = nullptr;
   int count_ = 0;
 };
