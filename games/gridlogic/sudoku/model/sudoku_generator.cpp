@@ -98,6 +98,9 @@ namespace {
 
 struct Masks {
   std::uint16_t row[kSize]{}, col[kSize]{}, box[kSize]{};
+  // One cell that may not take one digit (-1: none).
+  int forbidCell = -1;
+  std::uint16_t forbidBit = 0;
 };
 
 int CountFrom(SudokuGrid& g, Masks& m, int limit) {
@@ -108,7 +111,8 @@ int CountFrom(SudokuGrid& g, Masks& m, int limit) {
     for (int c = 0; c < kSize; ++c) {
       if (g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != 0) continue;
       const int b = r / 3 * 3 + c / 3;
-      const std::uint16_t free = static_cast<std::uint16_t>(~(m.row[r] | m.col[c] | m.box[b]) & 0x3FE);
+      std::uint16_t free = static_cast<std::uint16_t>(~(m.row[r] | m.col[c] | m.box[b]) & 0x3FE);
+      if (r * kSize + c == m.forbidCell) free = static_cast<std::uint16_t>(free & ~m.forbidBit);
       const int count = std::popcount(free);
       if (count < bestCount) {
         bestCount = count;
@@ -138,24 +142,58 @@ int CountFrom(SudokuGrid& g, Masks& m, int limit) {
   return found;
 }
 
-}  // namespace
-
-int CountSolutions(const SudokuGrid& board, int limit) {
-  SudokuGrid g = board;
-  Masks m;
+bool ReadMasks(const SudokuGrid& g, Masks& m) {
   for (int r = 0; r < kSize; ++r) {
     for (int c = 0; c < kSize; ++c) {
       const int v = g[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       if (v == 0) continue;
-      if (v < 1 || v > 9) return 0;
+      if (v < 1 || v > 9) return false;
       const std::uint16_t bit = static_cast<std::uint16_t>(1u << v);
       const int b = r / 3 * 3 + c / 3;
-      if ((m.row[r] | m.col[c] | m.box[b]) & bit) return 0;
+      if ((m.row[r] | m.col[c] | m.box[b]) & bit) return false;
       m.row[r] |= bit;
       m.col[c] |= bit;
       m.box[b] |= bit;
     }
   }
+  return true;
+}
+
+// Whether the board, uniquely solvable before `cell` (whose digit was `digit`) was emptied,
+// still has one solution: yes at once when the cell's digit is forced (the only candidate of
+// the cell, or the only place for the digit in its row, column or box); otherwise when no
+// solution gives the cell another digit.
+bool StaysUnique(const SudokuGrid& board, SudokuCell cell, int digit) {
+  Masks m;
+  if (!ReadMasks(board, m)) return false;
+  const int r = cell.row, c = cell.column, b = cell.Box();
+  const std::uint16_t bit = static_cast<std::uint16_t>(1u << digit);
+  const std::uint16_t free = static_cast<std::uint16_t>(~(m.row[r] | m.col[c] | m.box[b]) & 0x3FE);
+  if (free == bit) return true;
+  const auto placeable = [&](int rr, int cc) {
+    if (rr == r && cc == c) return false;
+    if (board[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] != 0) return false;
+    return ((m.row[rr] | m.col[cc] | m.box[rr / 3 * 3 + cc / 3]) & bit) == 0;
+  };
+  bool inRow = false, inCol = false, inBox = false;
+  for (int i = 0; i < kSize; ++i) {
+    inRow = inRow || placeable(r, i);
+    inCol = inCol || placeable(i, c);
+    inBox = inBox || placeable(b / 3 * 3 + i / 3, b % 3 * 3 + i % 3);
+  }
+  if (!inRow || !inCol || !inBox) return true;
+  SudokuGrid g = board;
+  m.forbidCell = cell.Index();
+  m.forbidBit = bit;
+  return CountFrom(g, m, 1) == 0;
+}
+
+}  // namespace
+
+int CountSolutions(const SudokuGrid& board, int limit) {
+  SudokuGrid g = board;
+  Masks m;
+  if (!ReadMasks(g, m)) return 0;
   return CountFrom(g, m, std::max(limit, 1));
 }
 
@@ -207,9 +245,13 @@ std::optional<SudokuGrid> SudokuPuzzleDigger::Dig(int emptyCount, std::string* e
     bool unique = true;
     for (int removed = 0; removed < emptyCount && unique; ++removed) {
       const std::size_t at = random_.Index(filled.size());
-      At(board, filled[at]) = 0;
+      const SudokuCell cell = filled[at];
+      const int digit = At(board, cell);
+      At(board, cell) = 0;
       filled.erase(filled.begin() + static_cast<std::ptrdiff_t>(at));
-      unique = HasUniqueSolution();
+      // The board before this removal had one solution (the full board), so the same answer
+      // as counting to two comes from asking whether the emptied cell can take another digit.
+      unique = StaysUnique(board, cell, digit);
     }
     if (unique) return board;
     engine::Log::Debug("retry +1");

@@ -53,7 +53,7 @@ class SudokuPuzzleDigger {
  public:
   // The fewest givens a unique puzzle can have is 17; counts past 64 empty cells are refused.
   static constexpr int kMaxEmpty = 64;
-  static constexpr int kDefaultAttempts = 20000;
+  static constexpr int kDefaultAttempts = 200000;
 
   SudokuPuzzleDigger(const SudokuGrid& full, kit::Random& random) : org(full), random_(random) {}
 
