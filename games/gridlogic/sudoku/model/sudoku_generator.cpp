@@ -263,4 +263,24 @@ std::optional<SudokuGrid> SudokuPuzzleDigger::Dig(int emptyCount, std::string* e
   return std::nullopt;
 }
 
+std::optional<std::string> MakeSection(int fromEmpty, int toEmpty, int count, std::uint64_t seed, std::string* error,
+                                       int maxAttempts) {
+  kit::Random random(seed);
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const int empty = fromEmpty + (toEmpty - fromEmpty) * i / std::max(count - 1, 1);
+    SudokuBoardGenerator generator(random);
+    const SudokuGrid full = generator.Generate();
+    SudokuPuzzleDigger digger(full, random);
+    std::string why;
+    const std::optional<SudokuGrid> puzzle = digger.Dig(empty, &why, maxAttempts);
+    if (!puzzle) {
+      if (error) *error = "puzzle " + std::to_string(i) + ": " + why;
+      return std::nullopt;
+    }
+    text += WriteLevelLine(LevelOf(full, *puzzle)) + "\n";
+  }
+  return text;
+}
+
 }  // namespace Sudoku

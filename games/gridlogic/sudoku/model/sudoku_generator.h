@@ -7,6 +7,7 @@
 // numbers, so one seed digs the same puzzle whatever the counter's speed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,13 @@ class SudokuPuzzleDigger {
   kit::Random& random_;
   int attempts_ = 0;
 };
+
+// A section of puzzles as the level tool writes it: `count` puzzles, each a fresh full board
+// dug to a number of empty cells running evenly from `fromEmpty` to `toEmpty`, one level line
+// each. Nullopt, with the reason, when a count was not reached in `maxAttempts` attempts.
+std::optional<std::string> MakeSection(int fromEmpty, int toEmpty, int count, std::uint64_t seed,
+                                       std::string* error = nullptr,
+                                       int maxAttempts = SudokuPuzzleDigger::kDefaultAttempts);
 
 // Every digit once in every row, column and box.
 bool IsValidFullBoard(const SudokuGrid& board);
