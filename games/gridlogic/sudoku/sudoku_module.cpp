@@ -3,6 +3,7 @@
 
 #include "games/gridlogic/sudoku/sudoku_level_store.h"
 #include "games/gridlogic/sudoku/sudoku_scene.h"
+#include "games/gridlogic/sudoku/tools/sudoku_gen.h"
 #include "games/kit/game_module.h"
 
 games::GameModule MakeSudokuModule() {
@@ -10,5 +11,6 @@ games::GameModule MakeSudokuModule() {
   module.type = GameType::SUDOKU;
   module.makeLoader = [] { return std::make_unique<SudokuLevelStore>(); };
   module.buildScene = &SudokuScene::Build;
+  module.tools = {{SudokuGen::kSceneName, &SudokuGen::Build}};
   return module;
 }
