@@ -137,6 +137,16 @@ std::vector<std::size_t> BlockColours(const GdBoardState& board) {
   return colours;
 }
 
+// The first block of `next`, in list order, that has no equal block (same ID and first cell) on
+// `board`: the block the move from one to the other moves.
+const GdBlock* MovedBlock(const GdBoardState& board, const GdBoardState& next) {
+  for (const GdBlock& b : next.blocks()) {
+    const GdBlock* same = board.BlockById(b.ID);
+    if (same == nullptr || !same->Equals(b)) return &b;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 engine::Object* GdGameController::MakeBlockView(const GdBlock& block, bool target, bool ghost, std::size_t colour) {
@@ -489,14 +499,7 @@ void GdGameController::ShowNextTipStep() {
     return;
   }
   nextStep = tipResult[static_cast<std::size_t>(tipIndex + 1)];
-  const GdBlock* moved = nullptr;
-  for (const GdBlock& b : nextStep.blocks()) {
-    const GdBlock* same = level_.BlockById(b.ID);
-    if (same == nullptr || !same->Equals(b)) {
-      moved = &b;
-      break;
-    }
-  }
+  const GdBlock* moved = MovedBlock(level_, nextStep);
   if (moved == nullptr) return;
   if (const GdBlock* live = level_.BlockById(moved->ID)) currentTipBlock = *live;
   ShowTipArrow(*moved);
@@ -547,14 +550,7 @@ engine::Routine GdGameController::showGuide(int load) {
     path = {WorldPointOf(centre(level_.Target())), WorldPointOf(exit)};
   } else {
     nextStep = tipResult[static_cast<std::size_t>(index + 1)];
-    const GdBlock* moved = nullptr;
-    for (const GdBlock& b : nextStep.blocks()) {
-      const GdBlock* same = level_.BlockById(b.ID);
-      if (same == nullptr || !same->Equals(b)) {
-        moved = &b;
-        break;
-      }
-    }
+    const GdBlock* moved = MovedBlock(level_, nextStep);
     if (moved == nullptr) co_return;
     currentTipBlock = *level_.BlockById(moved->ID);
     path = {WorldPointOf(centre(*currentTipBlock)), WorldPointOf(centre(*moved))};

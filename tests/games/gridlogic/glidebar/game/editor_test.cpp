@@ -1,5 +1,10 @@
 // The sliding-block editor driven through the screen: the size, palette drags and their snap,
 // moving and removing placed blocks, the solve, and saves to the editor's file.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
 #include "engine/core/scenes.h"
 #include "engine/io/data_folder.h"
 #include "engine/ui/input_field.h"
@@ -13,12 +18,26 @@ using Glidebar::GdCell;
 
 class GlidebarEditor : public game_kit_test::GameRoad {
  protected:
+  // A data folder of the test's own: the tests of both sizes may run at once.
   void SetUp() override {
     GameRoad::SetUp();
-    engine::DataFolder::Default().DeleteFolder("Glidebar_levels");
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = std::filesystem::temp_directory_path() /
+            ("Glidebar_levels_" + std::to_string(::getpid()) + "_" + std::to_string(std::hash<std::string>()(name)));
+    std::filesystem::remove_all(root_);
+    folder_ = std::make_unique<engine::DataFolder>(root_);
+    previous_ = engine::DataFolder::SetDefault(folder_.get());
     engine::Scenes::Load(GdGenerator::kSceneName);
     runtime.StepFrames(3);
   }
+  void TearDown() override {
+    engine::DataFolder::SetDefault(previous_);
+    std::filesystem::remove_all(root_);
+    GameRoad::TearDown();
+  }
+  std::filesystem::path root_;
+  std::unique_ptr<engine::DataFolder> folder_;
+  engine::DataFolder* previous_ = nullptr;
   GdGenerator* Editor() { return engine::Object::FindFirstComponent<GdGenerator>(); }
   void EnterSize(const std::string& text) {
     Editor()->lengthTxt->SetText(text);

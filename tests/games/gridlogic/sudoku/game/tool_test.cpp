@@ -1,5 +1,10 @@
 // The sudoku generator tool driven through the screen: a full board, a dig, saves that append
 // one line each to the tool's file, a line that plays, and a file that does not read set aside.
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
 #include "engine/core/scenes.h"
 #include "engine/io/data_folder.h"
 #include "engine/ui/input_field.h"
@@ -13,12 +18,26 @@ namespace {
 
 class SudokuTool : public game_kit_test::GameRoad {
  protected:
+  // A data folder of the test's own: the tests of both sizes may run at once.
   void SetUp() override {
     GameRoad::SetUp();
-    engine::DataFolder::Default().DeleteFolder("Sudoku_levels");
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = std::filesystem::temp_directory_path() /
+            ("Sudoku_levels_" + std::to_string(::getpid()) + "_" + std::to_string(std::hash<std::string>()(name)));
+    std::filesystem::remove_all(root_);
+    folder_ = std::make_unique<engine::DataFolder>(root_);
+    previous_ = engine::DataFolder::SetDefault(folder_.get());
     engine::Scenes::Load(SudokuGen::kSceneName);
     runtime.StepFrames(3);
   }
+  void TearDown() override {
+    engine::DataFolder::SetDefault(previous_);
+    std::filesystem::remove_all(root_);
+    GameRoad::TearDown();
+  }
+  std::filesystem::path root_;
+  std::unique_ptr<engine::DataFolder> folder_;
+  engine::DataFolder* previous_ = nullptr;
   SudokuGen* Gen() { return engine::Object::FindFirstComponent<SudokuGen>(); }
   std::string File() { return engine::DataFolder::Default().ReadText(SudokuGen::kLevelFile).value_or(""); }
   int Shown() {
