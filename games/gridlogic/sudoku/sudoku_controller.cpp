@@ -181,16 +181,19 @@ engine::Routine SudokuController::CellFlashRoutine(SudokuCell cell) {
 engine::Routine SudokuController::WinRoutine() {
   co_await engine::WaitSeconds(0.3f);
   AudioManager::PlayOneShot(AudioId::weave_win);
-  // Every solved digit, bottom row first, grows to 1.5 times its size and shrinks back.
-  std::vector<engine::Handle<engine::Object>> digits;
+  // Every solved digit, bottom row first, grows to 1.5 times its size and shrinks back (the
+  // size is the text's own, which the text draws at).
+  std::vector<std::pair<engine::Handle<engine::UIText>, float>> digits;
   for (int r = Sudoku::kSize - 1; r >= 0; --r) {
     for (int c = 0; c < Sudoku::kSize; ++c) {
-      if (Sudoku::IsSolvedCode(play.Code({r, c})) && Digit({r, c})) digits.push_back(Digit({r, c})->object().handle());
+      if (Sudoku::IsSolvedCode(play.Code({r, c})) && Digit({r, c})) {
+        digits.emplace_back(Digit({r, c})->HandleAs<engine::UIText>(), Digit({r, c})->fontSize);
+      }
     }
   }
   const auto scaleAll = [&](float s) {
-    for (auto& d : digits) {
-      if (engine::Object* o = d.Get()) o->transform().SetLocalScale({s, s, 1});
+    for (auto& [text, size] : digits) {
+      if (engine::UIText* t = text.Get()) t->fontSize = size * s;
     }
   };
   for (float t = 0; t < 0.5f; t += engine::Time::frameDelta()) {

@@ -84,7 +84,7 @@ TEST_P(SudokuGame, TheLastEntryDisablesTheButtonsAtOnceAndCompletesAfterTheWinSe
   EXPECT_EQ(disabled, 1) << "the shell's buttons go off with the last entry";
   EXPECT_TRUE(Controller()->IsWon());
   StepSeconds(0.5);
-  Shot("SUDOKU_win_" + Size());
+  Shot("SUDOKU_winsequence_" + Size());
   EXPECT_EQ(completions, before) << "not before the win sequence ends";
   StepSeconds(0.5);
   EXPECT_EQ(completions, before + 1);
