@@ -2,6 +2,7 @@
 // search, overlay, ghost and arrow, a reset during a search, and the guide level.
 #include "app/views/context_manager.h"
 #include "frontend/shell/game_ui_event_binder.h"
+#include "games/gridlogic/glidebar/gd_level_store.h"
 #include "games/gridlogic/glidebar/gd_views.h"
 #include "tests/games/gridlogic/glidebar/game/glidebar_adapter.h"
 
@@ -169,6 +170,27 @@ TEST_P(GlidebarGame, TheGuideLetsOnlyItsMoveThroughAndUndoesAWrongOne) {
   }
   adapter.PlayToWin(driver);
   EXPECT_TRUE(Controller()->IsWon());
+}
+
+TEST_P(GlidebarGame, TheNextLevelInTheRunningSceneRebuildsTheBoardAndTurnsTheHintBackOn) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 3));
+  GdGameController* before = Controller();
+  std::vector<bool> hintButton;
+  UIEventCenter::Instance().AddListener(UIEventType::UI_Set_GameHitButtonInteractable, this,
+                                        [&](UIEvent& e) { hintButton.push_back(e.m_eventParams.bool_param1); });
+  Hint();
+  ASSERT_TRUE(WaitSearch());
+  ASSERT_FALSE(hintButton.empty());
+  EXPECT_FALSE(hintButton.back());
+  LevelManager::currentLevel = 4;
+  LevelManager::GetLoader().LoadLevel(2, 4);
+  StepSeconds(0.3);
+  EXPECT_EQ(Controller(), before) << "the scene was not loaded again";
+  EXPECT_TRUE(hintButton.back());
+  EXPECT_FALSE(Controller()->InTipStatus());
+  EXPECT_FALSE(Controller()->HasArrow());
+  EXPECT_TRUE(Controller()->level().Equals(GdLevelStore::GetLevel()));
+  UIEventCenter::Instance().RemoveListener(UIEventType::UI_Set_GameHitButtonInteractable, this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GlidebarGame, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
