@@ -195,7 +195,9 @@ std::string Refusal(const Table& table, const std::string& from, const std::stri
   if (used->layer > own->layer) {
     return fmt::format("{} is at layer {}, above {} at layer {}", to, used->layer, from, own->layer);
   }
-  if (own->usesUpTo > 0 && used->layer > own->usesUpTo && used != own) {
+  const bool alsoUsed = std::any_of(own->also.begin(), own->also.end(),
+                                    [&](const std::string& folder) { return Within(to, folder); });
+  if (own->usesUpTo > 0 && used->layer > own->usesUpTo && used != own && !alsoUsed) {
     return fmt::format("{} is at layer {}, and {} may use layers up to {} only", to, used->layer,
                        from, own->usesUpTo);
   }
@@ -244,7 +246,9 @@ Table ParseTable(std::string_view text, std::vector<std::string>& errors) {
         continue;
       }
       row.apart = words[3] == "apart";
-      row.patterns.assign(words.begin() + 4, words.end());
+      auto also = std::find(words.begin() + 4, words.end(), "also");
+      row.patterns.assign(words.begin() + 4, also);
+      if (also != words.end()) row.also.assign(also + 1, words.end());
       table.rows.push_back(std::move(row));
     } else if (words[0] == "model" && words.size() >= 2) {
       ModelRule rule;
