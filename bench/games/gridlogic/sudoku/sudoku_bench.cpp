@@ -1,7 +1,6 @@
 // Making sudoku puzzles: a full board from the generator dug to 30, 45, 55 and 60 empty cells
 // with one solution kept, in puzzles per second. At 60 the digger's attempts are bounded; the
-// counter "reached" is the share of puzzles that reached the count within them. The side-by-
-// side run with the sudoku generator Debian packages is compare_qqwing.sh next to this file.
+// counter "reached" is the share of puzzles that reached the count within them.
 #include <benchmark/benchmark.h>
 
 #include "games/gridlogic/sudoku/model/sudoku_generator.h"
