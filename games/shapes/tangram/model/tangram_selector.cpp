@@ -68,6 +68,19 @@ void TangramLevelSelector::convertLevelData(const std::string& chapterCount) {
   for (int i : failed) Log("转换失败关卡:" + std::to_string(i));
 }
 
+std::optional<TangramChapterData> TangramLevelSelector::ChapterOfSelected(int chapterIndex) const {
+  if (selectedIndex.size() != 50 && selectedIndex.size() != 100) return std::nullopt;
+  std::vector<int> ticked = selectedIndex;
+  std::sort(ticked.begin(), ticked.end());
+  TangramChapterData chapter;
+  chapter.chapterIndex = chapterIndex;
+  for (int i : ticked) {
+    if (i < 0 || static_cast<std::size_t>(i) >= levels.size()) return std::nullopt;
+    chapter.levels.push_back(levels[static_cast<std::size_t>(i)]);
+  }
+  return chapter;
+}
+
 void TangramLevelSelector::save(const std::string& chapterCount) {
   if (selectedIndex.size() != 50 && selectedIndex.size() != 100) {
     showToast(kPickFiftyOrHundred);
@@ -75,15 +88,9 @@ void TangramLevelSelector::save(const std::string& chapterCount) {
   }
   const std::optional<int> c = ParseWholeNumber(chapterCount);
   if (!c) return;
-  std::vector<int> ticked = selectedIndex;
-  std::sort(ticked.begin(), ticked.end());
-  TangramChapterData chapter;
-  chapter.chapterIndex = *c;
-  for (int i : ticked) {
-    if (i >= 0 && static_cast<std::size_t>(i) < levels.size()) chapter.levels.push_back(levels[static_cast<std::size_t>(i)]);
-  }
+  std::optional<TangramChapterData> chapter = ChapterOfSelected(*c);
   std::string why;
-  const bool saved = chapter.levels.size() == ticked.size() && files_.SaveGeneratedChapter(chapter, &why);
+  const bool saved = chapter && files_.SaveGeneratedChapter(*chapter, &why);
   if (!saved) Log(why);
   showToast(saved ? kSaved : kSaveFailed);
 }

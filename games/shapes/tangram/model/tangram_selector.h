@@ -56,6 +56,9 @@ class TangramLevelSelector {
   void modifyBack();
   void onChecked(int idx, bool selected);
   bool IsSelected(int idx) const;
+  // The chapter `save` writes: the ticked levels in list order, none unless exactly 50 or 100
+  // positions are ticked.
+  std::optional<TangramChapterData> ChapterOfSelected(int chapterIndex) const;
   std::string SelectedCountText() const { return std::to_string(selectedIndex.size()); }
 
   LogLine log;
