@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Writes the four tangram sections under content/levels/ with tangram_levelgen and fixed seeds,
-# so a run gives the committed files again. Usage: games/shapes/tangram/cli/make_levels.sh [build folder]
+# Writes the four tangram sections with tangram_levelgen and fixed seeds, so a run gives the
+# committed files again.
+#   games/shapes/tangram/cli/make_levels.sh [build folder] [output folder, default content/levels]
 set -euo pipefail
 cd "$(dirname "$0")/../../../.."
 gen=${1:-build}/games/shapes/tangram/cli/tangram_levelgen
-"$gen" --chapter 1 --pieces 3-6 --obstacles 0 --count 50 --seed 1009 --out content/levels/tangram_1.json
-"$gen" --chapter 2 --pieces 5-9 --obstacles 0 --count 50 --seed 2018 --out content/levels/tangram_2.json
-"$gen" --chapter 3 --pieces 7-12 --obstacles 1 --count 50 --seed 3027 --out content/levels/tangram_3.json
-"$gen" --chapter 4 --pieces 10-16 --obstacles 1-2 --count 50 --seed 4036 --out content/levels/tangram_4.json
+out=${2:-content/levels}
+"$gen" --chapter 1 --pieces 3-6 --obstacles 0 --count 50 --seed 1009 --out "$out/tangram_1.json"
+"$gen" --chapter 2 --pieces 5-9 --obstacles 0 --count 50 --seed 2018 --out "$out/tangram_2.json"
+"$gen" --chapter 3 --pieces 7-12 --obstacles 1 --count 50 --seed 3027 --out "$out/tangram_3.json"
+"$gen" --chapter 4 --pieces 10-16 --obstacles 1-2 --count 50 --seed 4036 --out "$out/tangram_4.json"

@@ -294,6 +294,16 @@ std::string TangramLevelGenerator::CheckTiling(const LevelData& level) {
         return what + " leaves the grid";
       }
     }
+    // Simple: no vertex on an edge that is not its own (a pinch would join two shapes at a
+    // point) and no crossing edges.
+    const std::size_t n = p.vertexs.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      for (std::size_t e = 0; e < n; ++e) {
+        if (e == k || (e + 1) % n == k) continue;
+        if (G::pointOnSegment(p.vertexs[k], p.vertexs[e], p.vertexs[(e + 1) % n])) return what + " touches itself";
+        if (G::segmentsCross(p.vertexs[k], p.vertexs[(k + 1) % n], p.vertexs[e], p.vertexs[(e + 1) % n])) return what + " crosses itself";
+      }
+    }
     const double area2 = SignedArea2(p.vertexs);
     if (area2 <= 0) return what + " does not run counter-clockwise";
     if (p.triangles.size() != 3 * (p.vertexs.size() - 2)) return what + " has " + std::to_string(p.triangles.size() / 3) + " triangles";
@@ -302,7 +312,7 @@ std::string TangramLevelGenerator::CheckTiling(const LevelData& level) {
       const std::vector<Vector3> tri = {p.vertexs[static_cast<std::size_t>(p.triangles[t])], p.vertexs[static_cast<std::size_t>(p.triangles[t + 1])],
                                         p.vertexs[static_cast<std::size_t>(p.triangles[t + 2])]};
       const double a2 = SignedArea2(tri);
-      if (a2 < -1e-6) return what + " has a clockwise triangle";
+      if (a2 < 1e-6) return what + " has a flat or clockwise triangle";
       triangles2 += a2;
     }
     if (std::fabs(triangles2 - area2) > 1e-3) return what + "'s triangles do not cover it";

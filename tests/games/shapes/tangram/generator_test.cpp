@@ -175,6 +175,9 @@ TEST(TangramGeneratorTest, TheTilingCheckFindsGapsFlipsAndOverlaps) {
   // Two pieces of the right total area that overlap and leave a hole.
   const LevelData overlapping = StoredLevel({{{0, 0}, {6, 0}, {6, 10}, {0, 10}}, {{4, 0}, {8, 0}, {8, 10}, {4, 10}}});
   EXPECT_NE(Gen::CheckTiling(overlapping), "");
+  // Two shapes joined at a point: (9, 4) lies on the edge from (9, 2) to (9, 7).
+  const LevelData pinched = StoredLevel({{{0, 0}, {9, 4}, {8, 1}, {9, 2}, {9, 7}}});
+  EXPECT_NE(Gen::CheckTiling(pinched).find("touches itself"), std::string::npos);
   const LevelData offCorner = StoredLevel({{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5.5f}}});
   EXPECT_NE(Gen::CheckTiling(offCorner).find("corners"), std::string::npos);
 }
