@@ -13,7 +13,7 @@
 # and the CMakeLists.txt of each link that goes up or sideways.
 
 cogmere_layer(1 engine/*)
-cogmere_layer(2 app/base app/locale app/audio app/widgets app/views)
+cogmere_layer(2 app/core app/base app/locale app/audio app/widgets app/views)
 cogmere_layer(3 data/proto data/content data/player)
 # Services' rules: the SDK bridge, analytics, adverts, notifications, play time, sharing, mail.
 cogmere_layer(4 services/sdk services/analytics services/ads services/notify services/playtime
@@ -23,14 +23,16 @@ cogmere_layer(5 economy/rewards economy/missions economy/gifts)
 # The game shell (controller base, event binder, guide hand, hint arrow, gameplay helpers, the
 # level-complete road) and the start-up dialog queue.
 cogmere_layer(6 frontend/shell frontend/dialogs)
+# The game kit: what every game is built on (its model/ half is engine-free).
+cogmere_layer(7 games/kit)
 # Services' views: video button and views, suggestion view, share pictures.
-cogmere_layer(7 services/views)
+cogmere_layer(8 services/views)
 # The economy's views: the coin widget, fly-coins, level, mission and reward views.
-cogmere_layer(8 economy/views)
-cogmere_layer(9 frontend/home frontend/select frontend/unlock frontend/settings frontend/gameview)
-cogmere_layer(10 app/launcher app/debug)
-# The games: on the shell, the rules of the economy and services, data, app and engine; never
-# on another game or on the front end's views.
-cogmere_layer(11 games/*/* USES_UP_TO 6 APART)
-cogmere_layer(12 games/registry)
-cogmere_layer(13 tools/* player)
+cogmere_layer(9 economy/views)
+cogmere_layer(10 frontend/home frontend/select frontend/unlock frontend/settings frontend/gameview)
+cogmere_layer(11 app/launcher app/debug)
+# The games: on the kit, the shell, the rules of the economy and services, data, app and engine;
+# never on another game or on the front end's views.
+cogmere_layer(12 games/*/* USES_UP_TO 7 APART)
+cogmere_layer(13 games/registry)
+cogmere_layer(14 tools/* player)

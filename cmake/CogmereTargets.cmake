@@ -14,6 +14,8 @@ endfunction()
 function(cogmere_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A game's module is a target of its own (cogmere_game_module), above the game and its tools.
+  list(FILTER sources EXCLUDE REGEX "_module\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -24,6 +26,22 @@ function(cogmere_library name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+endfunction()
+
+# cogmere_game_module(NAME DEPS targets...)
+# A game's module: the calling folder's *_module.cpp, which hands the game's loader, scene and
+# tools to the games registry (games/kit/game_module.h). DEPS are the game's libraries and
+# tools; the registry's cogmere_game line names NAME.
+function(cogmere_game_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_module.cpp)
+  if(NOT sources)
+    message(FATAL_ERROR "cogmere_game_module(${name}): no *_module.cpp in ${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC games_kit ${ARG_DEPS})
+  cogmere_warnings(${name})
 endfunction()
 
 # cogmere_test(NAME DEPS targets...)

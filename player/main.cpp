@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   // The bridge itself starts in the launcher's first step.
   player::BindSdkStandIn(options.sdkMode);
   // Every game built into the program gives the level manager its level loader.
-  games::RegisterLevelLoaders();
+  games::RegisterAll();
   // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);

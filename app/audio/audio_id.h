@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 enum class AudioId {
   audio_btn = 0,

@@ -2,7 +2,7 @@
 // character (misspellings and the non-ASCII name included, as the analytics side knows them).
 #pragma once
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 enum class AnalyticsEvent {
   homepage_settings = 0,

@@ -16,7 +16,7 @@
 #include <nlohmann/ordered_map.hpp>
 
 #include "app/base/analytics_event.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 // One parameter value as the caller gave it; turned into text when the event is sent.
 class AnalyticsValue {

@@ -3,7 +3,7 @@
 // as analytics texts.
 #pragma once
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 enum class CoinChangeType {
   compensation = 0,

@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "engine/render/color.h"
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"

@@ -18,7 +18,7 @@
 
 #include <fmt/format.h>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "engine/base/log.h"
 
 namespace engine {

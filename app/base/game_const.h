@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "engine/render/color.h"
 
 // How a game's home card looks.

@@ -29,7 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/json_fields.h"
 #include "app/base/json_fwd.h"
 #include "engine/base/strings.h"

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/base/debug_log.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "engine/time/date_time.h"
 
 class ParseUtil {

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "app/base/coin_change_type.h"
-#include "app/base/enum_names.h"
-#include "app/base/game_type.h"
+#include "app/core/enum_names.h"
+#include "app/core/game_type.h"
 #include "app/base/singleton.h"
 #include "engine/render/color.h"
 #include "engine/time/date_time.h"

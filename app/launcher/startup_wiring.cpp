@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/launcher/app_info.h"
 #include "app/launcher/game_launcher.h"
 #include "app/launcher/launcher_view.h"

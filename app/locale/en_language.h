@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/base/collections.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 enum class EnLanguage {
   system = 0,

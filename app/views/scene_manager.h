@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/base/component_singleton.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/ui_event_center.h"
 #include "app/views/base_context.h"
 #include "app/views/base_view.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/json_helper.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/base/debug_log.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/singleton.h"
 #include "data/content/game_records.h"
 #include "data/proto/level_pack_codec.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/singleton.h"
 
 struct GameTypeConfig {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/debug_log.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/json_helper.h"
 #include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "data/content/game_records.h"
 
 class ILevelLoader;

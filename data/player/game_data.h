@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/json_fields.h"
 #include "app/base/json_fwd.h"
 #include "data/content/level_manager.h"

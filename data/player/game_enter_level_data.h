@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/json_fields.h"
 
 struct EnterLevelEntry {

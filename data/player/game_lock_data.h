@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/base/component_singleton.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/json_fwd.h"
 
 struct GameLockRecord {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/json_fields.h"
 
 enum class UnlockGameType { levelup = 0, buy = 1, trial = 2 };

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/json_fields.h"
 #include "data/content/server_data.h"
 

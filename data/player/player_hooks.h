@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 
 struct PlayerHooks {
   // The error-report hook of the application info.

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/base/coin_change_type.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/json_fields.h"
 #include "data/content/server_data.h"
 

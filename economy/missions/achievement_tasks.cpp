@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/base/debug_log.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "data/content/level_manager.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 
 class MilestoneMissionConfig;
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/base/component_singleton.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/timer.h"
 
 class TaskManager : public BaseComponentSingleton<TaskManager> {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "engine/base/random.h"
 
 enum class LuckyWheelRewardType { SmallCoin = 0, BigCoin = 1, LargeCoin = 2, AdVideo = 3, HalfOff = 4, Free = 5 };

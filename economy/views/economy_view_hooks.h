@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 
 struct EconomyViewHooks {
   // Scrolls the home list to the game's card and opens its section list or its unlock view

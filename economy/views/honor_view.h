@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/views/base_context.h"
 #include "app/views/base_view.h"
 #include "app/views/ui_type.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "economy/views/fly_panel_controller.h"
 #include "economy/views/gold_info_ui.h"
 #include "engine/core/component.h"

@@ -4,7 +4,7 @@
 
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/json_helper.h"
 #include "data/content/game_content_manager.h"
 #include "data/player/prefs_store.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "data/player/player_info.h"  // ExpChange
 
 class PendingShowQueue {

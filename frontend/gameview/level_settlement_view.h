@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/base/coin_change_type.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/views/base_context.h"
 #include "app/views/base_view.h"
 #include "engine/core/object.h"

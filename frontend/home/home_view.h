@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/base/ui_event_center.h"
 #include "app/views/base_view.h"
 #include "engine/core/component.h"

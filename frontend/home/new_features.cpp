@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/locale/localize_util.h"
 #include "app/locale/multi_text.h"
 #include "app/views/context_manager.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/base/component_singleton.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "app/views/base_view.h"
 #include "engine/core/handle.h"
 #include "frontend/dialogs/priority_dialog.h"

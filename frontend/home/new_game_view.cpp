@@ -2,7 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/base/common_utils.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/game_const.h"
 #include "app/base/timer.h"
 #include "app/base/ui_event_center.h"

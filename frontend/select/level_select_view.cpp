@@ -7,7 +7,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/base/debug_log.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/views/context_manager.h"
 #include "app/views/ui_manager.h"
 #include "data/content/game_content_manager.h"

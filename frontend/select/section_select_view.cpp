@@ -8,7 +8,7 @@
 
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/game_const.h"
 #include "app/base/timer.h"
 #include "app/views/context_manager.h"

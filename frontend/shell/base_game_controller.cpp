@@ -1,6 +1,17 @@
 #include "frontend/shell/base_game_controller.h"
 
+#include "app/base/debug_log.h"
+#include "data/content/level_manager.h"
 #include "frontend/shell/game_ui_event_binder.h"
+
+namespace {
+
+engine::Routine CompleteAfter(float seconds) {
+  if (seconds > 0) co_await engine::WaitSeconds(seconds);
+  LevelManager::LevelComplete();
+}
+
+}  // namespace
 
 engine::Handle<BaseGameController>& BaseGameController::Current() {
   static engine::Handle<BaseGameController> current;
@@ -12,6 +23,7 @@ BaseGameController* BaseGameController::instance() { return Current().Get(); }
 bool BaseGameController::RefreshLevelData() {
   BaseGameController* controller = instance();
   if (controller == nullptr) return false;
+  controller->ClearWin();
   controller->InitLevel();
   return true;
 }
@@ -32,4 +44,23 @@ void BaseGameController::OnDestroy() {
   GameUIEventBinder::RemoveResetListener(this, &BaseGameController::OnResetEvent);
   GameUIEventBinder::RemoveSkipGuideListener(this, &BaseGameController::OnSkipGuideEvent);
   GameUIEventBinder::RemoveUndoListener(this, &BaseGameController::OnUndoEvent);
+}
+
+bool BaseGameController::ReportWin(float delaySeconds) {
+  if (won_) return false;
+  won_ = true;
+  GameUIEventBinder::DisableButtons();
+  winWait_ = StartRoutine(CompleteAfter(delaySeconds));
+  return true;
+}
+
+void BaseGameController::ClearWin() {
+  if (won_) StopRoutine(winWait_);
+  won_ = false;
+  winWait_ = {};
+}
+
+void BaseGameController::RefuseLevel(const std::string& reason) {
+  DebugLog::LogError(reason + "; back to the section list");
+  if (const auto& back = LevelManager::Hooks().backToSectionList) back();
 }

@@ -10,6 +10,12 @@
 // A level loader's ReloadLevel returns RefreshLevelData(): when a level of the same game starts
 // while its scene runs, the live controller rebuilds the board in place.
 //
+// The end of a level goes through the controller too, the same way for every game: ReportWin
+// switches the shell's buttons off and calls the level manager's LevelComplete once, after a
+// wait that the controller's own routine counts (a rebuild of the level during the wait cancels
+// it); RefuseLevel logs why a level cannot be played and sends the player back to the section
+// list.
+//
 //   class PipeController : public BaseGameController {
 //     void OnResetEvent(UIEvent&) override { board.Reset(); }
 //     ...
@@ -17,9 +23,12 @@
 //   };
 #pragma once
 
+#include <string>
+
 #include "app/base/ui_event_center.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 
 class BaseGameController : public engine::Component {
  public:
@@ -32,6 +41,14 @@ class BaseGameController : public engine::Component {
   void OnWake() override;
   void OnDestroy() override;
 
+  // The level is won: the shell's buttons go off and, `delaySeconds` later, LevelComplete runs.
+  // Only the first report of a level counts; false for a later one.
+  bool ReportWin(float delaySeconds);
+  // A win was reported for the level being played.
+  bool IsWon() const { return won_; }
+  // The level cannot be played: `reason` is logged and the player goes back to the section list.
+  static void RefuseLevel(const std::string& reason);
+
  protected:
   // The shell's events; their records carry no parameters to read.
   virtual void OnResetEvent(UIEvent& uiEvent) = 0;
@@ -42,5 +59,10 @@ class BaseGameController : public engine::Component {
   virtual void InitLevel() = 0;
 
  private:
+  // Forgets a reported win and stops its wait (the level is built again).
+  void ClearWin();
+
   static engine::Handle<BaseGameController>& Current();
+  bool won_ = false;
+  engine::RoutineHandle winWait_;
 };

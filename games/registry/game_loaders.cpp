@@ -5,7 +5,8 @@
 #include "data/content/level_loader.h"
 #include "data/content/level_manager.h"
 #include "engine/base/log.h"
-#include "games/registry/game_registry.h"
+#include "games/kit/game_module.h"
+#include "games/kit/model/game_registry.h"
 
 namespace games {
 
@@ -30,6 +31,21 @@ int RegisterLevelLoaders(std::span<const LoaderHook> hooks) {
     ++registered;
   }
   return registered;
+}
+
+int RegisterAll() {
+  int registered = 0;
+  for (const ModuleHook& hook : BuiltModules()) {
+    if (hook.make == nullptr) continue;
+    GameModule module = hook.make();
+    if (module.type != hook.type) {
+      engine::Log::Errorf("games registry: the module listed for game number {} is of game number {}",
+                          static_cast<int>(hook.type), static_cast<int>(module.type));
+      continue;
+    }
+    if (RegisterModule(module)) ++registered;
+  }
+  return registered + RegisterLevelLoaders();
 }
 
 }  // namespace games

@@ -1,15 +1,30 @@
-// The level loaders of the games that have been built, as games/registry/CMakeLists.txt lists
-// them (its `cogmere_game_loader` lines), and their registration with the level manager.
+// The games that have been built, as games/registry/CMakeLists.txt lists them: their modules
+// (its `cogmere_game` lines) and, for games that have no module yet, their level loaders (its
+// `cogmere_game_loader` lines). RegisterAll() registers all of them once, at start-up.
 #pragma once
 
 #include <memory>
 #include <span>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 
 class ILevelLoader;
 
 namespace games {
+
+struct GameModule;
+
+struct ModuleHook {
+  GameType type = GameType::UNKNOW;
+  GameModule (*make)() = nullptr;
+};
+
+// The modules listed by the registry's cogmere_game lines.
+std::span<const ModuleHook> BuiltModules();
+// Registers every listed module (games::RegisterModule) and every listed level loader; a hook
+// whose module states another game type than its line is logged and skipped. Returns the
+// number of games registered.
+int RegisterAll();
 
 struct LoaderHook {
   GameType type = GameType::UNKNOW;

@@ -2,7 +2,7 @@
 // request's attribution events and passed back with every rewarded-video callback.
 #pragma once
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 // Source of an interstitial request.
 enum class AdFrom { homepage = 0, gamepage = 1, sectionpage = 2, levelpage = 3, wakeup = 4, exitapp = 5 };

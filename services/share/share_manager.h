@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "app/base/component_singleton.h"
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "engine/core/routine.h"
 #include "engine/core/templates.h"
 #include "engine/render/color.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "data/content/game_records.h"
 #include "data/content/game_type_config.h"
 #include "data/content/server_data.h"

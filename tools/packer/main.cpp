@@ -1,4 +1,4 @@
-// content_packer --content <content folder> --out <asset folder>
+// content_packer --content <content folder> --out <asset folder> [--games <games folder>]
 //
 // Writes the built-in resources from the content sources; see packer.h. Exits with 1 and the
 // reasons on standard error when the content is refused.
@@ -16,13 +16,15 @@ int main(int argc, char** argv) {
       options.contentDir = argv[i + 1];
     } else if (flag == "--out") {
       options.outDir = argv[i + 1];
+    } else if (flag == "--games") {
+      options.gamesDir = argv[i + 1];
     } else {
       std::fprintf(stderr, "content_packer: unknown option %s\n", argv[i]);
       return 2;
     }
   }
   if (options.contentDir.empty() || options.outDir.empty()) {
-    std::fprintf(stderr, "usage: content_packer --content <folder> --out <folder>\n");
+    std::fprintf(stderr, "usage: content_packer --content <folder> --out <folder> [--games <folder>]\n");
     return 2;
   }
   packer::Result result = packer::Pack(options);

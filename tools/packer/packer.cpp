@@ -17,7 +17,8 @@
 #include "data/proto/level_pack_codec.h"
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
-#include "games/registry/game_registry.h"
+#include "games/kit/model/game_registry.h"
+#include "games/kit/model/section_reader.h"
 
 namespace packer {
 namespace {
@@ -97,19 +98,6 @@ std::string FileNameOfUrl(const std::string& url) {
   return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
-// Finds the member `name` of a JSON object, matching case-insensitively as the game code's
-// JSON reader does.
-const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view name) {
-  if (auto it = object.find(std::string(name)); it != object.end()) return &*it;
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    const std::string& key = it.key();
-    if (engine::EqualsIgnoreAsciiCase(key, name)) {
-      return &*it;
-    }
-  }
-  return nullptr;
-}
-
 struct LauncherSecrets {
   std::string key;
   std::string iv;
@@ -150,41 +138,91 @@ bool FormatOfGame(std::string_view gameTypeName, PackFormat& format) {
 }
 
 int CountLevels(PackFormat format, std::string_view text, std::string& error) {
-  if (format == PackFormat::Unknown) {
-    error = "cannot be read: the games registry states no pack format for this game";
+  const kit::SectionSplit split = kit::SplitSection(format, text);
+  if (!split.error.empty()) {
+    error = split.error;
     return -1;
   }
-  if (format == PackFormat::Lines) {
-    int count = 0;
-    bool inLine = false;
-    for (char c : text) {
-      if (c == '\r' || c == '\n') {
-        inLine = false;
-      } else if (!inLine) {
-        inLine = true;
-        ++count;
+  return split.Count();
+}
+
+namespace {
+
+// The key of a table line: the text before its first TAB, for lines with two TABs (the
+// others are skipped by the table reader, so they define nothing).
+std::optional<std::string_view> TableKey(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos || line.find('\t', tab + 1) == std::string_view::npos) return std::nullopt;
+  return line.substr(0, tab);
+}
+
+void AddTable(const fs::path& source, const std::string& text, std::map<std::string, std::string>& definedIn,
+              std::string& merged, std::vector<std::string>& errors) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (auto key = TableKey(line)) {
+      auto [it, fresh] = definedIn.emplace(std::string(*key), source.string());
+      if (!fresh) errors.push_back(fmt::format("{}: the text key {} is defined in {} already", source.string(), *key, it->second));
+    }
+    start = end + 1;
+  }
+  if (!merged.empty() && merged.back() != '\n') merged += '\n';
+  merged += text;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> MergeTexts(const fs::path& contentDir, const fs::path& gamesDir,
+                                              std::vector<std::string>& errors) {
+  std::map<std::string, std::string> tables;
+  std::map<std::string, std::map<std::string, std::string>> keys;
+  const fs::path localization = contentDir / "localization";
+  std::error_code ec;
+  if (fs::is_directory(localization)) {
+    for (const auto& entry : fs::directory_iterator(localization, ec)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
+      const std::string name = entry.path().filename().string();
+      auto text = ReadFile(entry.path());
+      if (!text) {
+        errors.push_back(fmt::format("{}: cannot read the file", entry.path().string()));
+        continue;
+      }
+      AddTable(entry.path(), *text, keys[name], tables[name], errors);
+    }
+  }
+  if (gamesDir.empty() || !fs::is_directory(gamesDir)) return tables;
+  std::vector<fs::path> sources;
+  for (const auto& group : fs::directory_iterator(gamesDir, ec)) {
+    if (!group.is_directory()) continue;
+    for (const auto& game : fs::directory_iterator(group.path(), ec)) {
+      const fs::path texts = game.path() / "texts";
+      if (!fs::is_directory(texts)) continue;
+      for (const auto& file : fs::directory_iterator(texts, ec)) {
+        if (file.is_regular_file() && file.path().extension() == ".txt") sources.push_back(file.path());
       }
     }
-    return count;
   }
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    error = "not valid JSON";
-    return -1;
+  // Sorted, so the merged tables do not depend on the order the file system lists folders in.
+  std::sort(sources.begin(), sources.end());
+  for (const fs::path& source : sources) {
+    const std::string name = source.filename().string();
+    auto table = tables.find(name);
+    if (table == tables.end()) {
+      errors.push_back(fmt::format("{}: no language table localization/{} to merge it into", source.string(), name));
+      continue;
+    }
+    auto text = ReadFile(source);
+    if (!text) {
+      errors.push_back(fmt::format("{}: cannot read the file", source.string()));
+      continue;
+    }
+    AddTable(source, *text, keys[name], table->second, errors);
   }
-  if (!json.is_object()) {
-    error = "not a JSON object";
-    return -1;
-  }
-  std::string_view member = format == PackFormat::JsonList      ? "list"
-                            : format == PackFormat::JsonChapter ? "levels"
-                                                                : "Levels";
-  const nlohmann::json* levels = FindMember(json, member);
-  if (levels == nullptr || !levels->is_array()) {
-    error = fmt::format("has no \"{}\" array", member);
-    return -1;
-  }
-  return static_cast<int>(levels->size());
+  return tables;
 }
 
 Result Pack(const Options& options) {
@@ -310,6 +348,8 @@ Result Pack(const Options& options) {
     }
   }
 
+  const std::map<std::string, std::string> tables = MergeTexts(in, options.gamesDir, result.errors);
+
   if (!haveCatalogue || !haveSettings || !haveLauncher || !result.errors.empty()) {
     return result;
   }
@@ -336,6 +376,9 @@ Result Pack(const Options& options) {
     ++result.packsWritten;
   }
   if (!write(out / "sections.bytes", sectionList)) return result;
+  for (const auto& [name, text] : tables) {
+    if (!write(out / "localization" / "bytes" / name, text)) return result;
+  }
 
   // Packs of sections that no longer exist would still be found by the content store.
   std::error_code ec;

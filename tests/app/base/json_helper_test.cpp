@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/base/client_version.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "engine/base/log.h"
 #include "engine/time/local_zone.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/base/client_version.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "engine/base/log.h"
 #include "engine/time/wall_clock.h"
 

@@ -2,7 +2,7 @@
 // the back key, the last-played card and the announcements of unlocked games.
 #include <gtest/gtest.h>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "app/base/ui_event_center.h"
 #include "data/player/game_data.h"
 #include "engine/ui/layout_group.h"

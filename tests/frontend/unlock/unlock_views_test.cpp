@@ -3,7 +3,7 @@
 // and a section bought or tried.
 #include <gtest/gtest.h>
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "tests/frontend/select/front_fixture.h"
 

@@ -1,6 +1,6 @@
 // The games registry: one row per game that agrees with the stored game types, the catalogue,
 // the home cards and the packer, and the registration of the games' level loaders.
-#include "games/registry/game_registry.h"
+#include "games/kit/model/game_registry.h"
 
 #include <gtest/gtest.h>
 #include <google/protobuf/text_format.h>

@@ -10,7 +10,7 @@
 #include "app/base/analytics_manager.h"
 #include "app/base/attribution_tracker.h"
 #include "app/base/client_version.h"
-#include "app/base/game_type.h"
+#include "app/core/game_type.h"
 #include "engine/base/log.h"
 #include "tests/services/sdk/sdk_fixture.h"
 

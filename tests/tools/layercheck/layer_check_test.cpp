@@ -105,15 +105,16 @@ class ProjectTable : public ::testing::Test {
 
 TEST_F(ProjectTable, PutsEveryPlannedFolderInItsLayer) {
   const std::pair<const char*, int> cases[] = {
-      {"engine/core", 1},         {"engine/render", 1},        {"app/base", 2},
-      {"app/views", 2},           {"app/locale/view", 2},      {"data/proto", 3},
-      {"data/player", 3},         {"services/sdk", 4},         {"services/ads", 4},
-      {"services/notify", 4},     {"services/mail", 4},        {"economy/rewards", 5},
-      {"economy/gifts", 5},       {"frontend/shell", 6},       {"frontend/dialogs", 6},
-      {"services/views", 7},      {"economy/views", 8},        {"frontend/home", 9},
-      {"frontend/gameview", 9},   {"app/launcher", 10},        {"app/debug", 10},
-      {"games/pipe/plumber", 11}, {"games/linelink/flow", 11}, {"games/linelink/flow/model", 11},
-      {"games/registry", 12},     {"tools/packer", 13},        {"player", 13},
+      {"engine/core", 1},         {"engine/render", 1},        {"app/core", 2},
+      {"app/base", 2},            {"app/views", 2},            {"app/locale/view", 2},
+      {"data/proto", 3},          {"data/player", 3},          {"services/sdk", 4},
+      {"services/ads", 4},        {"services/notify", 4},      {"services/mail", 4},
+      {"economy/rewards", 5},     {"economy/gifts", 5},        {"frontend/shell", 6},
+      {"frontend/dialogs", 6},    {"games/kit", 7},            {"games/kit/model", 7},
+      {"services/views", 8},      {"economy/views", 9},        {"frontend/home", 10},
+      {"frontend/gameview", 10},  {"app/launcher", 11},        {"app/debug", 11},
+      {"games/pipe/plumber", 12}, {"games/linelink/flow", 12}, {"games/linelink/flow/model", 12},
+      {"games/registry", 13},     {"tools/packer", 14},        {"player", 14},
       {"frontend/common", 0},     {"economy", 0},              {"games/pipe", 0},
   };
   for (const auto& [folder, layer] : cases) EXPECT_EQ(LayerOf(folder), layer) << folder;
@@ -130,6 +131,11 @@ TEST_F(ProjectTable, AllowsAndRefusesThePlannedUses) {
       {"games/pipe/plumber", "economy/rewards", true},
       {"games/pipe/plumber", "services/ads", true},
       {"games/pipe/plumber", "games/pipe/plumber/model", true},
+      {"games/pipe/plumber", "games/kit", true},
+      {"games/pipe/plumber", "games/kit/model", true},
+      {"games/kit", "games/pipe/plumber", false},
+      {"games/kit", "frontend/home", false},
+      {"tools/packer", "games/kit/model", true},
       {"games/pipe/plumber", "games/linelink/flow", false},
       {"games/pipe/plumber", "frontend/home", false},
       {"games/pipe/plumber", "economy/views", false},

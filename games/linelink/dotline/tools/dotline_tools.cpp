@@ -14,6 +14,7 @@
 #include "engine/world/camera.h"
 #include "games/linelink/dotline/dotline_game_view.h"
 #include "games/linelink/dotline/dotline_scene.h"
+#include "games/kit/tool_widgets.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ using engine::Color;
 
 const Color kInk = Color::FromBytes(52, 58, 72);
 
-using GameStage::Box;
-using GameStage::Label;
+using kit::Box;
+using kit::Label;
 
-using GameStage::ToolButton;
+using kit::ToolButton;
 
 // Where the lists open: the quick list from the top row down, the dialog's from its middle.
 constexpr engine::Vector2 kQuickDropdownAt{170, 800};
@@ -209,7 +210,7 @@ void DotLineLevelPreviewController::BuildSettingPanel() {
   settingPanel->AddComponent<engine::CanvasHitTester>();
   engine::Object* title = Box("textTitle", settingPanel, {0, 150}, {600, 80}, Color::Clear());
   Label(title, "Swap with level", 40, kInk);
-  orderDropdown = GameStage::ToolDropdown(settingPanel, "orderDropdown", kOrderDropdownAt);
+  orderDropdown = kit::ToolDropdown(settingPanel, "orderDropdown", kOrderDropdownAt);
   orderDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
     if (auto* base = h.Get(); base != nullptr && base->levelOrderSetting != nullptr) base->levelOrderSetting->orderValue = v;
   });
@@ -264,8 +265,8 @@ void BuildGeneratorScene() {
   controller->levelDataHelper = helper;
   controller->view = view;
   view->board = &controller->levelGenerator;
-  controller->dropdownDot = GameStage::ToolDropdown(canvas, "dropdownDot", {-170, 800});
-  controller->dropdownMode = GameStage::ToolDropdown(canvas, "dropdownMode", {170, 800});
+  controller->dropdownDot = kit::ToolDropdown(canvas, "dropdownDot", {-170, 800});
+  controller->dropdownMode = kit::ToolDropdown(canvas, "dropdownMode", {170, 800});
   using G = DotLineGeneratorController;
   ToolButton(canvas, "btnSaveLines", "Store", {-375, -700}, controller, [](G& c) { c.SaveDotLine(); });
   ToolButton(canvas, "btnRestore", "Restore", {-125, -700}, controller, [](G& c) { c.RestoreDotLine(); });
@@ -273,7 +274,7 @@ void BuildGeneratorScene() {
   ToolButton(canvas, "btnUndo", "Undo", {375, -700}, controller, [](G& c) { c.Undo(); });
   ToolButton(canvas, "btnClear", "Clear", {-125, -830}, controller, [](G& c) { c.ClearLevel(); });
   ToolButton(canvas, "btnPreview", "Preview", {125, -830}, controller, [](G& c) { c.PreviewLevel(); });
-  controller->toast = GameStage::ToolToast(canvas, {0, 680});
+  controller->toast = kit::ToolToast(canvas, {0, 680});
   controllerObject->SetActive(true);
 }
 
@@ -294,7 +295,7 @@ void BuildPreviewScene() {
   controller->canvas = canvas;
   engine::Object* label = Box("textLevel", canvas, {-170, kQuickDropdownAt.y}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
-  controller->quickDropdown = GameStage::ToolDropdown(canvas, "quickDropdown", kQuickDropdownAt);
+  controller->quickDropdown = kit::ToolDropdown(canvas, "quickDropdown", kQuickDropdownAt);
   using B = BaseLevelPreviewController;
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -700}, base, [](B& c) { c.PreviewLevel(); });
   ToolButton(canvas, "btnNext", "Next", {-125, -700}, base, [](B& c) { c.NextLevel(); });
@@ -305,7 +306,7 @@ void BuildPreviewScene() {
   using P = DotLineLevelPreviewController;
   ToolButton(canvas, "btnOrder", "Order", {125, -830}, controller, [](P& c) { c.LevelOrderSetting(); });
   ToolButton(canvas, "btnBack", "Back", {375, -830}, base, [](B& c) { c.Back(); });
-  controller->textToast = GameStage::ToolToast(canvas, {0, 680});
+  controller->textToast = kit::ToolToast(canvas, {0, 680});
   controllerObject->SetActive(true);
 }
 

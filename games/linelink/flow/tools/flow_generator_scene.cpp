@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "games/linelink/flow/flow_scene.h"
 #include "games/linelink/flow/tools/flow_generator.h"
+#include "games/kit/tool_widgets.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ using engine::Color;
 // The panels here are placed from an anchor of their parent first.
 engine::Object* Box(const std::string& name, engine::Object* parent, engine::Vector2 anchor, engine::Vector2 position,
                     engine::Vector2 size, Color colour) {
-  return GameStage::Box(name, parent, position, size, colour, "RoundedRect", anchor);
+  return kit::Box(name, parent, position, size, colour, "RoundedRect", anchor);
 }
 
-using GameStage::Label;
+using kit::Label;
 
 engine::Button* ToolButton(engine::Object* parent, const std::string& name, const std::string& text, engine::Vector2 position,
                            Generator* generator, void (Generator::*action)()) {

@@ -11,6 +11,7 @@
 #include "games/linelink/numberlink/numberlink_board_view.h"
 #include "games/linelink/numberlink/numberlink_game_board.h"
 #include "games/linelink/numberlink/numberlink_scene.h"
+#include "games/kit/tool_widgets.h"
 
 using NumberLink::NumberLinkLevel;
 
@@ -246,12 +247,12 @@ namespace {
 
 using engine::Color;
 
-using GameStage::Box;
-using GameStage::Label;
+using kit::Box;
+using kit::Label;
 
 const Color kInk = Color::FromBytes(52, 58, 72);
 
-using GameStage::ToolButton;
+using kit::ToolButton;
 
 void BuildGeneratorScene() {
   engine::Object* canvas = nullptr;
@@ -264,13 +265,13 @@ void BuildGeneratorScene() {
   auto* controller = controllerObject->AddComponent<GeneratorController>();
   controller->levelGenerator = generatorBoard;
   controller->levelDataHelper = helper;
-  controller->cellDropdown = GameStage::ToolDropdown(canvas, "cellDropdown", {-170, 680});
-  controller->pointDropdown = GameStage::ToolDropdown(canvas, "pointDropdown", {170, 680});
+  controller->cellDropdown = kit::ToolDropdown(canvas, "cellDropdown", {-170, 680});
+  controller->pointDropdown = kit::ToolDropdown(canvas, "pointDropdown", {170, 680});
   ToolButton(canvas, "btnGenerate", "Place", {-375, -640}, controller, &GeneratorController::GeneratePoint);
   ToolButton(canvas, "btnLink", "Link", {-125, -640}, controller, &GeneratorController::LinkNumber);
   ToolButton(canvas, "btnSave", "Save", {125, -640}, controller, &GeneratorController::SaveLevel);
   ToolButton(canvas, "btnPreview", "Preview", {375, -640}, controller, &GeneratorController::PreviewLevel);
-  controller->toastText = GameStage::ToolToast(canvas, {0, 560});
+  controller->toastText = kit::ToolToast(canvas, {0, 560});
   controllerObject->SetActive(true);
 }
 
@@ -287,7 +288,7 @@ void BuildPreviewScene() {
   controller->levelDataHelper = helper;
   engine::Object* label = Box("textLevel", canvas, {-170, 680}, {300, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
-  controller->quickDropdown = GameStage::ToolDropdown(canvas, "quickDropdown", {170, 680});
+  controller->quickDropdown = kit::ToolDropdown(canvas, "quickDropdown", {170, 680});
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -600}, controller, &NumberLinkPreviewController::PreviewLevel);
   ToolButton(canvas, "btnNext", "Next", {-125, -600}, controller, &NumberLinkPreviewController::NextLevel);
   ToolButton(canvas, "btnReset", "Reset", {125, -600}, controller, &NumberLinkPreviewController::ResetLevel);
@@ -295,11 +296,11 @@ void BuildPreviewScene() {
   ToolButton(canvas, "btnDelete", "Delete", {-375, -730}, controller, &NumberLinkPreviewController::DeleteCurrentLevel);
   ToolButton(canvas, "btnOrder", "Order", {-125, -730}, controller, &NumberLinkPreviewController::LevelOrderSetting);
   ToolButton(canvas, "btnBack", "Back", {375, -730}, controller, &NumberLinkPreviewController::Back);
-  controller->textToast = GameStage::ToolToast(canvas, {0, 560});
+  controller->textToast = kit::ToolToast(canvas, {0, 560});
 
   engine::Object* panel = Box("settingPanel", canvas, {0, 0}, {700, 420}, Color::FromBytes(230, 232, 236));
   controller->settingPanel = panel;
-  controller->orderDropdown = GameStage::ToolDropdown(panel, "orderDropdown", {0, 90});
+  controller->orderDropdown = kit::ToolDropdown(panel, "orderDropdown", {0, 90});
   ToolButton(panel, "btnOk", "Swap", {-140, -100}, controller, &NumberLinkPreviewController::ChangeLevelOrder);
   ToolButton(panel, "btnClose", "Close", {140, -100}, controller, &NumberLinkPreviewController::CloseSetting);
   panel->SetActive(false);

@@ -22,6 +22,7 @@
 #include "games/pipe/plumber/level_generator.h"
 #include "games/pipe/plumber/pipe_views.h"
 #include "games/pipe/plumber/plumber_scene.h"
+#include "games/kit/tool_widgets.h"
 
 namespace Plumber {
 
@@ -325,8 +326,8 @@ namespace {
 
 using engine::Color;
 
-using GameStage::Box;
-using GameStage::Label;
+using kit::Box;
+using kit::Label;
 
 engine::UIText* ToolButton(engine::Object* parent, const std::string& name, const std::string& text,
                            engine::Vector2 position, engine::Vector2 size, std::function<void(EditorBoard&)> action) {

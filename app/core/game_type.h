@@ -3,7 +3,7 @@
 // lock records, so neither may change.
 #pragma once
 
-#include "app/base/enum_names.h"
+#include "app/core/enum_names.h"
 
 enum class GameType {
   UNKNOW = -1,

@@ -1,33 +1,18 @@
-// The games registry: the one table of the thirteen games and what the rest of the program and
-// the tools need to know of each.
+// The table of the thirteen games: what the rest of the program, the packer and the tools need
+// to know of each. Every game has its row here whether it is built yet or not; a game that is
+// built joins the program through its module (games/kit/game_module.h) and one line in
+// games/registry/CMakeLists.txt. The loaders take their scene name and pack format from here.
 //
-// Adding a game
-//   1. Its folder, games/<group>/<game>/, with a CMakeLists.txt naming its library (see
-//      the design note on games for what goes in it), and the group folder's CMakeLists.txt
-//      adding it (`cogmere_add_subfolders()`).
-//   2. Its row below in kGames exists already for all thirteen games: check its scene name and
-//      pack format against the game's loader and content.
-//   3. One line in games/registry/CMakeLists.txt, in the block of level loaders:
-//        cogmere_game_loader(PLUMBER games_pipe_plumber games/pipe/plumber/plumber_level_store.h
-//                            MakePlumberLevelStore)
-//      naming the game type, the game's library, the header that declares its factory and the
-//      factory, a free function `std::unique_ptr<ILevelLoader> Factory()`. At start-up the
-//      desktop program calls games::RegisterLevelLoaders(), which hands every factory of that
-//      list to LevelManager::RegisterLoader.
-// Nothing else in shared files changes: the packer reads each game's pack format from kGames,
-// the level manager gets its loaders from the list, and registry_test checks that every game of
-// the catalogue has a row with a pack format.
-//
-// Where the rest lives: the game types' numbers and stored names are defined by GameType
-// (app/base/game_type.h) because the save data stores them, and the home cards' icon names and
-// colours by GameConst::UIGameInfo (app/base/game_const.h); the test holds this table to both.
+// The game types' numbers and stored names are defined by GameType (app/core/game_type.h)
+// because the save data stores them, and the home cards' icon names and colours by
+// GameConst::UIGameInfo (app/base/game_const.h); the registry test holds this table to both.
 #pragma once
 
 #include <span>
 #include <string_view>
 
-#include "app/base/game_type.h"
-#include "data/proto/pack_format.h"
+#include "app/core/game_type.h"
+#include "games/kit/model/pack_format.h"
 
 namespace games {
 

@@ -1,4 +1,4 @@
-#include "games/registry/game_registry.h"
+#include "games/kit/model/game_registry.h"
 
 namespace games {
 

@@ -1,0 +1,80 @@
+// The command-line level tools' argument and output helper.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "games/kit/cli/cli_args.h"
+
+namespace {
+
+kit::cli::Args ToolArgs() {
+  kit::cli::Args args("levelgen", "Makes levels.");
+  args.Int("seed", 1, 0, 1000, "random seed");
+  args.Int("count", 30, 1, 50, "levels");
+  args.Text("out", "", "output file", true);
+  return args;
+}
+
+TEST(KitCliArgs, ReadsOptionsWithTheirRangesAndDefaults) {
+  auto args = ToolArgs();
+  ASSERT_TRUE(args.Parse({"--out", "a.txt", "--seed", "7"})) << args.why();
+  EXPECT_EQ(args.GetInt("seed"), 7);
+  EXPECT_EQ(args.GetInt("count"), 30);
+  EXPECT_EQ(args.GetText("out"), "a.txt");
+  EXPECT_TRUE(args.Given("seed"));
+  EXPECT_FALSE(args.Given("count"));
+  EXPECT_THROW(args.GetInt("out"), std::logic_error);
+}
+
+TEST(KitCliArgs, RefusesWhatTheToolCannotUseAndSaysWhy) {
+  struct Case {
+    std::vector<std::string> argv;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{"--seed", "1"}, "--out is required"},
+      {{"--out", "a", "--count", "0"}, "--count must lie in 1..50"},
+      {{"--out", "a", "--count", "51"}, "--count must lie in 1..50"},
+      {{"--out", "a", "--seed", "7x"}, "--seed takes a whole number, not \"7x\""},
+      {{"--out", "a", "--seed", ""}, "--seed takes a whole number, not \"\""},
+      {{"--out", "a", "--seed", "99999999999999999999"}, "--seed takes a whole number, not \"99999999999999999999\""},
+      {{"--out"}, "--out needs a value"},
+      {{"--size", "3", "--out", "a"}, "unknown option --size"},
+      {{"a.txt"}, "unexpected argument \"a.txt\""},
+  };
+  for (const Case& c : cases) {
+    auto args = ToolArgs();
+    EXPECT_FALSE(args.Parse(c.argv));
+    EXPECT_EQ(args.why(), c.why);
+  }
+  auto args = ToolArgs();
+  EXPECT_FALSE(args.Parse({"--help"}));
+  EXPECT_EQ(args.Fail(), 0);
+  EXPECT_NE(args.Usage().find("--count N"), std::string::npos);
+}
+
+TEST(KitCliArgs, WritesThroughATemporaryFileAndKeepsTheOldFileOnFailure) {
+  const auto dir = std::filesystem::temp_directory_path() / ("kit_cli_test_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto file = dir / "sub" / "levels.txt";
+  std::string error;
+  ASSERT_TRUE(kit::cli::WriteOutput(file, "one\n", error)) << error;
+  ASSERT_TRUE(kit::cli::WriteOutput(file, "two\n", error)) << error;
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  EXPECT_EQ(text.str(), "two\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "sub" / "levels.txt.tmp"));
+  // A path that is a folder cannot be replaced: the folder stays, nothing is left beside it.
+  std::filesystem::create_directories(dir / "taken");
+  EXPECT_FALSE(kit::cli::WriteOutput(dir / "taken", "x", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "taken.tmp"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
