@@ -232,6 +232,13 @@ bool TangramGame::onPieceTouchStart(int pieceIndex, int finger, Vector3 touch) {
   heldPiece_ = pieceIndex;
   piece.scale = area.getGameMainScale();
   startPosition_ = {touch.x, touch.y, piece.position.z};
+  piece.position = LiftedPosition(piece, touch);
+  piece.shadowPosition = area.adjustPosition(piece.position);
+  piece.shadowVisible = !overlap_.checkOutRectangleOutSideEdge(piece);
+  return true;
+}
+
+Vector3 TangramGame::LiftedPosition(const TangramPiece& piece, Vector3 touch) const {
   const float hs = area.getGameSelectBounds().y;
   Vector3 p(touch.x - piece.selectAreaDetaX, touch.y + piece.centerToBottom + hs / 3, piece.position.z);
   const float edge = area.getScreenEdgeInWorld().x;
@@ -240,10 +247,22 @@ bool TangramGame::onPieceTouchStart(int pieceIndex, int finger, Vector3 touch) {
   const float minX = m - edge, maxX = edge - m;
   if (p.x - piece.centerToLeft < minX) p.x = minX + piece.centerToLeft;
   if (p.x + piece.centerToRight > maxX) p.x = maxX - piece.centerToRight;
-  piece.position = p;
-  piece.shadowPosition = area.adjustPosition(p);
-  piece.shadowVisible = !overlap_.checkOutRectangleOutSideEdge(piece);
-  return true;
+  return p;
+}
+
+std::optional<DropOutcome> TangramGame::OnPointer(const kit::PointerFrame& frame) {
+  const Vector3 at(frame.world.x, frame.world.y, 0);
+  constexpr int kFinger = 0;
+  if (frame.pressed) {
+    if (frame.overUI || heldPiece_ >= 0) return std::nullopt;
+    const int piece = PieceAt(at);
+    if (piece >= 0) onPieceTouchStart(piece, kFinger, at);
+    return std::nullopt;
+  }
+  if (heldPiece_ < 0) return std::nullopt;
+  if (frame.released) return onPieceTouchEnd(heldPiece_, kFinger);
+  if (frame.down) onPieceDrag(heldPiece_, kFinger, at);
+  return std::nullopt;
 }
 
 void TangramGame::onPieceDrag(int pieceIndex, int finger, Vector3 touch) {

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "games/kit/model/pointer_frame.h"
 #include "games/shapes/tangram/model/tangram_area.h"
 #include "games/shapes/tangram/model/tangram_overlap.h"
 #include "games/shapes/tangram/model/tangram_piece.h"
@@ -107,6 +109,13 @@ class TangramGame {
   bool onPieceTouchStart(int piece, int finger, Vector3 touch);
   void onPieceDrag(int piece, int finger, Vector3 touch);
   DropOutcome onPieceTouchEnd(int piece, int finger);
+  // One frame of the pointer (world units): a press picks the piece under it up, a held
+  // pointer drags it, a release drops it. Touches that belong to the shell are left alone.
+  // Gives the drop's outcome on a release that dropped a piece.
+  std::optional<DropOutcome> OnPointer(const kit::PointerFrame& frame);
+  // Where a piece stands once a touch at `touch` has picked it up: lifted above the finger,
+  // kept on the screen.
+  Vector3 LiftedPosition(const TangramPiece& piece, Vector3 touch) const;
   // The drop of the held piece where it stands.
   DropOutcome dropPiece(int piece, bool playAudio);
   // The last drop's judgement (an overlapped piece's list position, COLLISION_EDGE or
