@@ -16,15 +16,17 @@ namespace Tangram {
 
 TangramLevelLoader* TangramLevelLoader::instance = nullptr;
 
-void TangramLevelLoader::OnWake() {
-  BaseGameController::OnWake();
-  instance = this;
-  RegisterPieceTextures();
-  game_ = std::make_unique<TangramGame>(engine::Random::Default(), 1);
+TangramLevelLoader::TangramLevelLoader() : game_(std::make_unique<TangramGame>(engine::Random::Default(), 1)) {
   game_->onWin = [this] { OnWin(); };
   game_->onSound = [](TangramSound sound) {
     AudioManager::PlayOneShot(sound == TangramSound::Choice ? AudioId::audio_shape_Choice : AudioId::audio_shape_complete1);
   };
+}
+
+void TangramLevelLoader::OnWake() {
+  BaseGameController::OnWake();
+  instance = this;
+  RegisterPieceTextures();
   auto* pointer = object().GetOrAddComponent<kit::BoardPointer>();
   pointer->onFrame = [this](const kit::PointerFrame& frame) {
     if (game_ && game_->HasLevel()) game_->OnPointer(frame);
@@ -44,16 +46,19 @@ void TangramLevelLoader::OnStart() {
 }
 
 void TangramLevelLoader::LayOut(engine::WorldCamera& camera) {
-  // The whole view in world units: the shell's bar takes the top, the game area the middle and
-  // the selection area the bottom.
+  // The whole view in world units. The shell's bar takes the top fifth, its buttons the
+  // bottom seventh; the game area sits under the bar, the selection area under it.
   const float halfHeight = camera.halfViewHeight;
   const float halfWidth = halfHeight * camera.aspect();
+  const float height = halfHeight * 2;
   const engine::Vector3 c = camera.transform().position();
-  const float side = std::min(halfWidth * 2 * 0.9f, halfHeight * 2 * 0.5f);
-  const float top = c.y + halfHeight - halfHeight * 2 * 0.13f;
+  const float top = c.y + halfHeight - height * kTopBar;
+  const float bottom = c.y - halfHeight + height * kBottomBar;
+  const float gap = height * 0.02f;
+  const float side = std::min(halfWidth * 2 * 0.84f, (top - bottom) * 0.68f);
   gameArea = {{c.x, top - side / 2, 0}, side, side};
-  const float selectTop = top - side - halfHeight * 2 * 0.03f;
-  const float selectHeight = std::min(halfHeight * 2 * 0.22f, selectTop - (c.y - halfHeight) - halfHeight * 2 * 0.04f);
+  const float selectTop = top - side - gap;
+  const float selectHeight = selectTop - bottom;
   selectArea = {{c.x, selectTop - selectHeight / 2, 0}, halfWidth * 2 * 0.94f, selectHeight};
   game_->area = TangramAreaUtils(gameArea, selectArea, {c.x + halfWidth, c.y + halfHeight, 0});
   laidOut_ = true;

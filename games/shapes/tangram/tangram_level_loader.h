@@ -28,6 +28,9 @@ class TangramLevelLoader : public BaseGameController {
  public:
   // From the winning drop to LevelComplete.
   static constexpr float kWinDelaySeconds = 0.6f;
+  // The parts of the view's height the shell's bar and buttons cover.
+  static constexpr float kTopBar = 0.19f;
+  static constexpr float kBottomBar = 0.14f;
 
   // The running controller, while it lives.
   static TangramLevelLoader* instance;
@@ -36,6 +39,8 @@ class TangramLevelLoader : public BaseGameController {
   engine::Object* piecePanel = nullptr;
   engine::Object* gridPanel = nullptr;
   TangramGuideManager* guide = nullptr;
+
+  TangramLevelLoader();
 
   void OnWake() override;
   void OnStart() override;
