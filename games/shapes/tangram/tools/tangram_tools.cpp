@@ -382,11 +382,11 @@ void BuildSelectorScene() {
   panel->toast->color = Color::FromBytes(220, 40, 40);
   panel->cellCountView = Field(modify, "cellCountView", {-390, 760});
   kit::ToolButton(modify, "btnSetCellCount", "设置格数", {-130, 760}, panel, &TangramEditorPanel::setCellCount);
-  kit::ToolButton(modify, "btnClear", "清空", {130, 760}, panel, &TangramEditorPanel::clear);
-  kit::ToolButton(modify, "btnBack", "返回", {390, 760}, panel, &TangramEditorPanel::back);
+  kit::ToolButton(modify, "btnEditorClear", "清空", {130, 760}, panel, &TangramEditorPanel::clear);
+  kit::ToolButton(modify, "btnEditorBack", "返回", {390, 760}, panel, &TangramEditorPanel::back);
   panel->zhangai = Tick(modify, "zhangai", {-450, 635});
   Caption(modify, "zhangaiCaption", {-300, 635}, {200, 60}, "障碍");
-  kit::ToolButton(modify, "btnSave", "保存", {130, 635}, panel, &TangramEditorPanel::save);
+  kit::ToolButton(modify, "btnEditorSave", "保存", {130, 635}, panel, &TangramEditorPanel::save);
   Caption(modify, "undoCaption", {0, -700}, {1000, 60}, "右键撤销；障碍模式下点击图形标为障碍", 32);
   panel->cells = kit::Box("cells", modify, {0, -40}, {kCellsSide, kCellsSide}, Color::White());
   panel->cellLines = kit::Box("cellLines", panel->cells, {0, 0}, {kCellsSide, kCellsSide}, Color::Clear());
