@@ -97,8 +97,8 @@ void PieceController::Sync() {
   hinted_ = hinted;
   if (auto* outline = outline_.Get()) {
     outline->sortingOrder = (mesh_.Get() ? mesh_.Get()->sortingOrder : 10) + 1;
-    // Lines keep their width in world units: a thin seam at any scale.
-    outline->SetWidth(0.035f / std::max(piece.scale, 0.01f));
+    // A line's width is in world units whatever the object's scale: a thin seam at any size.
+    outline->SetWidth(0.03f);
   }
   if (auto* shadow = shadow_.Get()) {
     // A child of the piece, drawn at its scale, standing where the piece would snap to.
