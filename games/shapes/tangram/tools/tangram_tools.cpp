@@ -237,16 +237,18 @@ void TangramEditorPanel::OnUpdate() {
 
 // ---- the selector ----
 
-TangramLevelSelectorView::TangramLevelSelectorView() = default;
+TangramLevelSelectorView::TangramLevelSelectorView()
+    : random_(std::make_unique<Tangram::RandomSource>()),
+      generator_(std::make_unique<Tangram::TangramLevelGenerator>(*random_)),
+      files_(std::make_unique<Tangram::TangramChapterFiles>(TangramLevelStore::GeneratedChapters())),
+      selector_(std::make_unique<Tangram::TangramLevelSelector>(*generator_, *files_)) {
+  selector_->log = [](const std::string& line) { DebugLog::Log(line); };
+  generator_->log = selector_->log;
+}
+
 TangramLevelSelectorView::~TangramLevelSelectorView() = default;
 
 void TangramLevelSelectorView::OnStart() {
-  random_ = std::make_unique<Tangram::RandomSource>();
-  generator_ = std::make_unique<Tangram::TangramLevelGenerator>(*random_);
-  files_ = std::make_unique<Tangram::TangramChapterFiles>(TangramLevelStore::GeneratedChapters());
-  selector_ = std::make_unique<Tangram::TangramLevelSelector>(*generator_, *files_);
-  selector_->log = [](const std::string& line) { DebugLog::Log(line); };
-  generator_->log = selector_->log;
   Refill();
   ShowPanels();
 }
