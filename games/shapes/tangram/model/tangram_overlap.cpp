@@ -84,7 +84,12 @@ int TangramOverlap::checkEdgeContacts(std::span<const TangramPiece> controllers,
   return COLLISION_NO;
 }
 
-int TangramOverlap::checkTranglesCollision(std::span<const TangramPiece> controllers, int dropped) {
+namespace {
+
+// The list position of the first other piece having a triangle that `test`s true with one of
+// the dropped piece's triangles, or COLLISION_NO.
+template <class Test>
+int FirstTrianglePair(std::span<const TangramPiece> controllers, int dropped, Test test) {
   const TangramPiece& d = controllers[static_cast<std::size_t>(dropped)];
   for (std::size_t t = 0; t < TriangleCount(d); ++t) {
     const Triangle mine = WorldTriangle(d, t);
@@ -92,11 +97,17 @@ int TangramOverlap::checkTranglesCollision(std::span<const TangramPiece> control
       if (static_cast<int>(x) == dropped) continue;
       const TangramPiece& other = controllers[x];
       for (std::size_t u = 0; u < TriangleCount(other); ++u) {
-        if (AnyEdgesCross(mine, WorldTriangle(other, u))) return static_cast<int>(x);
+        if (test(mine, WorldTriangle(other, u))) return static_cast<int>(x);
       }
     }
   }
-  return COLLISION_NO;
+  return TangramOverlap::COLLISION_NO;
+}
+
+}  // namespace
+
+int TangramOverlap::checkTranglesCollision(std::span<const TangramPiece> controllers, int dropped) {
+  return FirstTrianglePair(controllers, dropped, AnyEdgesCross);
 }
 
 int TangramOverlap::checkPointInside(std::span<const TangramPiece> controllers, int dropped) {
@@ -157,19 +168,8 @@ int TangramOverlap::checkOverAll(std::span<const TangramPiece> controllers, int 
 }
 
 int TangramOverlap::checkSideInside(std::span<const TangramPiece> controllers, int dropped) {
-  const TangramPiece& d = controllers[static_cast<std::size_t>(dropped)];
-  for (std::size_t t = 0; t < TriangleCount(d); ++t) {
-    const Triangle mine = WorldTriangle(d, t);
-    for (std::size_t x = 0; x < controllers.size(); ++x) {
-      if (static_cast<int>(x) == dropped) continue;
-      const TangramPiece& other = controllers[x];
-      for (std::size_t u = 0; u < TriangleCount(other); ++u) {
-        const Triangle theirs = WorldTriangle(other, u);
-        if (SidePointsInside(mine, theirs) || SidePointsInside(theirs, mine)) return static_cast<int>(x);
-      }
-    }
-  }
-  return COLLISION_NO;
+  return FirstTrianglePair(controllers, dropped,
+                           [](const Triangle& mine, const Triangle& theirs) { return SidePointsInside(mine, theirs) || SidePointsInside(theirs, mine); });
 }
 
 bool TangramOverlap::checkOutSideEdge(const TangramPiece& piece) const {

@@ -32,16 +32,21 @@ void TangramLevelSelector::generateNewData(const std::string& pieceCount) {
   refill();
 }
 
-void TangramLevelSelector::loadData(const std::string& chapterCount) {
+std::optional<TangramChapterData> TangramLevelSelector::LoadChapter(const std::string& chapterCount) {
   const std::optional<int> c = ParseWholeNumber(chapterCount);
-  if (!c) return;
+  if (!c) return std::nullopt;
   std::string why;
   std::optional<TangramChapterData> chapter = files_.LoadGeneratedChapter(*c, &why);
   if (!chapter) {
     Log(why);
     showToast(kNoChapter);
-    return;
   }
+  return chapter;
+}
+
+void TangramLevelSelector::loadData(const std::string& chapterCount) {
+  std::optional<TangramChapterData> chapter = LoadChapter(chapterCount);
+  if (!chapter) return;
   levels = std::move(chapter->levels);
   selectedIndex.clear();
   for (int i = 0; i < static_cast<int>(levels.size()); ++i) selectedIndex.push_back(i);
@@ -49,15 +54,8 @@ void TangramLevelSelector::loadData(const std::string& chapterCount) {
 }
 
 void TangramLevelSelector::convertLevelData(const std::string& chapterCount) {
-  const std::optional<int> c = ParseWholeNumber(chapterCount);
-  if (!c) return;
-  std::string why;
-  std::optional<TangramChapterData> chapter = files_.LoadGeneratedChapter(*c, &why);
-  if (!chapter) {
-    Log(why);
-    showToast(kNoChapter);
-    return;
-  }
+  std::optional<TangramChapterData> chapter = LoadChapter(chapterCount);
+  if (!chapter) return;
   std::vector<int> failed;
   for (std::size_t i = 0; i < chapter->levels.size(); ++i) {
     Log("++++++++++++++++++第几个关卡 " + std::to_string(i));

@@ -65,6 +65,8 @@ class TangramLevelSelector {
 
  private:
   void selectFront(int count);
+  // The chapter file of the number in the text entry; none (with the toast) without one.
+  std::optional<TangramChapterData> LoadChapter(const std::string& chapterCount);
   void showToast(const std::string& message) { toast = message; }
   void refill() { ++refills; }
   void Log(const std::string& line) const {
