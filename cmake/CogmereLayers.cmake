@@ -36,3 +36,13 @@ cogmere_layer(11 app/launcher app/debug)
 cogmere_layer(12 games/*/* USES_UP_TO 7 APART)
 cogmere_layer(13 games/registry)
 cogmere_layer(14 tools/* player)
+
+# The games' rules, the kit's model and the command-line level tools: no engine, no SDL, no
+# database. They stand on the base layer, the app's core and the kit's model.
+cogmere_engine_free(games/*/*/model games/kit/model games/*/*/cli games/kit/cli
+  USES engine/base engine/time app/core games/kit/model games/kit/cli games/*/*/model
+  SYSTEM nlohmann/ fmt/
+  LIBS nlohmann_json::nlohmann_json fmt::fmt Threads::Threads)
+# Tests and benchmarks mirror the folders they check; a game's are its own.
+cogmere_mirror(tests games/*/*)
+cogmere_mirror(bench games/*/*)

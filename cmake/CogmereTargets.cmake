@@ -122,6 +122,23 @@ function(cogmere_layer layer)
   set_property(GLOBAL APPEND PROPERTY COGMERE_LAYER_ROWS "layer ${layer} ${ARG_USES_UP_TO} ${apart} ${folders}")
 endfunction()
 
+# cogmere_engine_free(FOLDER... USES folder... SYSTEM prefix... LIBS target...): the folders
+# that must stay free of the engine (cmake/CogmereLayers.cmake says what the row means).
+function(cogmere_engine_free)
+  cmake_parse_arguments(ARG "" "" "USES;SYSTEM;LIBS" ${ARGN})
+  foreach(part UNPARSED_ARGUMENTS USES SYSTEM LIBS)
+    list(JOIN ARG_${part} " " ${part})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY COGMERE_MODEL_ROWS
+    "model ${UNPARSED_ARGUMENTS} uses ${USES} system ${SYSTEM} libs ${LIBS}")
+endfunction()
+
+# cogmere_mirror(FOLDER PATTERN): a folder of tests or benchmarks that mirrors the units of
+# PATTERN (cmake/CogmereLayers.cmake says what the row means).
+function(cogmere_mirror folder pattern)
+  set_property(GLOBAL APPEND PROPERTY COGMERE_MODEL_ROWS "mirror ${folder} ${pattern}")
+endfunction()
+
 # Every target of a folder and of the folders below it.
 function(cogmere_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -163,7 +180,9 @@ function(cogmere_write_layer_table)
         if(alias)
           set(item ${alias})
         endif()
-        if(NOT imported)
+        if(imported)
+          set_property(GLOBAL APPEND PROPERTY COGMERE_USES_${folder} lib:${item})
+        else()
           get_target_property(used_dir ${item} SOURCE_DIR)
           file(RELATIVE_PATH used ${PROJECT_SOURCE_DIR} ${used_dir})
           if(NOT used STREQUAL folder)
@@ -183,6 +202,8 @@ function(cogmere_write_layer_table)
   list(REMOVE_DUPLICATES folders)
   list(SORT folders)
   get_property(rows GLOBAL PROPERTY COGMERE_LAYER_ROWS)
+  get_property(model_rows GLOBAL PROPERTY COGMERE_MODEL_ROWS)
+  list(APPEND rows ${model_rows})
   list(JOIN rows "\n" text)
   string(APPEND text "\n")
   foreach(folder ${folders})

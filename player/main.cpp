@@ -12,13 +12,8 @@
 #include "economy/views/economy_scenes.h"
 #include "services/notify/h_local_notification.h"
 #include "services/views/services_demo.h"
-#include "games/linelink/flow/tools/flow_generator.h"
-#include "games/linelink/flow/flow_game_controller.h"
-#include "games/linelink/numberlink/tools/numberlink_tools.h"
-#include "games/linelink/dotline/tools/dotline_tools.h"
 #include "frontend/gameview/shell_routes.h"
 #include "app/views/scene_manager.h"
-#include "games/pipe/plumber/editor/level_editor.h"
 #include "data/content/level_manager.h"
 #include "engine/base/log.h"
 #include "engine/core/runtime.h"
@@ -68,7 +63,7 @@ int main(int argc, char** argv) {
   engine::Runtime runtime;
   // The bridge itself starts in the launcher's first step.
   player::BindSdkStandIn(options.sdkMode);
-  // Every game built into the program gives the level manager its level loader.
+  // Every game built into the program: its level loader, its scene and its in-build tools.
   games::RegisterAll();
   // Ctrl+C and a polite kill end the run after the current frame, with the app's quit calls.
   std::signal(SIGINT, OnQuitSignal);
@@ -104,22 +99,12 @@ int main(int argc, char** argv) {
   ServicesDemo::Register();
   // There is no notification plug-in on the desktop: this one logs what it is asked to do.
   HLocalNotification::Bind(std::make_shared<RecordingNotificationPlugin>());
-  Generator::RegisterScene();
-  NumberLinkTools::RegisterScenes();
-  DotLineTools::RegisterScenes();
-  // A flow level that cannot be played sends the player back to the section list.
-  FlowGameController::returnToSectionList = [] {
-    SceneManager::DelayLoadToHome(0, false, [] {
-      ShellRoutes::Call(ShellRoutes::Get().pushSectionSelect, "the section list", -1, false);
-    });
-  };
-  // So does a pipe level (and any game that asks the level manager's hook).
+  // A level that cannot be played sends the player back to the section list.
   LevelManager::Hooks().backToSectionList = [] {
     SceneManager::DelayLoadToHome(0, false, [] {
       ShellRoutes::Call(ShellRoutes::Get().pushSectionSelect, "the section list", -1, false);
     });
   };
-  Plumber::RegisterPlumberEditor();
   if (options.scene && !engine::Scenes::Exists(*options.scene)) {
     std::fprintf(stderr, "cogmere: no in-build scene '%s'\n", options.scene->c_str());
     return 2;

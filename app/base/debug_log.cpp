@@ -33,6 +33,9 @@ bool ReadInitialSwitch() {
 
 std::once_flag initialised;
 
+// The engine-free code's log follows this switch wherever the app is linked in.
+const bool kGateInstalled = (CoreLog::SetGate(&DebugLog::Enabled), true);
+
 void EnsureInitialised() {
   std::call_once(initialised, [] { State().showLog = ReadInitialSwitch(); });
 }

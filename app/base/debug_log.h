@@ -7,6 +7,8 @@
 // "log.bin" directly in the app's data folder; it is read on first use. The start-up sequence
 // then follows the host's debug flag (`ReadDebugMode`, `SetShowLog(IsDebugVersion())`).
 //
+// The engine-free code logs through CoreLog (app/core/core_log.h), behind this same switch.
+//
 // A message may be anything with a text form: texts, numbers, enumerations (by name), values
 // with a fmt formatter.
 #pragma once
@@ -18,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "app/core/core_log.h"
 #include "app/core/enum_names.h"
 #include "engine/base/log.h"
 
@@ -79,14 +82,6 @@ class DebugLog {
 
   template <class T>
   static std::string TextOf(const T& msg) {
-    if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-      return std::string(std::string_view(msg));
-    } else if constexpr (std::is_enum_v<T>) {
-      return EnumText(msg);
-    } else if constexpr (std::is_base_of_v<std::exception, T>) {
-      return msg.what();
-    } else {
-      return fmt::format("{}", msg);
-    }
+    return CoreLog::TextOf(msg);
   }
 };

@@ -6,7 +6,7 @@
 
 #include "app/base/coin_change_type.h"
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/launcher/app_info.h"
 #include "app/views/view_templates.h"
 #include "data/content/config_files.h"

@@ -7,7 +7,7 @@
 
 #include "app/base/client_version.h"
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/main_thread_dispatcher.h"
 #include "app/base/ui_event_center.h"
 #include "app/launcher/app_info.h"

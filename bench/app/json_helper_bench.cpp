@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/core/game_type.h"
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 namespace pb {
 class ResponseGames;

@@ -12,7 +12,7 @@
 
 #include "app/base/debug_log.h"
 #include "app/core/game_type.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
@@ -24,6 +24,12 @@ class ILevelLoader {
   virtual ~ILevelLoader() = default;
   // Section id and 0-based level index.
   virtual void LoadLevel(int section, int level) = 0;
+  // The game's own guide-level test of the level manager's current position, asked by the
+  // level manager after its first-level test; most games have none.
+  virtual bool IsGuideLevel() { return false; }
+  // Whether the game still owes the player its guide at the current position (the save data
+  // asks it once the game has completed levels).
+  virtual bool NeedsGuide() { return false; }
 };
 
 // One section's levels as a JSON level pack stores them: {"list": [ ... ]}.

@@ -84,6 +84,14 @@ std::unique_ptr<ILevelLoader> LevelManager::CreateLoader(GameType type) {
   return it->second();
 }
 
+ILevelLoader* LevelManager::FindLoader(GameType type) {
+  auto& cache = managerCache();
+  if (auto it = cache.find(type); it != cache.end()) return it->second.get();
+  auto factory = factories().find(type);
+  if (factory == factories().end() || !factory->second) return nullptr;
+  return cache.emplace(type, factory->second()).first->second.get();
+}
+
 ILevelLoader& LevelManager::GetLoader() {
   auto& cache = managerCache();
   auto it = cache.find(gameType);
@@ -136,10 +144,9 @@ bool LevelManager::IsLastLevelInGame() {
 bool LevelManager::IsGuideLevel() {
   const ResponseGameInfo* game = GameContentManager::Instance().GetGameInfo(gameType);
   if (game != nullptr && game->IsFirstLevel(GetCurrentSection(), currentLevel)) return true;
-  if (const auto& test = Hooks().numberLinkIsGuideLevel; test && test()) return true;
-  // Asked last: the dot-line test records the guide level it answers for.
-  if (const auto& test = Hooks().dotLineIsGuideLevel; test && test()) return true;
-  return false;
+  // Asked last: a game's test may record the guide level it answers for.
+  ILevelLoader* loader = FindLoader(gameType);
+  return loader != nullptr && loader->IsGuideLevel();
 }
 
 int LevelManager::GetCompletedLevelCount(int sectionID) {

@@ -56,10 +56,6 @@ struct LevelManagerHooks {
   std::function<void()> onNewLevelCompleted;
   // The error-report hook of the application info.
   std::function<void(const std::string& message)> reportError;
-  // The extra guide-level tests of the number-link and dot-line games, asked in that order
-  // after the first-level test.
-  std::function<bool()> numberLinkIsGuideLevel;
-  std::function<bool()> dotLineIsGuideLevel;
   // Takes the player back to the section list of the current game, when a game cannot play
   // the level it was asked for (its pack is missing or refused).
   std::function<void()> backToSectionList;
@@ -82,6 +78,8 @@ class LevelManager {
   static void PlayNewGame(GameType type);
 
   static ILevelLoader& GetLoader();
+  // The game's loader, made on first use; nullptr for a game without a registered loader.
+  static ILevelLoader* FindLoader(GameType type);
   // Throws std::invalid_argument("该游戏不存在!") for a game type without a registered loader.
   static std::unique_ptr<ILevelLoader> CreateLoader(GameType type);
   // The game's section list as the content store returned it on first request (empty when the
@@ -93,6 +91,7 @@ class LevelManager {
   // True for every index at or beyond Count - 1 (and without a current section).
   static bool IsLastLevelInSection();
   static bool IsLastLevelInGame();
+  // The first level of the first section, or a level the current game's loader calls its guide.
   static bool IsGuideLevel();
   static int GetCompletedLevelCount(int sectionID);
   static int GetLastLevelId(int sectionID);

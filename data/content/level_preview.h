@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/content/level_loader.h"
 #include "engine/core/component.h"
 #include "engine/io/data_folder.h"

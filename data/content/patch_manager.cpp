@@ -8,7 +8,7 @@
 
 #include "app/base/analytics_manager.h"
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/main_thread_dispatcher.h"
 #include "data/content/download_manager.h"
 #include "data/content/net_manager.h"

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "app/base/singleton.h"
 
 namespace pb {

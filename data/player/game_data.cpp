@@ -11,11 +11,13 @@
 #include "app/base/analytics_manager.h"
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "app/views/context_manager.h"
 #include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
+#include "data/content/level_loader.h"
+#include "data/content/level_manager.h"
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
@@ -315,9 +317,8 @@ int GameData::CountCompletedExtendSections(GameType gameType) {
 
 bool GameData::NeedsGuide(GameType gameType) {
   if (GetGameCompletedLevels(gameType) <= 0) return true;
-  const PlayerHooks& hooks = PlayerHooks::Get();
-  if (hooks.numberLinkNeedsGuide && hooks.numberLinkNeedsGuide()) return true;
-  return hooks.dotLineNeedsGuide && hooks.dotLineNeedsGuide();
+  ILevelLoader* loader = LevelManager::FindLoader(gameType);
+  return loader != nullptr && loader->NeedsGuide();
 }
 
 void GameData::SetLastPlayGame(GameType gameType) {

@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "app/core/game_type.h"
-#include "app/base/json_fields.h"
-#include "app/base/json_fwd.h"
+#include "app/core/json_fields.h"
+#include "app/core/json_fwd.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"
 #include "data/player/game_enter_level_data.h"

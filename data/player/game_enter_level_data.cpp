@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"
 

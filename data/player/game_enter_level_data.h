@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/core/game_type.h"
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 struct EnterLevelEntry {
   int sectionId = 0;

@@ -6,7 +6,7 @@
 #include "app/base/analytics_manager.h"
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/content/game_content_manager.h"
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"

@@ -12,7 +12,7 @@
 
 #include "app/base/component_singleton.h"
 #include "app/core/game_type.h"
-#include "app/base/json_fwd.h"
+#include "app/core/json_fwd.h"
 
 struct GameLockRecord {
   // The game's GameType name as the catalogue gives it.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/base/common_utils.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/player/player_hooks.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/core/enum_names.h"
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 enum class UnlockGameType { levelup = 0, buy = 1, trial = 2 };
 

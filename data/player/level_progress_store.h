@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/core/game_type.h"
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "data/content/server_data.h"
 
 class SectionProgressData : public ServerConfigSection {

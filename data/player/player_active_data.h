@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "engine/time/date_time.h"
 
 struct ActiveDayRecord {

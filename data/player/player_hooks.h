@@ -1,6 +1,6 @@
 // The calls the player data makes into parts of the app that stand above it and are built
 // later (missions, the pending-show queue, the unlock-section view, the error report, the
-// guide questions of two games), filled in by the app at start-up. A hook left empty is
+// error report), filled in by the app at start-up. A hook left empty is
 // skipped, so the player data runs headless in tests and tools. Analytics, the scene flow, the
 // context stack and sounds it calls itself.
 #pragma once
@@ -24,10 +24,6 @@ struct PlayerHooks {
 
   // The section id the unlock-section view was opened for (coin analytics of a section price).
   std::function<int()> unlockSectionViewSectionId;
-
-  // The guide questions of the number-link and dot-line loaders for the current level.
-  std::function<bool()> numberLinkNeedsGuide;
-  std::function<bool()> dotLineNeedsGuide;
 
   static PlayerHooks& Get() {
     static PlayerHooks hooks;

@@ -19,7 +19,7 @@
 
 #include "app/base/coin_change_type.h"
 #include "app/core/enum_names.h"
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "data/content/server_data.h"
 
 // Which mission paid coins; shown in analytics when the reason is `mission`.

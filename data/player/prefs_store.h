@@ -27,12 +27,12 @@
 #include <type_traits>
 
 #include "app/base/debug_log.h"
-#include "app/base/json_fwd.h"
+#include "app/core/json_fwd.h"
 #include "engine/core/type_name.h"
 #include "engine/io/preferences.h"
 
 // The JSON encoding is named through a template parameter, so that this header does without
-// the codec: a file that stores a record through PrefsStore includes app/base/json_helper.h.
+// the codec: a file that stores a record through PrefsStore includes app/core/json_helper.h.
 class JsonHelper;
 
 namespace prefs_detail {

@@ -4,7 +4,7 @@
 
 #include "app/base/debug_log.h"
 #include "app/core/enum_names.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "data/content/level_manager.h"
 #include "data/content/server_data.h"

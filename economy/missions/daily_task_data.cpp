@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "data/player/player_info.h"
 #include "data/player/prefs_store.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 struct DailyTaskData {
   // Mission states of every daily and achievement mission.

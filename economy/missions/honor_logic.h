@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 class HonorLogic {
  public:

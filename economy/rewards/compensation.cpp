@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/views/context_manager.h"
 #include "data/content/net_manager.h"
 #include "data/player/prefs_store.h"

@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "app/views/base_context.h"
 #include "app/views/ui_type.h"
 #include "data/content/config_files.h"

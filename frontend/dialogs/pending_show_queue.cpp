@@ -5,7 +5,7 @@
 #include "app/base/common_utils.h"
 #include "app/base/debug_log.h"
 #include "app/core/enum_names.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/content/game_content_manager.h"
 #include "data/player/prefs_store.h"
 #include "data/player/unreadable_text.h"

@@ -1,14 +1,11 @@
-// The games that have been built, as games/registry/CMakeLists.txt lists them: their modules
-// (its `cogmere_game` lines) and, for games that have no module yet, their level loaders (its
-// `cogmere_game_loader` lines). RegisterAll() registers all of them once, at start-up.
+// The games that have been built, as games/registry/CMakeLists.txt lists them (its
+// `cogmere_game` lines), and their registration: games::RegisterAll(), called once by the
+// program at start-up, after its runtime exists (the scenes are the runtime's).
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "app/core/game_type.h"
-
-class ILevelLoader;
 
 namespace games {
 
@@ -21,23 +18,11 @@ struct ModuleHook {
 
 // The modules listed by the registry's cogmere_game lines.
 std::span<const ModuleHook> BuiltModules();
-// Registers every listed module (games::RegisterModule) and every listed level loader; a hook
-// whose module states another game type than its line is logged and skipped. Returns the
-// number of games registered.
-int RegisterAll();
 
-struct LoaderHook {
-  GameType type = GameType::UNKNOW;
-  std::unique_ptr<ILevelLoader> (*factory)() = nullptr;
-};
-
-// The list made from the registry's CMakeLists.txt.
-std::span<const LoaderHook> BuiltLoaders();
-
-// Hands every hook's factory to LevelManager::RegisterLoader. A hook whose type has no row in
-// the registry, that has no factory, or whose type came earlier in the list is logged as an
-// error and skipped. Returns the number of loaders registered.
-int RegisterLevelLoaders(std::span<const LoaderHook> hooks);
-inline int RegisterLevelLoaders() { return RegisterLevelLoaders(BuiltLoaders()); }
+// Registers the module of every hook (games::RegisterModule: loader, scene, tools). A hook
+// without a factory, or whose module states another game type than its line, is logged and
+// skipped. Returns the number of games registered.
+int RegisterAll(std::span<const ModuleHook> hooks);
+inline int RegisterAll() { return RegisterAll(BuiltModules()); }
 
 }  // namespace games

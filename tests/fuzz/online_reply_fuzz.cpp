@@ -1,6 +1,6 @@
 // The JSON replies of the online catalogue and settings requests, then what a run does with
 // the settings they carry.
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/content/game_records.h"
 #include "data/content/server_data.h"
 #include "tests/fuzz/fuzz_support.h"

@@ -147,6 +147,44 @@ std::string UnitOf(const Table& table, std::string_view folder) {
   return unit;
 }
 
+// The part of `folder` that `pattern` covers ("games/a/b" of "games/a/b/model" for
+// "games/*/*"); empty when the pattern does not cover the folder.
+std::string CoveredBy(std::string_view pattern, std::string_view folder) {
+  const std::vector<std::string_view> want = Segments(pattern);
+  const std::vector<std::string_view> parts = Segments(folder);
+  if (want.size() > parts.size()) return {};
+  std::string covered;
+  for (size_t i = 0; i < want.size(); ++i) {
+    if (want[i] != "*" && want[i] != parts[i]) return {};
+    if (i) covered += '/';
+    covered += parts[i];
+  }
+  return covered;
+}
+
+const ModelRule* ModelRuleOf(const Table& table, std::string_view folder) {
+  for (const ModelRule& rule : table.models) {
+    for (const std::string& pattern : rule.patterns) {
+      if (!CoveredBy(pattern, folder).empty()) return &rule;
+    }
+  }
+  return nullptr;
+}
+
+bool ModelMayUse(const ModelRule& rule, std::string_view owner, std::string_view used) {
+  if (Within(used, owner)) return true;
+  for (const std::string& allowed : rule.uses) {
+    if (!CoveredBy(allowed, used).empty()) return true;
+  }
+  return false;
+}
+
+std::string List(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : " ") + item;
+  return text.empty() ? "nothing" : text;
+}
+
 }  // namespace
 
 std::string Refusal(const Table& table, const std::string& from, const std::string& to) {
@@ -196,11 +234,32 @@ Table ParseTable(std::string_view text, std::vector<std::string>& errors) {
       row.apart = words[3] == "apart";
       row.patterns.assign(words.begin() + 4, words.end());
       table.rows.push_back(std::move(row));
+    } else if (words[0] == "model" && words.size() >= 2) {
+      ModelRule rule;
+      std::vector<std::string>* into = &rule.patterns;
+      for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "uses") {
+          into = &rule.uses;
+        } else if (words[i] == "system") {
+          into = &rule.system;
+        } else if (words[i] == "libs") {
+          into = &rule.libs;
+        } else {
+          into->push_back(words[i]);
+        }
+      }
+      if (rule.patterns.empty()) {
+        errors.push_back(fmt::format("line {}: a model row names no folders: {}", number, line));
+        continue;
+      }
+      table.models.push_back(std::move(rule));
+    } else if (words[0] == "mirror" && words.size() == 3) {
+      table.mirrors.push_back({words[1], words[2]});
     } else if (words[0] == "module" && words.size() >= 3 && (words[2] == "code" || words[2] == "group")) {
       Module module{words[1], words[2] == "group", {words.begin() + 3, words.end()}};
       table.modules[module.folder] = std::move(module);
     } else {
-      errors.push_back(fmt::format("line {}: neither a layer row nor a module: {}", number, line));
+      errors.push_back(fmt::format("line {}: not a layer, model or mirror row nor a module: {}", number, line));
     }
   }
   return table;
@@ -211,6 +270,7 @@ const Row* RowOf(const Table& table, std::string_view folder) { return Match(tab
 std::vector<std::string> Check(const fs::path& root, const Table& table) {
   std::vector<std::string> findings;
   static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  static const std::regex kSystemInclude(R"re(^\s*#\s*include\s*<([^>]+)>)re");
 
   for (const auto& [folder, module] : table.modules) {
     if (module.group) continue;
@@ -228,7 +288,26 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
   }
 
   for (const auto& [folder, module] : table.modules) {
+    const ModelRule* rule = module.group ? nullptr : ModelRuleOf(table, folder);
+    if (rule == nullptr) continue;
+    const std::string cmake = folder + "/CMakeLists.txt";
+    for (const std::string& used : Reach(table, folder)) {
+      if (!ModelMayUse(*rule, folder, used)) {
+        findings.push_back(fmt::format("{}: links {}: an engine-free folder may use only {}", cmake, used, List(rule->uses)));
+      }
+    }
+    for (const std::string& link : module.links) {
+      if (link.rfind("lib:", 0) != 0) continue;
+      const std::string lib = link.substr(4);
+      if (std::find(rule->libs.begin(), rule->libs.end(), lib) == rule->libs.end()) {
+        findings.push_back(fmt::format("{}: links {}: an engine-free folder may link only {}", cmake, lib, List(rule->libs)));
+      }
+    }
+  }
+
+  for (const auto& [folder, module] : table.modules) {
     if (module.group || RowOf(table, folder) == nullptr) continue;
+    const ModelRule* rule = ModelRuleOf(table, folder);
     const fs::path dir = root / folder;
     std::error_code error;
     if (!fs::is_directory(dir, error)) continue;
@@ -248,6 +327,17 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
       while (std::getline(in, line)) {
         ++number;
         std::smatch match;
+        if (rule != nullptr && std::regex_search(line, match, kSystemInclude)) {
+          const std::string header = match[1].str();
+          const bool standard = header.find_first_of("/.") == std::string::npos;
+          const bool listed = std::any_of(rule->system.begin(), rule->system.end(),
+                                          [&](const std::string& prefix) { return header.rfind(prefix, 0) == 0; });
+          if (!standard && !listed) {
+            findings.push_back(fmt::format("{}:{}: includes <{}>: an engine-free folder may include only the "
+                                           "standard library and {}", path, number, header, List(rule->system)));
+          }
+          continue;
+        }
         if (!std::regex_search(line, match, kInclude)) continue;
         const std::string header = match[1].str();
         // A header found beside the file but not from the root hides which folder it is in.
@@ -259,12 +349,60 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
         }
         const std::string used = OwnerOf(table, header);
         if (used.empty() || used == folder || RowOf(table, used) == nullptr) continue;
+        if (rule != nullptr && !ModelMayUse(*rule, folder, used)) {
+          findings.push_back(fmt::format("{}:{}: includes \"{}\": an engine-free folder may use only {}", path, number,
+                                         header, List(rule->uses)));
+        }
         std::string why = Refusal(table, folder, used);
         if (why.empty() && reach.count(used) == 0) {
           why = fmt::format("{} does not link {}", folder, used);
         }
         if (!why.empty()) {
           findings.push_back(fmt::format("{}:{}: includes \"{}\": {}", path, number, header, why));
+        }
+      }
+    }
+  }
+  for (const Mirror& mirror : table.mirrors) {
+    const fs::path dir = root / mirror.folder;
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) continue;
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+      if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+      const std::string path = fs::relative(file, root).generic_string();
+      // tests/games/pipe/plumber/play/x.cpp mirrors the unit games/pipe/plumber.
+      const std::string below = path.substr(std::min(path.size(), mirror.folder.size() + 1));
+      // Units with a row of their own (games/kit under games/*/*) are not units of the pattern.
+      const Row* patternRow = RowOf(table, mirror.pattern);
+      const auto unitOf = [&](const std::string& folder) {
+        std::string unit = CoveredBy(mirror.pattern, folder);
+        return !unit.empty() && RowOf(table, unit) == patternRow ? unit : std::string();
+      };
+      const std::string own = unitOf(fs::path(below).parent_path().generic_string());
+      std::ifstream in(file);
+      std::string line;
+      int number = 0;
+      std::string first;
+      while (std::getline(in, line)) {
+        ++number;
+        std::smatch match;
+        if (!std::regex_search(line, match, kInclude)) continue;
+        const std::string header = match[1].str();
+        const std::string unit = unitOf(fs::path(header).parent_path().generic_string());
+        if (unit.empty()) continue;
+        if (!own.empty() && unit != own) {
+          findings.push_back(fmt::format("{}:{}: includes \"{}\": a test of {} may not use {}", path, number, header,
+                                         own, unit));
+        } else if (own.empty() && !first.empty() && unit != first) {
+          findings.push_back(fmt::format("{}:{}: includes \"{}\": the file uses {} already and may not use {} too",
+                                         path, number, header, first, unit));
+        } else if (own.empty()) {
+          first = unit;
         }
       }
     }

@@ -4,7 +4,9 @@
 // Its input is the file the build writes (build/layers.txt): the table's rows, then one line
 // per folder that holds targets, naming the folders it links:
 //   layer <N> <uses up to, 0 for no limit> <apart or -> <folder pattern>...
-//   module <folder> <code or group> <linked folder>...
+//   module <folder> <code or group> <linked folder or lib:imported target>...
+//   model <folder pattern>... uses <folder>... system <include prefix>... libs <imported target>...
+//   mirror <folder> <folder pattern>
 // A group folder only links its subfolders; a folder that links a group links all of them.
 //
 // What it refuses, each with the file and line to mend:
@@ -13,7 +15,14 @@
 //   the row's USES_UP_TO, or of the same APART row;
 // - an #include "..." of a header of another folder that is above, beyond the row's limit, of
 //   the same APART row, or that the folder does not link (directly or through what it links);
-// - an #include "..." spelled from the including file's folder instead of the repository root.
+// - an #include "..." spelled from the including file's folder instead of the repository root;
+// - in a folder of a model row: a link, direct or not, to a folder outside the row's `uses`, a
+//   direct link to an imported target outside its `libs`, an #include "..." of a folder outside
+//   its `uses`, and an #include <...> that is neither a standard header (a name without '/' or
+//   '.') nor under one of its `system` prefixes;
+// - in a mirror folder (tests/, bench/), which holds no layer of its own: a file below
+//   <folder>/<unit of the pattern> (tests/games/pipe/plumber/...) that includes a header of
+//   another unit of the pattern (another game), and any other file that includes headers of two.
 #pragma once
 
 #include <filesystem>
@@ -38,9 +47,25 @@ struct Module {
   std::vector<std::string> links;
 };
 
+// What the engine-free folders (the games' models, the level tools) may use.
+struct ModelRule {
+  std::vector<std::string> patterns;
+  std::vector<std::string> uses;    // folders, each with what lies below it
+  std::vector<std::string> system;  // prefixes of <...> includes besides the standard headers
+  std::vector<std::string> libs;    // imported targets
+};
+
+// A folder of tests or benchmarks whose files mirror the units of `pattern`.
+struct Mirror {
+  std::string folder;
+  std::string pattern;
+};
+
 struct Table {
   std::vector<Row> rows;
   std::map<std::string, Module> modules;  // by folder
+  std::vector<ModelRule> models;
+  std::vector<Mirror> mirrors;
 };
 
 // Reads the text of layers.txt; malformed lines are added to `errors`.

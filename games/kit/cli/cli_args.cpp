@@ -23,6 +23,14 @@ void Args::Int(std::string name, long fallback, long min, long max, std::string 
   options_.push_back(std::move(o));
 }
 
+void Args::Flag(std::string name, std::string help) {
+  Option o;
+  o.name = std::move(name);
+  o.isFlag = true;
+  o.help = std::move(help);
+  options_.push_back(std::move(o));
+}
+
 void Args::Text(std::string name, std::string fallback, std::string help, bool required) {
   Option o;
   o.name = std::move(name);
@@ -64,6 +72,10 @@ bool Args::Parse(const std::vector<std::string>& arguments) {
       why_ = "unknown option --" + name;
       return false;
     }
+    if (o->isFlag) {
+      o->given = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) {
       why_ = "--" + name + " needs a value";
       return false;
@@ -104,7 +116,7 @@ long Args::GetInt(std::string_view name) const {
 
 const std::string& Args::GetText(std::string_view name) const {
   const Option* o = Find(name);
-  if (o == nullptr || o->isInt) throw std::logic_error("no text option --" + std::string(name));
+  if (o == nullptr || o->isInt || o->isFlag) throw std::logic_error("no text option --" + std::string(name));
   return o->textValue;
 }
 
@@ -116,7 +128,7 @@ bool Args::Given(std::string_view name) const {
 std::string Args::Usage() const {
   std::string usage = "usage: " + program_;
   for (const Option& o : options_) {
-    const std::string item = "--" + o.name + (o.isInt ? " N" : " TEXT");
+    const std::string item = "--" + o.name + (o.isFlag ? "" : o.isInt ? " N" : " TEXT");
     usage += o.required ? " " + item : " [" + item + "]";
   }
   usage += "\n" + summary_ + "\n";
@@ -124,7 +136,7 @@ std::string Args::Usage() const {
     usage += "  --" + o.name + "  " + o.help;
     if (o.isInt) {
       usage += " (" + std::to_string(o.min) + ".." + std::to_string(o.max) + ", default " + std::to_string(o.intValue) + ")";
-    } else if (!o.textValue.empty()) {
+    } else if (!o.isFlag && !o.textValue.empty()) {
       usage += " (default " + o.textValue + ")";
     }
     usage += "\n";

@@ -29,8 +29,10 @@ class Args {
 
   void Int(std::string name, long fallback, long min, long max, std::string help, bool required = false);
   void Text(std::string name, std::string fallback, std::string help, bool required = false);
+  // `--name` alone, without a value.
+  void Flag(std::string name, std::string help);
 
-  // Reads `--name value` pairs; `--help` asks for the usage. False on an unknown option, a
+  // Reads `--name value` pairs and `--flag`s; `--help` asks for the usage. False on an unknown option, a
   // missing value, a value that is not a whole number or is out of its range, a missing
   // required option, or --help; why() then says which.
   bool Parse(int argc, const char* const* argv);
@@ -38,6 +40,7 @@ class Args {
 
   long GetInt(std::string_view name) const;
   const std::string& GetText(std::string_view name) const;
+  bool GetFlag(std::string_view name) const { return Given(name); }
   bool Given(std::string_view name) const;
 
   const std::string& why() const { return why_; }
@@ -50,6 +53,7 @@ class Args {
   struct Option {
     std::string name;
     bool isInt = false;
+    bool isFlag = false;
     long min = 0, max = 0;
     long intValue = 0;
     std::string textValue;

@@ -47,6 +47,14 @@ inline constexpr GameInfo kGames[] = {
 
 inline std::span<const GameInfo> All() { return kGames; }
 
+// The scene a game's loader loads, as its row names it; empty for a type without a row.
+constexpr std::string_view SceneNameOf(GameType type) {
+  for (const GameInfo& game : kGames) {
+    if (game.type == type) return game.sceneName;
+  }
+  return {};
+}
+
 // The row of a game type; nullptr for UNKNOW or a value without a row.
 const GameInfo* Find(GameType type);
 // The row whose stored name is exactly `name`; nullptr when none is.

@@ -2,19 +2,10 @@
 
 #include "app/base/debug_log.h"
 #include "data/player/game_data.h"
-#include "data/player/player_hooks.h"
-#include "games/linelink/dotline/dotline_scene.h"
 
 using DotLine::DotLineLevel;
 
 DotLineLevelLoader::DotLineLevelLoader() : CheckedLevelLoader(GameType::DOTLINE) {
-  InstallHooks();
-  DotLineScene::Register();
-}
-
-void DotLineLevelLoader::InstallHooks() {
-  LevelManager::Hooks().dotLineIsGuideLevel = &DotLineLevelLoader::IsGuideLevel;
-  PlayerHooks::Get().dotLineNeedsGuide = &DotLineLevelLoader::ShouldShowGuide;
 }
 
 bool DotLineLevelLoader::ReloadLevel() { return reloadRunning ? reloadRunning() : false; }
@@ -32,7 +23,7 @@ DotLine::DotLineMode DotLineLevelLoader::GetCurrentMode() {
   return DotLine::DotLineUtils::GetMode(level ? level->m : 0);
 }
 
-bool DotLineLevelLoader::IsGuideLevel() {
+bool DotLineLevelLoader::IsCurrentGuideLevel() {
   if (LevelManager::gameType != GameType::DOTLINE) return false;
   auto level = GetCurrentLevel();
   if (!level) return false;
@@ -42,7 +33,7 @@ bool DotLineLevelLoader::IsGuideLevel() {
   return true;
 }
 
-bool DotLineLevelLoader::ShouldShowGuide() { return IsGuideLevel() && !GameData::IsDotLineGuideDone(GetGlobalLevelIndex()); }
+bool DotLineLevelLoader::ShouldShowGuide() { return IsCurrentGuideLevel() && !GameData::IsDotLineGuideDone(GetGlobalLevelIndex()); }
 
 void DotLineLevelLoader::MarkGuideShown() {
   if (ShouldShowGuide()) GameData::SetDotLineGuideDone(GetGlobalLevelIndex());

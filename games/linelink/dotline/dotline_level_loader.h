@@ -13,11 +13,12 @@
 #include <string>
 
 #include "data/content/level_loader.h"
+#include "games/kit/model/game_registry.h"
 #include "games/linelink/dotline/model/dotline_level.h"
 
 class DotLineLevelLoader : public CheckedLevelLoader<DotLineLevelLoader, DotLine::DotLineLevel> {
  public:
-  static inline const std::string kSceneName = "DotLineGame";
+  static inline const std::string kSceneName{games::SceneNameOf(GameType::DOTLINE)};
   // Levels per section in the global level index of the guide keys.
   static constexpr int kLevelsPerSection = 50;
 
@@ -25,6 +26,8 @@ class DotLineLevelLoader : public CheckedLevelLoader<DotLineLevelLoader, DotLine
 
   std::string GetSceneName() const override { return kSceneName; }
   bool ReloadLevel() override;
+  bool IsGuideLevel() override { return IsCurrentGuideLevel(); }
+  bool NeedsGuide() override { return ShouldShowGuide(); }
 
   // The running game controller refreshes its level through this while it lives.
   static inline std::function<bool()> reloadRunning;
@@ -35,10 +38,9 @@ class DotLineLevelLoader : public CheckedLevelLoader<DotLineLevelLoader, DotLine
 
   static int GetGlobalLevelIndex();
   static DotLine::DotLineMode GetCurrentMode();
-  static bool IsGuideLevel();
+  static bool IsCurrentGuideLevel();
   static bool ShouldShowGuide();
   static void MarkGuideShown();
-  static void InstallHooks();
 };
 
 // The factory the games registry hands to the level manager for DOTLINE.

@@ -126,6 +126,6 @@ void BuildGameScene() {
 
 }  // namespace
 
-void Register() { engine::Scenes::Register(DotLineLevelLoader::kSceneName, [] { BuildGameScene(); }); }
+void Build() { BuildGameScene(); }
 
 }  // namespace DotLineScene

@@ -11,7 +11,8 @@ class DotLineHintArrow;
 }
 
 namespace DotLineScene {
-void Register();
+// Builds the game scene in the active scene (the game's module registers it by name).
+void Build();
 // The camera, the board with its view and the screen's UI canvas, shared with the authoring
 // scenes; the canvas (and the camera, when asked for) are handed back.
 DotLineGameView* BuildBoard(engine::Object** canvas, engine::WorldCamera** camera = nullptr);

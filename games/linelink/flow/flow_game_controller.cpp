@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/ui_line.h"
+#include "frontend/shell/base_game_controller.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "frontend/shell/guide_hand.h"
 #include "games/linelink/flow/flow_level_store.h"
@@ -89,14 +90,9 @@ void FlowGameController::reloadData() {
 }
 
 void FlowGameController::LeaveForSectionList() {
-  DebugLog::LogError("flow: section " + std::to_string(LevelManager::currentSection) + " level " +
-                     std::to_string(LevelManager::currentLevel) + " cannot be played; back to the section list");
   completed = true;
-  if (returnToSectionList) {
-    returnToSectionList();
-  } else {
-    SceneManager::DelayLoadToHome(0, true);
-  }
+  BaseGameController::RefuseLevel("flow: section " + std::to_string(LevelManager::currentSection) + " level " +
+                                  std::to_string(LevelManager::currentLevel) + " cannot be played");
 }
 
 void FlowGameController::OnUpdate() {

@@ -56,10 +56,6 @@ class FlowGameController : public engine::Component {
   // The running controller, while it lives.
   static FlowGameController* Instance();
 
-  // Where the player goes when the level cannot be played (a refused level or an empty
-  // section): the app points it at the section list; without it the home screen is loaded.
-  static inline std::function<void()> returnToSectionList;
-
   // --- Scene content (set by the scene builder) ---
   engine::Handle<engine::GridLayoutGroup> UIGroup;
   engine::Handle<engine::Object> LinesRoot;  // lines, hint markers and the touch tip

@@ -8,7 +8,6 @@
 FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {
   // The model's progress and failure lines go to the game's log.
   flow::SetLogSink([](const std::string& line) { DebugLog::LogError(line); });
-  FlowGame::Register();
 }
 
 std::map<int, FlowLevelStore::Section>& FlowLevelStore::levelData() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/content/level_loader.h"
+#include "games/kit/model/game_registry.h"
 #include "games/linelink/flow/model/flow_graph.h"
 
 class FlowLevelStore : public ILevelLoader {
@@ -20,7 +21,7 @@ class FlowLevelStore : public ILevelLoader {
 
   FlowLevelStore();
 
-  static inline const std::string kSceneName = "FlowGamePlay";
+  static inline const std::string kSceneName{games::SceneNameOf(GameType::FLOW)};
   std::string sceneName;
 
   // Parses the section's text (logging every line that is refused).

@@ -157,13 +157,17 @@ engine::Object* BuildBoardObjects(const std::string& objectName, FlowGameControl
   return controllerObject;
 }
 
-void Register() {
+void RegisterTemplates() {
   engine::Templates::Register(FlowGameController::kCellTemplate, BuildCell);
   engine::Templates::Register(FlowGameController::kLineTemplate, BuildLine);
   engine::Templates::Register(FlowGameController::kHintTemplate, BuildHintMarker);
   engine::Templates::Register(FlowGameController::kHandTemplate, GameStage::BuildFingertipHand);
   FlowUnfillTipView::RegisterTemplate();
-  engine::Scenes::Register(kSceneName, [] { BuildBoard<FlowGameController>("FlowGameController"); });
+}
+
+void Build() {
+  RegisterTemplates();
+  BuildBoard<FlowGameController>("FlowGameController");
 }
 
 }  // namespace FlowGame

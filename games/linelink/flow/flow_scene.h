@@ -8,16 +8,21 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "games/kit/model/game_registry.h"
 #include "engine/render/color.h"
 
 class FlowGameController;
 
 namespace FlowGame {
 
-inline constexpr const char* kSceneName = "FlowGamePlay";
+inline constexpr std::string_view kSceneName = games::SceneNameOf(GameType::FLOW);
 
 // Registers the scene and every template (again: replaces them).
-void Register();
+// Registers the game's templates (again: replaces them).
+void RegisterTemplates();
+// Builds the game scene in the active scene, its templates first (the game's module registers
+// it by name).
+void Build();
 
 // The pair colours, handed out in order; more than any shipped level has pairs.
 const std::vector<engine::Color>& PairColors();

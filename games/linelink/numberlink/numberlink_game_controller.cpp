@@ -131,7 +131,7 @@ void NumberLinkGameController::InitLevel() {
   if (guideHand != nullptr) guideHand->StopGuideAnim();
   levelGuideHelper.reset();
   NumberLink::NumberLinkGame& game = numberLinkGame->game;
-  if (NumberLinkLevelLoader::IsGuideLevel()) {
+  if (NumberLinkLevelLoader::IsCurrentGuideLevel()) {
     isGuideLevel = true;
     game.levelData = NumberLinkLevelLoader::GetGuideLevel();
     game.ResetLevel();

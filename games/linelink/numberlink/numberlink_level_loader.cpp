@@ -2,10 +2,8 @@
 
 #include "app/base/debug_log.h"
 #include "data/player/game_data.h"
-#include "data/player/player_hooks.h"
 #include "engine/io/resources.h"
 #include "games/linelink/numberlink/numberlink_game_controller.h"
-#include "games/linelink/numberlink/numberlink_scene.h"
 
 using NumberLink::NumberLinkLevel;
 
@@ -23,18 +21,11 @@ const char* const kGuideLevels =
 
 NumberLinkLevelLoader::NumberLinkLevelLoader() : CheckedLevelLoader(GameType::NUMBERLINK) {
   engine::Resources::Default().Register(kGuideResource, GuideLevelText());
-  InstallHooks();
-  NumberLinkScene::Register();
 }
 
 const std::string& NumberLinkLevelLoader::GuideLevelText() {
   static const std::string text = kGuideLevels;
   return text;
-}
-
-void NumberLinkLevelLoader::InstallHooks() {
-  LevelManager::Hooks().numberLinkIsGuideLevel = &NumberLinkLevelLoader::IsGuideLevel;
-  PlayerHooks::Get().numberLinkNeedsGuide = &NumberLinkLevelLoader::ShouldShowGuide;
 }
 
 bool NumberLinkLevelLoader::ReloadLevel() { return NumberLinkGameController::RefreshLevelData(); }
@@ -75,7 +66,7 @@ std::optional<NumberLinkLevel> NumberLinkLevelLoader::GetGuideLevel() {
   return list[static_cast<std::size_t>(index)];
 }
 
-bool NumberLinkLevelLoader::IsGuideLevel() {
+bool NumberLinkLevelLoader::IsCurrentGuideLevel() {
   const int index = GetCurrentLevelIndex();
   return LevelManager::gameType == GameType::NUMBERLINK && LevelManager::IsFirstSection() && (index == 0 || index == 1);
 }
@@ -83,11 +74,11 @@ bool NumberLinkLevelLoader::IsGuideLevel() {
 bool NumberLinkLevelLoader::ShouldShowGuide() {
   const int index = GetCurrentLevelIndex();
   if (index == 0) return false;
-  return IsGuideLevel() && !GameData::IsNumberGuideLevelDone(index);
+  return IsCurrentGuideLevel() && !GameData::IsNumberGuideLevelDone(index);
 }
 
 void NumberLinkLevelLoader::MarkGuideShown() {
-  if (IsGuideLevel()) GameData::SetNumberGuideLevelDone(GetCurrentLevelIndex());
+  if (IsCurrentGuideLevel()) GameData::SetNumberGuideLevelDone(GetCurrentLevelIndex());
 }
 
 std::unique_ptr<ILevelLoader> MakeNumberLinkLevelLoader() { return std::make_unique<NumberLinkLevelLoader>(); }

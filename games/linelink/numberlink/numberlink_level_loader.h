@@ -13,17 +13,20 @@
 #include <vector>
 
 #include "data/content/level_loader.h"
+#include "games/kit/model/game_registry.h"
 #include "games/linelink/numberlink/model/level_data.h"
 
 class NumberLinkLevelLoader : public CheckedLevelLoader<NumberLinkLevelLoader, NumberLink::NumberLinkLevel> {
  public:
-  static inline const std::string kSceneName = "NumberLinkGame";
+  static inline const std::string kSceneName{games::SceneNameOf(GameType::NUMBERLINK)};
   static inline const std::string kGuideResource = "NumberLink_guide_level";
 
   NumberLinkLevelLoader();
 
   std::string GetSceneName() const override { return kSceneName; }
   bool ReloadLevel() override;
+  bool IsGuideLevel() override { return IsCurrentGuideLevel(); }
+  bool NeedsGuide() override { return ShouldShowGuide(); }
 
   static constexpr const char* kLevelName = "number-link";
   // Why a level breaks the rules of the stored form; empty when it does not.
@@ -33,12 +36,11 @@ class NumberLinkLevelLoader : public CheckedLevelLoader<NumberLinkLevelLoader, N
   static void LoadGuideLevels();
   // The guide level of the current level index; none outside the guide list.
   static std::optional<NumberLink::NumberLinkLevel> GetGuideLevel();
-  static bool IsGuideLevel();
+  static bool IsCurrentGuideLevel();
   static bool ShouldShowGuide();
   static void MarkGuideShown();
 
   // The guide questions of the level manager and the save data.
-  static void InstallHooks();
   // The guide resource's text (registered in the resource overlay by the loader).
   static const std::string& GuideLevelText();
   // Forgets the guide list (tests).

@@ -138,9 +138,9 @@ void RegisterTemplates() {
   engine::Templates::Register(NumberLinkGameController::kHandTemplate, GameStage::BuildFingertipHand);
 }
 
-void Register() {
+void Build() {
   RegisterTemplates();
-  engine::Scenes::Register(NumberLinkLevelLoader::kSceneName, [] { BuildGameScene(); });
+  BuildGameScene();
 }
 
 }  // namespace NumberLinkScene

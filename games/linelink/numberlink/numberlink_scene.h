@@ -12,8 +12,10 @@ class NumberLinkBoardView;
 
 namespace NumberLinkScene {
 
-// Registers the scene and every template (again: replaces them).
-void Register();
+// Builds the game scene in the active scene, its templates first (the game's module registers
+// it by name).
+void Build();
+// Registers every template (again: replaces them).
 void RegisterTemplates();
 
 // The parts every number-link scene shares, built in the active scene: camera, canvas,

@@ -8,7 +8,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/base/debug_log.h"
 #include "app/base/game_const.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "app/base/timer.h"
 #include "app/base/ui_event_center.h"
 #include "app/locale/localize_util.h"

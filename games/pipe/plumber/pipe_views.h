@@ -14,14 +14,19 @@
 #include "engine/ui/image.h"
 #include "games/pipe/plumber/model/pipe_color.h"
 #include "games/pipe/plumber/model/pipe_tile.h"
+#include "app/widgets/color_util.h"
 
 namespace Plumber {
+
+// The display colour of a water on screen.
+inline engine::Color PipeDisplayColor(PipeColorType color) { return ColorUtil::HexToColor(PipeColor::GetColorHex(color)); }
+
 
 // Paints the images below the object's first child (a tile's picture) or the image on the
 // object itself (a cell's background).
 class PipeColorView : public engine::Component {
  public:
-  void SetColor(PipeColorType color) { SetColor(PipeColor::GetColor(color)); }
+  void SetColor(PipeColorType color) { SetColor(PipeDisplayColor(color)); }
   void SetColor(engine::Color color);
   void SetBackGroundColor(engine::Color color);
   // A colour of the table's "RRGGBBAA" texts.

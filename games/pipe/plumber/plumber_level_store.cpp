@@ -7,14 +7,12 @@
 
 namespace Plumber {
 
-PlumberLevelStore::PlumberLevelStore() { RegisterPlumberContent(); }
-
 void PlumberLevelStore::LoadLevel(int section, int level) {
   LevelGenerator* board = LevelGenerator::Instance();
   if (engine::Scenes::ActiveSceneName() == kPlayScene && board) {
     board->LoadLevel(section, level);
   } else {
-    SceneManager::LoadSceneAsync(kPlayScene, true);
+    SceneManager::LoadSceneAsync(std::string(kPlayScene), true);
   }
 }
 

@@ -11,7 +11,6 @@ namespace Plumber {
 
 class PlumberLevelStore : public ILevelLoader {
  public:
-  PlumberLevelStore();
   void LoadLevel(int section, int level) override;
 };
 

@@ -289,7 +289,11 @@ void RegisterPlumberContent() {
   // Templates and scenes belong to the runtime's registries, which tests renew: registering
   // again is cheap and replaces the same builders.
   RegisterTemplates();
-  engine::Scenes::Register(kPlayScene, [] { BuildPlayScene(); });
+}
+
+void BuildPlumberScene() {
+  RegisterPlumberContent();
+  BuildPlayScene();
 }
 
 }  // namespace Plumber

@@ -1,18 +1,22 @@
 // The pipe game's scene "plumber_play", its object templates (cells, the five pipes, the
-// guide's hand, the editor's sign) and the pictures they draw. Registered once, by the level
-// store when the level manager first makes it.
+// guide's hand, the editor's sign) and the pictures they draw. The game's module registers the
+// scene; building it registers the rest.
 #pragma once
 
 #include <string>
 
 #include "engine/core/object.h"
+#include "games/kit/model/game_registry.h"
 
 namespace Plumber {
 
-inline constexpr const char* kPlayScene = "plumber_play";
+inline constexpr std::string_view kPlayScene = games::SceneNameOf(GameType::PLUMBER);
 
-// Registers the scene, the templates and the pictures; safe to call again.
+// Registers the templates and the pictures; safe to call again.
 void RegisterPlumberContent();
+// Builds the game scene in the active scene, its content first (the game's module registers it
+// by name).
+void BuildPlumberScene();
 
 // A new object of the pipe template with this number (1 ... 5) under `parent`.
 engine::Object* MakePipeObject(int pipeNumber, engine::Object* parent);

@@ -1,4 +1,4 @@
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // check that drops an outdated cached version file; damaged records.
 #include <gtest/gtest.h>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/proto/content.pb.h"
 #include "tests/data/content/content_fixture.h"
 

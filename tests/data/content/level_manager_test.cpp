@@ -77,6 +77,13 @@ class TestLoader : public ILevelLoader {
     recorder.loads.emplace_back(section, level);
     recorder.calls.push_back("load " + std::to_string(section) + "/" + std::to_string(level) + " [" + OpenViews() + "]");
   }
+  // The game's own guide-level test: counts its questions and answers `isGuide`.
+  bool IsGuideLevel() override {
+    ++guideAsks;
+    return isGuide;
+  }
+  static inline int guideAsks = 0;
+  static inline bool isGuide = false;
   Recorder& recorder;
 };
 
@@ -270,13 +277,19 @@ TEST_F(LevelFlow, AnswersPositionQueries) {
   EXPECT_FALSE(LevelManager::IsFirstSection());
   LevelManager::currentSection = 4;
   LevelManager::currentLevel = 0;
+  TestLoader::guideAsks = 0;
+  TestLoader::isGuide = false;
   EXPECT_TRUE(LevelManager::IsGuideLevel());
+  EXPECT_EQ(TestLoader::guideAsks, 0) << "a game's own test may have a side effect and is asked last";
   LevelManager::currentLevel = 1;
-  int dotLineAsked = 0;
-  LevelManager::Hooks().numberLinkIsGuideLevel = [] { return true; };
-  LevelManager::Hooks().dotLineIsGuideLevel = [&] { return ++dotLineAsked > 0; };
+  EXPECT_FALSE(LevelManager::IsGuideLevel());
+  TestLoader::isGuide = true;
   EXPECT_TRUE(LevelManager::IsGuideLevel());
-  EXPECT_EQ(dotLineAsked, 0) << "the dot-line test has a side effect and is asked last";
+  EXPECT_EQ(TestLoader::guideAsks, 2);
+  // A game without a loader has no guide test of its own.
+  LevelManager::gameType = GameType::TANGRAM;
+  EXPECT_FALSE(LevelManager::IsGuideLevel());
+  LevelManager::gameType = GameType::SUDOKU;
   LevelManager::currentSection = 99;
   EXPECT_EQ(LevelManager::GetCurrentSection(), nullptr);
   EXPECT_EQ(LevelManager::GetCurrentSectionIndex(), -1);

@@ -162,6 +162,38 @@ TEST_F(PackerTest, RefusesASectionWithBothAJsonAndATextSource) {
   EXPECT_TRUE(AnyErrorContains(result, "both"));
 }
 
+// The language tables come out with every game's own texts merged in; a key defined twice or a
+// game text of a language without a table is refused, and nothing is written.
+TEST_F(PackerTest, MergesTheGamesTextsIntoTheLanguageTablesAndRefusesClashes) {
+  TempFolder games;
+  auto writeGame = [&](const std::string& path, const std::string& text) {
+    fs::path full = games.path() / path;
+    fs::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary) << text;
+  };
+  Write("localization/en.txt", "# English\nstr_play\tPlay\tDejaVuSans");
+  Write("localization/de.txt", "str_play\tSpielen\tDejaVuSans\n");
+  writeGame("grid/sudoku/texts/en.txt", "# the sudoku game\nstr_sudoku_game\tSudoku\tDejaVuSans\nnot an entry\n");
+  writeGame("grid/sudoku/texts/de.txt", "str_sudoku_game\tSudoku\tDejaVuSans\n");
+  writeGame("colour/flood/texts/en.txt", "str_flood_game\tFlood\tDejaVuSans\n");
+  packer::Result result = packer::Pack({content_.path(), out_.path(), games.path()});
+  ASSERT_TRUE(result.ok) << (result.errors.empty() ? "" : result.errors.front());
+  EXPECT_EQ(ReadOut("localization/bytes/en.txt"),
+            "# English\nstr_play\tPlay\tDejaVuSans\nstr_flood_game\tFlood\tDejaVuSans\n"
+            "# the sudoku game\nstr_sudoku_game\tSudoku\tDejaVuSans\nnot an entry\n");
+  EXPECT_EQ(ReadOut("localization/bytes/de.txt"), "str_play\tSpielen\tDejaVuSans\nstr_sudoku_game\tSudoku\tDejaVuSans\n");
+
+  fs::remove_all(out_.path());
+  fs::create_directories(out_.path());
+  writeGame("colour/flood/texts/de.txt", "str_play\tSpiel\tDejaVuSans\n");
+  writeGame("colour/flood/texts/xx.txt", "str_flood_game\tFlood\tDejaVuSans\n");
+  result = packer::Pack({content_.path(), out_.path(), games.path()});
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(AnyErrorContains(result, "the text key str_play is defined in"));
+  EXPECT_TRUE(AnyErrorContains(result, "no language table localization/xx.txt"));
+  EXPECT_FALSE(fs::exists(out_.path() / "localization/bytes/en.txt"));
+}
+
 TEST(PackerCounting, CountsLevelsInEachGamesFormat) {
   struct Case {
     const char* game;

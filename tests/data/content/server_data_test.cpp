@@ -2,7 +2,7 @@
 // hook, the JSON form of the settings reply, and loading at start-up.
 #include <gtest/gtest.h>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/proto/content.pb.h"
 #include "tests/data/content/content_fixture.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/player/game_data.h"
 #include "data/player/player_hooks.h"
 #include "engine/base/scoped_default.h"

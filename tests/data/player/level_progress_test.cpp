@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/player/game_data.h"
 #include "data/player/level_progress_store.h"
 #include "tests/data/player/player_fixture.h"

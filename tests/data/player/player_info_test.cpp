@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
 #include "tests/data/player/player_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/base/client_version.h"
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "engine/base/log.h"
 #include "engine/base/scoped_default.h"
 

@@ -2,7 +2,7 @@
 // that are off, the midnight reset with the program running and the game-minute counter.
 #include <string>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "data/player/prefs_store.h"
 #include "economy/missions/daily_task_data.h"
 #include "economy/missions/task_manager.h"

@@ -113,6 +113,7 @@ class GameViewFixture : public ::testing::Test {
     TestGameController::expPerWin = 0;
     TestGameController::offerUndo = true;
     TestLoader::loads = 0;
+    TestLoader::guideLevel = nullptr;
     settings_ = DefaultSettings();
     AttributionTracker::SetSender([this](const std::string& name, const AttributionTracker::Params& params) {
       events.emplace_back(name, params);

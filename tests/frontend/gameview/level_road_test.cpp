@@ -302,7 +302,7 @@ namespace {
 
 TEST_F(RoutingRoadTest, NoInterstitialBeforeAGuideLevel) {
   // Make level 2 of section 0 a guide level, as a game's own guide test would.
-  LevelManager::Hooks().dotLineIsGuideLevel = [] { return LevelManager::currentLevel == 1; };
+  TestLoader::guideLevel = [] { return LevelManager::currentLevel == 1; };
   Start(0, 0);
   ASSERT_NE(WinAndWaitForSettlement(), nullptr);
   StepSeconds(1.5);

@@ -3,6 +3,7 @@
 // wins when the player presses and releases on its board (not on the shell's buttons).
 #pragma once
 
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -87,6 +88,9 @@ class TestLoader : public ILevelLoader {
     if (engine::Scenes::ActiveSceneName() == kScene && BaseGameController::RefreshLevelData()) return;
     engine::Scenes::Load(kScene);
   }
+  // The game's own guide-level test, when a test gives one.
+  bool IsGuideLevel() override { return guideLevel && guideLevel(); }
+  static inline std::function<bool()> guideLevel;
 };
 
 inline void BuildTestScene() {

@@ -16,11 +16,17 @@ kit::cli::Args ToolArgs() {
   args.Int("seed", 1, 0, 1000, "random seed");
   args.Int("count", 30, 1, 50, "levels");
   args.Text("out", "", "output file", true);
+  args.Flag("quiet", "no progress lines");
   return args;
 }
 
 TEST(KitCliArgs, ReadsOptionsWithTheirRangesAndDefaults) {
   auto args = ToolArgs();
+  ASSERT_TRUE(args.Parse({"--out", "a.txt", "--seed", "7"})) << args.why();
+  EXPECT_FALSE(args.GetFlag("quiet"));
+  ASSERT_TRUE(args.Parse({"--quiet", "--out", "b.txt"})) << args.why();
+  EXPECT_TRUE(args.GetFlag("quiet"));
+  EXPECT_EQ(args.GetText("out"), "b.txt");
   ASSERT_TRUE(args.Parse({"--out", "a.txt", "--seed", "7"})) << args.why();
   EXPECT_EQ(args.GetInt("seed"), 7);
   EXPECT_EQ(args.GetInt("count"), 30);

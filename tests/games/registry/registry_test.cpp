@@ -15,7 +15,10 @@
 #include "data/content/level_manager.h"
 #include "data/proto/content.pb.h"
 #include "engine/base/log.h"
+#include "engine/core/scenes.h"
+#include "games/kit/game_module.h"
 #include "games/registry/game_loaders.h"
+#include "tests/frontend/gameview/tool_scene_fixture.h"
 #include "tools/packer/packer.h"
 
 namespace {
@@ -98,12 +101,26 @@ class NamedLoader : public ILevelLoader {
   void LoadLevel(int, int) override {}
 };
 
-std::unique_ptr<ILevelLoader> MakeNamedLoader() { return std::make_unique<NamedLoader>(); }
+games::GameModule NamedModule(GameType type) {
+  games::GameModule module;
+  module.type = type;
+  module.makeLoader = [] { return std::make_unique<NamedLoader>(); };
+  module.buildScene = [] {};
+  return module;
+}
+games::GameModule SudokuModule() { return NamedModule(GameType::SUDOKU); }
+games::GameModule HuelaneModule() { return NamedModule(GameType::HUELANE); }
 
-class LoaderRegistration : public ::testing::Test {
+class ModuleRegistration : public gameview_test::ToolSceneFixture {
  protected:
-  void SetUp() override { LevelManager::Reset(); }
-  void TearDown() override { LevelManager::Reset(); }
+  void SetUp() override {
+    LevelManager::Reset();
+    games::ForgetRegisteredModules();
+  }
+  void TearDown() override {
+    LevelManager::Reset();
+    games::ForgetRegisteredModules();
+  }
   static bool HasLoader(GameType type) {
     try {
       return LevelManager::CreateLoader(type) != nullptr;
@@ -113,34 +130,57 @@ class LoaderRegistration : public ::testing::Test {
   }
 };
 
-TEST_F(LoaderRegistration, HandsEachGoodHookToTheLevelManagerAndLogsTheRest) {
-  engine::LogCapture log;
-  const games::LoaderHook hooks[] = {
-      {GameType::SUDOKU, &MakeNamedLoader},
-      {GameType::UNKNOW, &MakeNamedLoader},   // no row
-      {GameType::FLOW, nullptr},              // no factory
-      {GameType::SUDOKU, &MakeNamedLoader},   // second loader of one game
-      {GameType::HUELANE, &MakeNamedLoader},
+TEST_F(ModuleRegistration, RegistersEachGoodModuleAndLogsTheRest) {
+  engine::LogCapture captured;
+  const games::ModuleHook hooks[] = {
+      {GameType::SUDOKU, &SudokuModule},
+      {GameType::FLOW, nullptr},               // no module
+      {GameType::TANGRAM, &SudokuModule},      // a module of another game
+      {GameType::SUDOKU, &SudokuModule},       // a second module of one game
+      {GameType::HUELANE, &HuelaneModule},
   };
-  EXPECT_EQ(games::RegisterLevelLoaders(hooks), 2);
+  EXPECT_EQ(games::RegisterAll(hooks), 2);
   EXPECT_TRUE(HasLoader(GameType::SUDOKU));
   EXPECT_TRUE(HasLoader(GameType::HUELANE));
   EXPECT_FALSE(HasLoader(GameType::FLOW));
-  EXPECT_FALSE(HasLoader(GameType::UNKNOW));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
-  EXPECT_TRUE(log.Contains("FLOW has no factory", engine::LogLevel::Error));
-  EXPECT_TRUE(log.Contains("second level loader for SUDOKU", engine::LogLevel::Error));
+  EXPECT_FALSE(HasLoader(GameType::TANGRAM));
+  EXPECT_TRUE(engine::Scenes::Exists("Sudoku"));
+  EXPECT_TRUE(engine::Scenes::Exists("HuelaneGame"));
+  EXPECT_EQ(captured.Count(engine::LogLevel::Error), 3);
+  EXPECT_TRUE(captured.Contains("game number 0 has no module", engine::LogLevel::Error));
+  EXPECT_TRUE(captured.Contains("listed for game number 1 is of game number 9", engine::LogLevel::Error));
+  EXPECT_TRUE(captured.Contains("SUDOKU was registered before", engine::LogLevel::Error));
 }
 
-TEST_F(LoaderRegistration, BuiltListRegistersEveryGameOfItWithoutError) {
-  engine::LogCapture log;
-  const auto built = games::BuiltLoaders();
-  EXPECT_EQ(games::RegisterLevelLoaders(), static_cast<int>(built.size()));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+// Every built game's module registers its loader, its scene under its row's name and its tools;
+// every tool scene opens headless.
+TEST_F(ModuleRegistration, EveryBuiltGameRegistersItsLoaderSceneAndToolsAndEveryToolOpens) {
+  engine::LogCapture captured;
+  const auto built = games::BuiltModules();
+  ASSERT_FALSE(built.empty());
+  EXPECT_EQ(games::RegisterAll(), static_cast<int>(built.size()));
+  EXPECT_EQ(captured.Count(engine::LogLevel::Error), 0);
+  ASSERT_EQ(games::RegisteredModules().size(), built.size());
   for (const games::GameInfo& game : games::All()) {
     bool listed = false;
     for (const auto& hook : built) listed = listed || hook.type == game.type;
     EXPECT_EQ(HasLoader(game.type), listed) << game.storedName;
+    if (listed) {
+      EXPECT_TRUE(engine::Scenes::Exists(game.sceneName)) << game.storedName;
+    }
+  }
+  for (const games::RegisteredModule& module : games::RegisteredModules()) {
+    EXPECT_EQ(module.sceneName, games::SceneNameOf(module.type));
+    for (const std::string& tool : module.toolScenes) {
+      SCOPED_TRACE(tool);
+      captured.Clear();
+      Open(tool.c_str());
+      // Built whole: its builder and every callback of its first frames ran without throwing
+      // (a tool may log what it thinks of its empty working file).
+      EXPECT_EQ(engine::Scenes::ActiveSceneName(), tool);
+      EXPECT_FALSE(captured.Contains("exception in", engine::LogLevel::Error));
+      EXPECT_FALSE(captured.Contains("cannot load", engine::LogLevel::Error));
+    }
   }
 }
 

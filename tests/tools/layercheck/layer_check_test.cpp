@@ -45,14 +45,23 @@ TEST(LayerCheck, NamesEveryUseAgainstTheTableInTheFixtureTree) {
           "up to 2 only",
           "orphan/CMakeLists.txt: the folder orphan has no row in the layer table "
           "(cmake/CogmereLayers.cmake)",
+          "games/g1/model/CMakeLists.txt: links mid: an engine-free folder may use only low",
+          "games/g1/model/CMakeLists.txt: links SDL2: an engine-free folder may link only json",
           "games/g1/x.cpp:2: includes \"games/g2/y.h\": games/g1 and games/g2 are apart in layer "
           "4 and may not use each other",
+          "games/g1/model/m.h:2: includes \"games/g1/x.h\": an engine-free folder may use only low",
           "games/g1/model/m.h:2: includes \"games/g1/x.h\": games/g1/model does not link games/g1",
+          "games/g1/model/m.h:6: includes <SDL2/SDL.h>: an engine-free folder may include only the "
+          "standard library and nlohmann/",
+          "games/g1/model/m.h:7: includes \"mid/b.h\": an engine-free folder may use only low",
           "games/g2/y.h:2: includes \"view/v.h\": view is at layer 3, and games/g2 may use layers "
           "up to 2 only",
           "mid/b.cpp:3: includes \"high/c.h\": high is at layer 3, above mid at layer 2",
           "mid/b.cpp:4: includes \"peer/p.h\": mid does not link peer",
-          "mid/b.cpp:9: includes \"b.h\": spell it from the repository root (\"mid/b.h\")"));
+          "mid/b.cpp:9: includes \"b.h\": spell it from the repository root (\"mid/b.h\")",
+          "tests/games/g1/t.cpp:3: includes \"games/g2/y.h\": a test of games/g1 may not use games/g2",
+          "tests/other/u.cpp:3: includes \"games/g2/y.h\": the file uses games/g1 already and may not use "
+          "games/g2 too"));
 }
 
 TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
@@ -63,6 +72,7 @@ TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
   table.modules.erase("games/g1");
   table.modules.erase("games/g1/model");
   table.modules.erase("games/g2");
+  table.mirrors.clear();
   table.modules["mid"].links.push_back("peer");
   table.rows[1].patterns = {"mid"};
   table.rows.push_back({5, 0, false, {"peer"}});  // peer above mid: mid may not use it
@@ -84,12 +94,21 @@ TEST(LayerCheck, AcceptsTheFixtureOnceItsUpwardAndSidewaysUsesAreGone) {
 
 TEST(LayerCheck, RefusesMalformedTableLines) {
   std::vector<std::string> errors;
-  layercheck::ParseTable("layer x 0 - a\nlayer 2 0 sideways b\nmodule a\nrow 3\n\nmodule a code\n", errors);
-  ASSERT_EQ(errors.size(), 4u);
+  const layercheck::Table table = layercheck::ParseTable(
+      "layer x 0 - a\nlayer 2 0 sideways b\nmodule a\nrow 3\n\nmodule a code\nmodel uses low\nmirror tests\n"
+      "model g/*/model uses low engine system fmt/ libs json\n",
+      errors);
+  ASSERT_EQ(errors.size(), 6u);
   EXPECT_THAT(errors[0], HasSubstr("line 1"));
   EXPECT_THAT(errors[1], HasSubstr("line 2"));
   EXPECT_THAT(errors[2], HasSubstr("line 3"));
   EXPECT_THAT(errors[3], HasSubstr("line 4"));
+  EXPECT_THAT(errors[4], HasSubstr("line 7"));
+  EXPECT_THAT(errors[5], HasSubstr("line 8"));
+  ASSERT_EQ(table.models.size(), 1u);
+  EXPECT_THAT(table.models[0].uses, ElementsAre("low", "engine"));
+  EXPECT_THAT(table.models[0].system, ElementsAre("fmt/"));
+  EXPECT_THAT(table.models[0].libs, ElementsAre("json"));
 }
 
 // The project's table as the build wrote it from cmake/CogmereLayers.cmake.

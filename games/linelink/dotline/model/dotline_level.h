@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "games/linelink/dotline/model/dotline_geometry.h"
 
 namespace DotLine {

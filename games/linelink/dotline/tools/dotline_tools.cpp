@@ -312,9 +312,7 @@ void BuildPreviewScene() {
 
 }  // namespace
 
-void RegisterScenes() {
-  engine::Scenes::Register(DotLineGeneratorController::kSceneName, [] { BuildGeneratorScene(); });
-  engine::Scenes::Register(DotLineLevelPreviewController::kSceneName, [] { BuildPreviewScene(); });
-}
+void BuildGenerator() { BuildGeneratorScene(); }
+void BuildPreview() { BuildPreviewScene(); }
 
 }  // namespace DotLineTools

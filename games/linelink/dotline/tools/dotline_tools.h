@@ -90,5 +90,7 @@ class DotLineLevelPreviewController : public engine::Component {
 
 namespace DotLineTools {
 // Registers both scenes (the desktop program calls it at start-up).
-void RegisterScenes();
+// The two scenes' builders (the game's module registers them by name).
+void BuildGenerator();
+void BuildPreview();
 }  // namespace DotLineTools

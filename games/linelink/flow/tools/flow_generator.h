@@ -47,7 +47,8 @@ class Generator : public engine::Component {
  public:
   static constexpr const char* kSceneName = "flow";
   // Registers the scene "flow".
-  static void RegisterScene();
+  // Builds the generator scene, the game's templates first (the game's module registers it).
+  static void BuildToolScene();
 
   engine::Handle<UIContoller> uiController;
   int rectLength = 7;

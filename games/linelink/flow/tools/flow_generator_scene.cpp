@@ -90,7 +90,7 @@ void BuildScene() {
 
 }  // namespace
 
-void Generator::RegisterScene() {
-  FlowGame::Register();
-  engine::Scenes::Register(kSceneName, BuildScene);
+void Generator::BuildToolScene() {
+  FlowGame::RegisterTemplates();
+  BuildScene();
 }

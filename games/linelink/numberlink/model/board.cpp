@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 
 namespace NumberLink {
 
@@ -18,7 +18,7 @@ void BaseGameLevel::Log(const std::string& message) const {
   if (logSink) {
     logSink(message);
   } else {
-    DebugLog::Log(message);
+    CoreLog::Log(message);
   }
 }
 

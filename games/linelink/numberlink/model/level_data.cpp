@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "games/linelink/numberlink/model/board.h"
 
 namespace NumberLink {

@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 
 namespace NumberLink {
 

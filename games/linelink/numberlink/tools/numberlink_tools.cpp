@@ -309,10 +309,14 @@ void BuildPreviewScene() {
 
 }  // namespace
 
-void RegisterScenes() {
+void BuildGenerator() {
   NumberLinkScene::RegisterTemplates();
-  engine::Scenes::Register(GeneratorController::kSceneName, [] { BuildGeneratorScene(); });
-  engine::Scenes::Register(NumberLinkPreviewController::kSceneName, [] { BuildPreviewScene(); });
+  BuildGeneratorScene();
+}
+
+void BuildPreview() {
+  NumberLinkScene::RegisterTemplates();
+  BuildPreviewScene();
 }
 
 }  // namespace NumberLinkTools

@@ -102,5 +102,8 @@ class NumberLinkPreviewController : public engine::Component {
 
 namespace NumberLinkTools {
 // Registers both scenes (the desktop program calls it at start-up).
-void RegisterScenes();
+// The two scenes' builders, the game's templates first (the game's module registers them by
+// name).
+void BuildGenerator();
+void BuildPreview();
 }  // namespace NumberLinkTools

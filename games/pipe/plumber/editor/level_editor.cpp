@@ -254,7 +254,7 @@ void LevelEditor::Sync() {
       auto* renderer = o->AddComponent<engine::UILineRenderer>();
       // A white join would vanish on the light cells: the editor draws its joins dark.
       renderer->color = line.eColor == PipeColorType::White ? engine::Color::FromBytes(70, 80, 100)
-                                                             : PipeColor::GetColor(line.eColor);
+                                                             : PipeDisplayColor(line.eColor);
       renderer->lineThickness = 10;
       auto* connector = o->AddComponent<engine::UILineConnector>();
       connector->transforms.emplace_back(a->rectTransform());
@@ -380,7 +380,7 @@ void BuildEditorScene() {
   // The palette: the colours, then the source and the destination to drag onto the board.
   for (int i = 0; i < kPipeColorCount; ++i) {
     engine::Object* swatch = Box("Toggle" + std::to_string(i), root, {-390.0f + 130.0f * static_cast<float>(i), -420},
-                                 {110, 110}, PipeColor::GetColor(static_cast<PipeColorType>(i)), "Circle");
+                                 {110, 110}, PipeDisplayColor(static_cast<PipeColorType>(i)), "Circle");
     engine::Object* mark = Box("Selected", swatch, {0, 0}, {130, 130}, Color::FromBytes(50, 50, 60), "Ring");
     mark->GetComponent<engine::UIImage>()->raycastTarget = false;
     swatch->AddComponent<engine::Button>()->onClick.Add([i] {
@@ -426,9 +426,9 @@ void BuildEditorScene() {
 
 }  // namespace
 
-void RegisterPlumberEditor() {
+void BuildPlumberEditorScene() {
   RegisterPlumberContent();
-  engine::Scenes::Register(kEditorScene, [] { BuildEditorScene(); });
+  BuildEditorScene();
 }
 
 }  // namespace Plumber

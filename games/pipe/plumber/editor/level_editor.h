@@ -67,7 +67,8 @@ class LevelEditor : public engine::Component {
   bool syncing_ = false;
 };
 
-// Registers the scene, its templates and pictures; safe to call again.
-void RegisterPlumberEditor();
+// Builds the editor scene, the game's templates and pictures first (the game's module registers
+// it by name).
+void BuildPlumberEditorScene();
 
 }  // namespace Plumber

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 #include "engine/base/random.h"
 
 namespace Plumber {
@@ -31,7 +31,7 @@ LevelLoadResult PlumberBoard::Load(const PlumberLevelData& level, int position, 
   maxCell_ = sizeUsable ? level.MaxCell : 0;
   cells_.assign(static_cast<std::size_t>(maxRow_ * maxCell_), CellState{});
   if (!refusal.empty()) {
-    DebugLog::LogError(refusal);
+    CoreLog::LogError(refusal);
     result.param = refusal;
     return result;
   }
@@ -221,7 +221,7 @@ void PlumberBoard::SkipNewbieGuide() {
   }
 }
 
-void PlumberBoard::OnLevelDataError(const std::string& msg) { DebugLog::LogError(msg); }
+void PlumberBoard::OnLevelDataError(const std::string& msg) { CoreLog::LogError(msg); }
 
 void PlumberBoard::OnLevelCompleted() {
   for (const auto& tile : tiles_) SetCanClick(*tile, false, false);

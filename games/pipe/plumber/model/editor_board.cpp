@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/core_log.h"
+#include "app/core/json_helper.h"
 #include "engine/base/random.h"
 
 namespace Plumber {
@@ -58,7 +58,7 @@ bool DrawLineManager::RemoveLine(PipeColorType eColor, int source, int destinati
       return true;
     }
   }
-  DebugLog::LogError(fmt::format("删线失败：{0}->{1}", source, destination));
+  CoreLog::LogError(fmt::format("删线失败：{0}->{1}", source, destination));
   return false;
 }
 
@@ -157,7 +157,7 @@ LevelLoadResult EditorBoard::LoadLevel(const PlumberLevelData* level) {
   // Levels are found by Id in the working file, so their position does not matter here.
   const std::string refusal = RefusalReason(currentLevel_, currentLevel_.Id);
   if (!refusal.empty()) {
-    DebugLog::LogError(refusal);
+    CoreLog::LogError(refusal);
     result.param = refusal;
     OnBoardChanged();
     return result;
@@ -192,7 +192,7 @@ void EditorBoard::ClearBoard() {
 }
 
 void EditorBoard::SelectLevel(int index) {
-  DebugLog::Log("onLevelSelectedChanged:" + std::to_string(index));
+  CoreLog::Log("onLevelSelectedChanged:" + std::to_string(index));
   ClearBoard();
   mCurrentLevelIndex = index;
   // A copy: resizing the board empties the level shown, never the stored one.
@@ -212,7 +212,7 @@ void EditorBoard::SelectLevel(int index) {
 }
 
 void EditorBoard::OnDropDownSelectedChanged(int index) {
-  DebugLog::Log("OnDropDownSelectedChanged");
+  CoreLog::Log("OnDropDownSelectedChanged");
   auto it = dictionaryMatrix().find(index);
   if (it == dictionaryMatrix().end()) return;
   ClearBoard();
@@ -222,7 +222,7 @@ void EditorBoard::OnDropDownSelectedChanged(int index) {
   BuildEmptyCells(n, n);
   PipeRecording::SetBaseDirectedDenseGraph(n, n);
   if (currentLevel_.MaxRow != n) {
-    DebugLog::Log(fmt::format("修改矩阵大小{0}x{0}->{1}x{1}，直接清空Level:[{2}]数据!!", currentLevel_.MaxRow, n,
+    CoreLog::Log(fmt::format("修改矩阵大小{0}x{0}->{1}x{1}，直接清空Level:[{2}]数据!!", currentLevel_.MaxRow, n,
                               currentLevel_.Id));
     currentLevel_.ClearLists();
   }
@@ -249,7 +249,7 @@ void EditorBoard::SetEditState(EditState state) {
 }
 
 void EditorBoard::ShowEditState(EditState oldState, EditState newState) {
-  DebugLog::Log(fmt::format("_OnEditStateChanged:{0}--->{1}", EditStateName(oldState), EditStateName(newState)));
+  CoreLog::Log(fmt::format("_OnEditStateChanged:{0}--->{1}", EditStateName(oldState), EditStateName(newState)));
   switch (newState) {
     case EditState::None:
       ButtonMixText = "编辑";
@@ -404,13 +404,13 @@ void EditorBoard::OnBtnSaveClicked() {
   }
   levels.push_back(record);
   const std::string text = JsonHelper::ToJson(mCurrentSection);
-  DebugLog::Log(WorkingFilePath().string());
+  CoreLog::Log(WorkingFilePath().string());
   std::string error;
   if (!WriteWorkingFile(text, error)) {
     SetTextErrorInfo("保存数据异常:" + error);
     return;
   }
-  DebugLog::LogError(JsonHelper::ToJson(record));
+  CoreLog::LogError(JsonHelper::ToJson(record));
   SetTextErrorInfo("保存成功：" + std::to_string(record.Id));
 }
 
@@ -438,7 +438,7 @@ PlumberSectionData EditorBoard::LoadCachedSection() {
       const fs::path aside = path.string() + ".unreadable-" + std::to_string(stamp);
       in.close();
       fs::rename(path, aside, ec);
-      DebugLog::LogError(std::string("the working file does not parse, kept as ") + aside.string() + ": " + e.what());
+      CoreLog::LogError(std::string("the working file does not parse, kept as ") + aside.string() + ": " + e.what());
       textError_ = "工作文件无法读取，已另存为 " + aside.filename().string();
       created = true;
     }
@@ -447,7 +447,7 @@ PlumberSectionData EditorBoard::LoadCachedSection() {
   result.Id = 0;
   if (created) {
     std::string error;
-    if (!WriteWorkingFile(JsonHelper::ToJson(result), error)) DebugLog::LogError("cannot write the working file: " + error);
+    if (!WriteWorkingFile(JsonHelper::ToJson(result), error)) CoreLog::LogError("cannot write the working file: " + error);
   }
   return result;
 }
@@ -525,7 +525,7 @@ void EditorBoard::RebuildEndPipes(PipeColorType eColor, PipeKind ePipeType) {
     std::unique_ptr<PipeTile> tile = MakePipe(directions, ePipeType);
     if (!tile) {
       // An end pipe has one opening: joined to more cells it fits no front and stays as it was.
-      DebugLog::LogError("没有合适的管道匹配");
+      CoreLog::LogError("没有合适的管道匹配");
       continue;
     }
     c->pipes.clear();
@@ -571,7 +571,7 @@ void EditorBoard::OnRecordingChanged(PipeColorType eColor) {
       if (directions.empty()) continue;
       const int front = tile->GetBasePipe().GetFrontByDirections(directions);
       if (front == -1) {
-        DebugLog::LogError("没有合适的管道匹配");
+        CoreLog::LogError("没有合适的管道匹配");
         continue;
       }
       tile->GetBasePipe().TargetFront(front);
@@ -585,7 +585,7 @@ void EditorBoard::OnRecordingChanged(PipeColorType eColor) {
 
 void EditorBoard::SetLeftControl(bool pressed) {
   if (pressed == leftControlPressed_) return;
-  DebugLog::Log(pressed ? "LeftControl GetKeyDown" : "LeftControl GetKeyUp ");
+  CoreLog::Log(pressed ? "LeftControl GetKeyDown" : "LeftControl GetKeyUp ");
   leftControlPressed_ = pressed;
   tempControlList.clear();
 }
@@ -607,7 +607,7 @@ void EditorBoard::PointerUp(int, PointerButton button, bool altHeld, bool contro
 
 void EditorBoard::OnXXOO(int cell, PointerButton button) {
   if (button != PointerButton::Left) {
-    DebugLog::LogError("弹出菜单");
+    CoreLog::LogError("弹出菜单");
     nodeOptionsShown_ = true;
     OnBoardChanged();
     return;
@@ -675,7 +675,7 @@ void EditorBoard::Click(int cell, PointerButton button, bool altHeld, bool contr
   }
   if (!controlHeld) return;
   if (std::find(tempControlList.begin(), tempControlList.end(), cell) != tempControlList.end()) {
-    DebugLog::LogError("选择了两个相同的点");
+    CoreLog::LogError("选择了两个相同的点");
     return;
   }
   tempControlList.push_back(cell);
@@ -683,7 +683,7 @@ void EditorBoard::Click(int cell, PointerButton button, bool altHeld, bool contr
   const int a = tempControlList[0], b = tempControlList[1];
   tempControlList.clear();
   if (!PipeRecording::ValidEdge(a, b)) {
-    DebugLog::LogError("边不合法");
+    CoreLog::LogError("边不合法");
     return;
   }
   if (PipeRecording::HasEdge(PipeColorType::White, a, b)) {
@@ -713,7 +713,7 @@ bool EditorBoard::BeginPlacedDrag(int cell) {
   if (leftControlPressed_ || dragged_ || !c) return false;
   auto it = std::find_if(c->pipes.begin(), c->pipes.end(), [](const auto& t) { return t->GetBasePipe().IsEndPipe(); });
   if (it == c->pipes.end()) return false;
-  DebugLog::Log("脱离:" + std::to_string(cell));
+  CoreLog::Log("脱离:" + std::to_string(cell));
   dragged_ = std::move(*it);
   c->pipes.erase(it);
   c->pointKind = PipeKind::Normal;
@@ -722,7 +722,7 @@ bool EditorBoard::BeginPlacedDrag(int cell) {
   auto entry = std::find_if(points.begin(), points.end(),
                             [&](const DragPipeData& p) { return p.Value == cell && p.eColor == SelectedEColor; });
   if (entry == points.end()) {
-    DebugLog::LogError("移除失败");
+    CoreLog::LogError("移除失败");
   } else {
     points.erase(entry);
   }
@@ -733,17 +733,17 @@ bool EditorBoard::BeginPlacedDrag(int cell) {
 
 void EditorBoard::EndDrag(int cell) {
   if (!dragged_) {
-    DebugLog::LogError("选择的拖拽目标失败");
+    CoreLog::LogError("选择的拖拽目标失败");
     return;
   }
   EditorCell* c = Cell(cell);
   if (!c) {
-    DebugLog::Log("脱离编辑区");
+    CoreLog::Log("脱离编辑区");
     dragged_.reset();
     OnBoardChanged();
     return;
   }
-  DebugLog::Log("拖入：" + std::to_string(cell));
+  CoreLog::Log("拖入：" + std::to_string(cell));
   const PipeKind kind = dragged_->ePipeType;
   dragged_->Vertex = cell;
   c->pipes.push_back(std::move(dragged_));

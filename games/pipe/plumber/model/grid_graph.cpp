@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 
 namespace Plumber {
 
 void VertexDirections::AddNeighbour(Direction direction, int vertex) {
   if (diretion2v.Contains(direction)) {
-    DebugLog::LogError(fmt::format("重复添加方位数据{0}-{1}-->>{2}", Vertex, DirectionName(direction), vertex));
+    CoreLog::LogError(fmt::format("重复添加方位数据{0}-{1}-->>{2}", Vertex, DirectionName(direction), vertex));
     return;
   }
   diretion2v[direction] = vertex;

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 
 namespace Plumber {
 
@@ -88,7 +88,7 @@ bool LevelChecker::RebuildGraph() {
         auto record = recordOf.find(q->Vertex);
         const Direction* d = record == recordOf.end() ? nullptr : record->second->v2direction.Find(p->Vertex);
         if (d == nullptr) {
-          DebugLog::LogError(fmt::format("在[{0}]的临边中，没有[{1}],{2}", q->Vertex, p->Vertex,
+          CoreLog::LogError(fmt::format("在[{0}]的临边中，没有[{1}],{2}", q->Vertex, p->Vertex,
                                          record == recordOf.end() ? "no record" : "no such neighbour"));
           return false;
         }

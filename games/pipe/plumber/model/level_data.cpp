@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/core_log.h"
+#include "app/core/json_helper.h"
 
 namespace Plumber {
 
@@ -111,10 +111,10 @@ std::string_view LevelStatusName(LevelStatus status) {
 std::shared_ptr<PlumberSectionData> ParseSection(const std::string& text) {
   try {
     auto section = JsonHelper::Deserialize<PlumberSectionData>(text);
-    if (!section) DebugLog::LogError("the pipe section is null");
+    if (!section) CoreLog::LogError("the pipe section is null");
     return section;
   } catch (const JsonError& error) {
-    DebugLog::LogError(std::string("the pipe section does not parse: ") + error.what());
+    CoreLog::LogError(std::string("the pipe section does not parse: ") + error.what());
     return nullptr;
   }
 }

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/base/json_fields.h"
+#include "app/core/json_fields.h"
 #include "games/pipe/plumber/model/pipe.h"
 #include "games/pipe/plumber/model/pipe_color.h"
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/base/debug_log.h"
-#include "app/widgets/color_util.h"
+#include "app/core/core_log.h"
 
 namespace Plumber {
 
@@ -20,15 +19,15 @@ std::string_view PipeColorName(PipeColorType color) {
   return "";
 }
 
-const std::map<PipeColorType, engine::Color>& PipeColor::dictionaryColors() {
-  static const std::map<PipeColorType, engine::Color> colors{
-      {PipeColorType::Blue, ColorUtil::HexToColor(COLOR_BLUE)},
-      {PipeColorType::Yellow, ColorUtil::HexToColor(COLOR_YELLOW)},
-      {PipeColorType::Green, ColorUtil::HexToColor(COLOR_GREEN)},
-      {PipeColorType::Red, ColorUtil::HexToColor(COLOR_RED)},
-      {PipeColorType::Purple, ColorUtil::HexToColor(COLOR_PURPLE)},
-      {PipeColorType::Orange, ColorUtil::HexToColor(COLOR_ORANGE)},
-      {PipeColorType::White, ColorUtil::HexToColor(COLOR_NO_WATER)}};
+const std::map<PipeColorType, std::string_view>& PipeColor::dictionaryColors() {
+  static const std::map<PipeColorType, std::string_view> colors{
+      {PipeColorType::Blue, COLOR_BLUE},
+      {PipeColorType::Yellow, COLOR_YELLOW},
+      {PipeColorType::Green, COLOR_GREEN},
+      {PipeColorType::Red, COLOR_RED},
+      {PipeColorType::Purple, COLOR_PURPLE},
+      {PipeColorType::Orange, COLOR_ORANGE},
+      {PipeColorType::White, COLOR_NO_WATER}};
   return colors;
 }
 
@@ -40,14 +39,14 @@ const std::vector<std::pair<PipeColorType, std::vector<PipeColorType>>>& PipeCol
   return mixes;
 }
 
-engine::Color PipeColor::GetColor(PipeColorType color) {
+std::string_view PipeColor::GetColorHex(PipeColorType color) {
   auto it = dictionaryColors().find(color);
   return it == dictionaryColors().end() ? dictionaryColors().at(PipeColorType::White) : it->second;
 }
 
 PipeColorType PipeColor::GetColor(const std::vector<PipeColorType>& colors) {
   if (colors.empty()) {
-    DebugLog::LogError("输入的颜色值为空");
+    CoreLog::LogError("输入的颜色值为空");
     return PipeColorType::White;
   }
   if (colors.size() == 1) return colors[0];

@@ -1,4 +1,4 @@
-// Water colours: the seven colour indices, their display colours and the mixing rule.
+// Water colours: the seven colour indices, their display colours (as text) and the mixing rule.
 //
 // Three pure waters (blue, yellow, red) mix in pairs into green, purple and orange; white
 // stands for a pipe that no water reaches. The colour of a set of waters is decided here.
@@ -7,8 +7,6 @@
 #include <map>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/color.h"
 
 namespace Plumber {
 
@@ -33,11 +31,13 @@ class PipeColor {
   // The picture of a pipe without water.
   static constexpr std::string_view COLOR_NO_WATER = "dddcdcff";
 
-  static const std::map<PipeColorType, engine::Color>& dictionaryColors();
+  // The display colour of each water, as RRGGBBAA text (the views turn it into a colour).
+  static const std::map<PipeColorType, std::string_view>& dictionaryColors();
   // The mixed colours and the two pure waters that make each, in the order mixes are tried.
   static const std::vector<std::pair<PipeColorType, std::vector<PipeColorType>>>& dictionaryMulColors();
 
-  static engine::Color GetColor(PipeColorType color);
+  // The display colour of a water; White's for a value outside the table.
+  static std::string_view GetColorHex(PipeColorType color);
   // The colour of a set of waters: none gives White (logged), one gives itself, two pure
   // waters give their mix, any other pair gives the second, three or more give the last.
   static PipeColorType GetColor(const std::vector<PipeColorType>& colors);

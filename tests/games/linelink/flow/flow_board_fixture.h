@@ -28,6 +28,7 @@
 #include "games/linelink/flow/flow_scene.h"
 #include "games/linelink/flow/vertex_ui.h"
 #include "tests/data/content/content_fixture.h"
+#include "tests/support/games/register_games.h"
 
 class FlowBoardTest : public ContentFixture {
  protected:
@@ -35,7 +36,8 @@ class FlowBoardTest : public ContentFixture {
   void SetUp() override {
     ContentFixture::SetUp();
     FlowLevelStore::ResetShared();
-    FlowGame::Register();
+    test_support::RegisterGames();
+    FlowGame::RegisterTemplates();
     ViewTemplates::Register();
     ViewTemplates::CreateUIRoot();
     engine::Input::Instance().Reset();
@@ -46,7 +48,6 @@ class FlowBoardTest : public ContentFixture {
   void TearDown() override {
     UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
     UIEventCenter::Instance().RemoveListener(UIEventType::UI_Disable_GameViewButtons, this);
-    FlowGameController::returnToSectionList = nullptr;
     engine::Input::Instance().Reset();
     FlowLevelStore::ResetShared();
     ContentFixture::TearDown();

@@ -216,7 +216,7 @@ TEST_F(FlowCompletion, SkippingTheGuideStopsTheHandAndFreesTheBoard) {
 
 TEST_F(FlowCompletion, ABadLevelOrAnEmptySectionGoesBackToTheSectionList) {
   int returned = 0;
-  FlowGameController::returnToSectionList = [&] { ++returned; };
+  LevelManager::Hooks().backToSectionList = [&] { ++returned; };
   Packs({{1, kFour}, {2, "0|3,0&1|1&2\n"}, {3, "\n"}});
   Start(2, 0);
   EXPECT_EQ(returned, 1);

@@ -4,6 +4,7 @@
 
 #include "games/linelink/flow/tools/flow_generator.h"
 #include "tests/games/linelink/flow/flow_board_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class FlowGeneratorScene : public FlowBoardTest {
     FlowBoardTest::SetUp();
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dataDir_.path());
-    Generator::RegisterScene();
+    test_support::RegisterGames();
     engine::Scenes::Load(Generator::kSceneName);
     Frames(2);
     generator = engine::Object::FindFirstComponent<Generator>();

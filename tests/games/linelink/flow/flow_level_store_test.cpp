@@ -4,6 +4,7 @@
 #include "games/linelink/flow/flow_level_store.h"
 #include "games/registry/game_loaders.h"
 #include "tests/data/content/content_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(FlowStore, RefusesBadLevelsInTheirPlaceAndEmptySections) {
 }
 
 TEST_F(FlowStore, TheRegistryMakesTheStoreForFlow) {
-  games::RegisterLevelLoaders();
+  test_support::RegisterGames();
   auto loader = LevelManager::CreateLoader(GameType::FLOW);
   auto* store = dynamic_cast<FlowLevelStore*>(loader.get());
   ASSERT_NE(store, nullptr);

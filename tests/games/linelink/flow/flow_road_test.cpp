@@ -7,6 +7,7 @@
 #include "games/linelink/flow/vertex_ui.h"
 #include "games/registry/game_loaders.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class FlowRoad : public gameview_test::GameViewFixture {
   void SetUp() override {
     FlowLevelStore::ResetShared();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
-    games::RegisterLevelLoaders();
+    test_support::RegisterGames();
     OpenHomeWithTheShell();
     runtime.Step();
   }

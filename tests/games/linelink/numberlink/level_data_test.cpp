@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/base/json_helper.h"
+#include "app/core/json_helper.h"
 #include "games/linelink/numberlink/model/level_data.h"
 #include "tests/games/linelink/numberlink/board_fixture.h"
 

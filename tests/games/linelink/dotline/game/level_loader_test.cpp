@@ -7,6 +7,7 @@
 #include "games/linelink/dotline/dotline_level_loader.h"
 #include "games/registry/game_loaders.h"
 #include "tests/data/content/content_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -53,13 +54,13 @@ class DotLineLoader : public ContentFixture {
 };
 
 TEST_F(DotLineLoader, TheRegistryMakesItForDotLine) {
-  games::RegisterLevelLoaders();
+  test_support::RegisterGames();
   auto loader = LevelManager::CreateLoader(GameType::DOTLINE);
   auto* dotLine = dynamic_cast<DotLineLevelLoader*>(loader.get());
   ASSERT_NE(dotLine, nullptr);
   EXPECT_EQ(dotLine->GetSceneName(), "DotLineGame");
-  EXPECT_TRUE(static_cast<bool>(LevelManager::Hooks().dotLineIsGuideLevel));
-  EXPECT_TRUE(static_cast<bool>(PlayerHooks::Get().dotLineNeedsGuide));
+  LevelManager::gameType = GameType::DOTLINE;
+  EXPECT_EQ(LevelManager::FindLoader(GameType::DOTLINE)->NeedsGuide(), DotLineLevelLoader::ShouldShowGuide());
 }
 
 TEST_F(DotLineLoader, TheFirstLevelOpenedInAModeIsItsGuideLevel) {
@@ -71,7 +72,7 @@ TEST_F(DotLineLoader, TheFirstLevelOpenedInAModeIsItsGuideLevel) {
   // Another game is current: false, and nothing is stored.
   LevelManager::currentLevel = 3;
   LevelManager::gameType = GameType::FLOW;
-  EXPECT_FALSE(DotLineLevelLoader::IsGuideLevel());
+  EXPECT_FALSE(DotLineLevelLoader::IsCurrentGuideLevel());
   EXPECT_EQ(GameData::GetDotLineGuideLevel(1), -1);
 
   struct Step {
@@ -98,7 +99,7 @@ TEST_F(DotLineLoader, TheFirstLevelOpenedInAModeIsItsGuideLevel) {
       static void Prepare(DotLineLevelLoader& l) { levelData() = l.FindCurrentLevel(); }
     };
     Peek::Prepare(loader);
-    EXPECT_EQ(DotLineLevelLoader::IsGuideLevel(), s.guide);
+    EXPECT_EQ(DotLineLevelLoader::IsCurrentGuideLevel(), s.guide);
     EXPECT_EQ(DotLineLevelLoader::ShouldShowGuide(), s.show);
   }
   EXPECT_EQ(GameData::GetDotLineGuideLevel(1), 3);
@@ -111,7 +112,7 @@ TEST_F(DotLineLoader, TheFirstLevelOpenedInAModeIsItsGuideLevel) {
   loader.LoadLevel(2, 2);
   EXPECT_EQ(DotLineLevelLoader::GetGlobalLevelIndex(), 52);
   DotLineLevelLoader::MarkGuideShown();
-  EXPECT_TRUE(DotLineLevelLoader::IsGuideLevel());
+  EXPECT_TRUE(DotLineLevelLoader::IsCurrentGuideLevel());
   EXPECT_FALSE(DotLineLevelLoader::ShouldShowGuide());
   EXPECT_EQ(DotLineLevelLoader::GetCurrentMode(), DotLine::DotLineMode::Puzzle);
 }

@@ -16,6 +16,7 @@
 #include "games/linelink/dotline/dotline_level_loader.h"
 #include "games/registry/game_loaders.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class DotLineRoad : public gameview_test::GameViewFixture, public ::testing::Wit
   void SetUp() override {
     DotLineLevelLoader::ResetShared();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
-    games::RegisterLevelLoaders();
+    test_support::RegisterGames();
     OpenHomeWithTheShell();
     runtime.Step();
   }

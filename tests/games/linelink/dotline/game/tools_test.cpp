@@ -20,6 +20,7 @@
 #include "games/linelink/dotline/tools/dotline_tools.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ using DotLine::Point;
 
 class DotLineToolScenes : public gameview_test::ToolSceneFixture {
  protected:
-  void SetUp() override { DotLineTools::RegisterScenes(); }
+  void SetUp() override { test_support::RegisterGames(); }
   DotLineGameView* View() { return engine::Object::FindFirstComponent<DotLineGameView>(); }
   engine::Vector2 At(const Point& p) { return View()->DotScreenPoint(p); }
   void RightClick(engine::Vector2 at) {

@@ -6,6 +6,7 @@
 #include "games/linelink/numberlink/numberlink_level_loader.h"
 #include "games/registry/game_loaders.h"
 #include "tests/data/content/content_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -41,14 +42,14 @@ class NumberLinkLoader : public ContentFixture {
 };
 
 TEST_F(NumberLinkLoader, TheRegistryMakesItForNumberLink) {
-  games::RegisterLevelLoaders();
+  test_support::RegisterGames();
   auto loader = LevelManager::CreateLoader(GameType::NUMBERLINK);
   auto* numberLink = dynamic_cast<NumberLinkLevelLoader*>(loader.get());
   ASSERT_NE(numberLink, nullptr);
   EXPECT_EQ(numberLink->GetSceneName(), "NumberLinkGame");
   // It answers the level manager's and the save data's guide questions.
-  EXPECT_TRUE(static_cast<bool>(LevelManager::Hooks().numberLinkIsGuideLevel));
-  EXPECT_TRUE(static_cast<bool>(PlayerHooks::Get().numberLinkNeedsGuide));
+  LevelManager::gameType = GameType::NUMBERLINK;
+  EXPECT_EQ(LevelManager::FindLoader(GameType::NUMBERLINK)->IsGuideLevel(), NumberLinkLevelLoader::IsCurrentGuideLevel());
   // No game scene runs: a reload has nothing to refresh.
   EXPECT_FALSE(numberLink->ReloadLevel());
 }
@@ -71,7 +72,7 @@ TEST_F(NumberLinkLoader, GuideLevelsAndTheirMarks) {
   };
   for (const Case& c : cases) {
     At(c.type, c.section, c.level);
-    EXPECT_EQ(NumberLinkLevelLoader::IsGuideLevel(), c.guide) << c.section << "/" << c.level;
+    EXPECT_EQ(NumberLinkLevelLoader::IsCurrentGuideLevel(), c.guide) << c.section << "/" << c.level;
     EXPECT_EQ(NumberLinkLevelLoader::ShouldShowGuide(), c.show) << c.section << "/" << c.level;
   }
   At(GameType::FLOW, 1, 1);

@@ -1,8 +1,8 @@
 // The road of a number-link level through the shell: started through the level manager as the
 // section list starts it, with the shipped catalogue and packs, played through the pointer input
 // path (down, moves and up at the screen points of the board's own cells), to LevelComplete, the
-// settlement and the next level; the two guide levels as their tutorials script them; and
-// autoplay of every shipped level through the same input path.
+// settlement and the next level; and the two guide levels as their tutorials script them.
+// Autoplay of every shipped level runs on the games' test kit (kit_road_test.cpp).
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +14,7 @@
 #include "games/linelink/numberlink/numberlink_level_loader.h"
 #include "games/registry/game_loaders.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class NumberLinkRoad : public gameview_test::GameViewFixture {
     NumberLinkLevelLoader::ResetShared();
     NumberLinkLevelLoader::ResetGuideLevels();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
-    games::RegisterLevelLoaders();
+    test_support::RegisterGames();
     OpenHomeWithTheShell();
     LevelManager::Hooks().backToSectionList = [this] { ++backToSections; };
     runtime.Step();
@@ -212,27 +213,6 @@ TEST_F(NumberLinkRoad, AResetOnGuideLevelOnePutsThePresetLinesBackAndSkipEndsThe
   Game()->OnSkipGuide();
   EXPECT_FALSE(Game()->isGuideLevel);
   EXPECT_EQ(Game()->messageKey, "");
-}
-
-TEST_F(NumberLinkRoad, EveryShippedLevelIsWonThroughTheInputPath) {
-  LevelManager::StartLevel(GameType::NUMBERLINK, 2, 0);
-  StepSeconds(1.0);
-  ASSERT_NE(Game(), nullptr);
-  int wins = 0;
-  Game()->numberLinkGame->successEvent = [&wins] { ++wins; };
-  NumberLinkLevelLoader loader;
-  int played = 0;
-  for (int section = 1; section <= 4; ++section) {
-    const auto& levels = loader.GetLevelList(section);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-      Board().SetLevelData(levels[i]);
-      runtime.Step();
-      PlaySolution();
-      ++played;
-      ASSERT_EQ(wins, played) << "section " << section << " level " << i + 1;
-    }
-  }
-  EXPECT_EQ(played, 120);
 }
 
 TEST_F(NumberLinkRoad, ALevelThatCannotBePlayedGoesBackToTheSectionList) {

@@ -13,6 +13,7 @@
 #include "games/linelink/numberlink/tools/numberlink_tools.h"
 #include "tests/engine/io/temp_folder.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using NumberLink::NumberLinkLevel;
 
 class NumberLinkToolScenes : public gameview_test::ToolSceneFixture {
  protected:
-  void SetUp() override { NumberLinkTools::RegisterScenes(); }
+  void SetUp() override { test_support::RegisterGames(); }
   std::filesystem::path FilePath() const { return folder_.Path() / NumberLinkLevelHelper::kFileName; }
   NumberLink::NumberLinkLevelList File() const {
     std::ifstream in(FilePath());

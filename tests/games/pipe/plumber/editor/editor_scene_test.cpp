@@ -10,6 +10,7 @@
 #include "engine/ui/ui_line.h"
 #include "games/pipe/plumber/editor/level_editor.h"
 #include "tests/games/pipe/plumber/play/play_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace plumber_play {
 namespace {
@@ -19,7 +20,7 @@ class EditorSceneTest : public PlumberPlayTest {
   explicit EditorSceneTest(engine::Vector2 screen = {540, 960}) : PlumberPlayTest(screen), data_(folder_), useData_(data_) {}
   void SetUp() override {
     PlumberPlayTest::SetUp();
-    RegisterPlumberEditor();
+    test_support::RegisterGames();
     engine::Scenes::Load(kEditorScene);
     Frames(3);
   }

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 #include "games/pipe/plumber/model/editor_board.h"
 
 namespace plumber_test {
@@ -19,7 +19,6 @@ using namespace Plumber;
 class EditorTest : public ::testing::Test {
  public:
   void SetUp() override {
-    DebugLog::SetShowLog(true);
     PipeRecording::ResetForTests();
     folder = std::filesystem::temp_directory_path() /
              ("plumber_editor_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));

@@ -1,7 +1,7 @@
 // The cell graph, the grid helpers and the direction records.
 #include <gtest/gtest.h>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 #include "engine/base/log.h"
 #include "games/pipe/plumber/model/grid_graph.h"
 
@@ -121,7 +121,6 @@ TEST(DirectionRecords, RectangularBoard) {
 }
 
 TEST(DirectionRecords, ASecondNeighbourInOneDirectionIsDropped) {
-  DebugLog::SetShowLog(true);
   engine::LogCapture capture;
   VertexDirections record(7);
   record.AddNeighbour(D::East, 8);

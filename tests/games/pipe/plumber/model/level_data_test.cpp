@@ -1,8 +1,8 @@
 // Level records: the JSON form, the validity and range tests, and refusals of bad input.
 #include <gtest/gtest.h>
 
-#include "app/base/debug_log.h"
-#include "app/base/json_helper.h"
+#include "app/core/core_log.h"
+#include "app/core/json_helper.h"
 #include "engine/base/log.h"
 #include "level_fixture.h"
 
@@ -62,7 +62,6 @@ TEST(LevelData, MissingKeysKeepTheEmptyValues) {
 }
 
 TEST(LevelData, TextThatIsNoSectionIsRefusedAndLogged) {
-  DebugLog::SetShowLog(true);
   for (const char* text : {"not json", "[1,2]", R"({"Id":"x"})", "{\"Levels\":{}}"}) {
     engine::LogCapture capture;
     EXPECT_FALSE(ParseSection(text)) << text;

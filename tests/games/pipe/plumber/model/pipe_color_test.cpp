@@ -1,7 +1,7 @@
 // Water colours: the mixing rule and the colour table.
 #include <gtest/gtest.h>
 
-#include "app/base/debug_log.h"
+#include "app/core/core_log.h"
 #include "engine/base/log.h"
 #include "games/pipe/plumber/model/pipe_color.h"
 
@@ -23,7 +23,6 @@ TEST(PipeColors, ColourOfASetOfWaters) {
 }
 
 TEST(PipeColors, NoWaterIsWhiteAndOneErrorLine) {
-  DebugLog::SetShowLog(true);
   engine::LogCapture capture;
   EXPECT_EQ(PipeColor::GetColor(std::vector<C>{}), C::White);
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
@@ -36,13 +35,11 @@ TEST(PipeColors, MixedColoursAreTheThreeMixes) {
 }
 
 TEST(PipeColors, TableColours) {
-  auto bytes = [](engine::Color c) {
-    return std::vector<int>{c.Byte(0), c.Byte(1), c.Byte(2), c.Byte(3)};
-  };
-  EXPECT_EQ(bytes(PipeColor::GetColor(C::Blue)), (std::vector<int>{0x0e, 0xc9, 0xff, 0xff}));
-  EXPECT_EQ(bytes(PipeColor::GetColor(C::Orange)), (std::vector<int>{0xff, 0x96, 0x00, 0xff}));
+  EXPECT_EQ(PipeColor::GetColorHex(C::Blue), "0ec9ffff");
+  EXPECT_EQ(PipeColor::GetColorHex(C::Orange), "ff9600ff");
   // White water has its own grey, not the background of a tappable cell.
-  EXPECT_EQ(bytes(PipeColor::GetColor(C::White)), (std::vector<int>{0xdd, 0xdc, 0xdc, 0xff}));
+  EXPECT_EQ(PipeColor::GetColorHex(C::White), "dddcdcff");
+  EXPECT_EQ(PipeColor::GetColorHex(static_cast<C>(42)), "dddcdcff");
   EXPECT_EQ(PipeColor::dictionaryColors().size(), 7u);
 }
 

@@ -47,6 +47,7 @@
 #include "games/pipe/plumber/plumber_scene.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/screen_shot.h"
+#include "tests/support/games/register_games.h"
 
 namespace plumber_play {
 
@@ -83,7 +84,7 @@ class PlumberPlayTest : public ::testing::Test {
     key_ = launcher.value("key", "");
     iv_ = launcher.value("iv", "");
     OpenContent();
-    RegisterPlumberContent();
+    test_support::RegisterGames();
     engine::Object::Create("EventSystem")->AddComponent<engine::EventSystem>()->object().MarkPersistent();
     UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent&) { ++completed; });
     UIEventCenter::Instance().AddListener(UIEventType::UI_Disable_GameViewButtons, this,

@@ -13,6 +13,7 @@
 #include "games/pipe/plumber/plumber_level_store.h"
 #include "games/pipe/plumber/plumber_scene.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/support/games/register_games.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class PlumberRoadTest : public GameViewFixture {
     settings_->gameUnlock->gameName = "PLUMBER";
     settings_->gameUnlock->OnDeserialized();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent(false));
-    LevelManager::RegisterLoader(GameType::PLUMBER, [] { return MakePlumberLevelStore(); });
+    test_support::RegisterGames();
     OpenHomeWithTheShell();
     UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent& e) {
       ++completed;
