@@ -37,13 +37,16 @@ const Color kGridLine = Color::FromBytes(214, 218, 226);
 constexpr float kDrawingSide = 300;
 constexpr float kCellsSide = 990;
 
-engine::InputField* Field(engine::Object* parent, const std::string& name, engine::Vector2 position, const std::string& value = "") {
+engine::InputField* Field(engine::Object* parent, const std::string& name, engine::Vector2 position, const std::string& value = "",
+                          const std::string& hint = "") {
   engine::Object* box = kit::Box(name, parent, position, {240, 110}, Color::White());
+  engine::UIText* placeholder = hint.empty() ? nullptr : kit::Label(box, hint, 36, Color::FromBytes(160, 166, 178));
   engine::UIText* text = kit::Label(box, value, 48, kInk);
   auto* field = box->AddComponent<engine::InputField>();
   field->textComponent = text->HandleAs<engine::UIText>();
   field->contentType = engine::InputField::ContentType::IntegerNumber;
   field->characterLimit = 4;
+  if (placeholder != nullptr) field->placeholder = placeholder->HandleAs<engine::Graphic>();
   field->SetTextWithoutNotify(value);
   return field;
 }
@@ -56,7 +59,7 @@ engine::UIText* Caption(engine::Object* parent, const std::string& name, engine:
 }
 
 engine::Toggle* Tick(engine::Object* parent, const std::string& name, engine::Vector2 position) {
-  engine::Object* box = kit::Box(name, parent, position, {72, 72}, Color::White());
+  engine::Object* box = kit::Box(name, parent, position, {72, 72}, Color::FromBytes(218, 222, 230));
   engine::Object* check = kit::Box("Check", box, {0, 0}, {60, 60}, Color::FromBytes(31, 194, 100), "Check");
   auto* checkImage = check->GetComponent<engine::UIImage>();
   checkImage->raycastTarget = false;
@@ -333,9 +336,9 @@ void BuildSelectorScene() {
   // The list panel.
   engine::Object* select = kit::Box("selectPanel", canvas, {0, 0}, {1080, 1920}, kPanel);
   view->selectPanel = select;
-  Caption(select, "chapterCaption", {-390, 900}, {240, 50}, "章节", 32);
+  Caption(select, "chapterCaption", {-390, 925}, {240, 50}, "章节", 32);
   view->chapterCount = Field(select, "chapterCount", {-390, 840}, "1");
-  Caption(select, "pieceCaption", {-130, 900}, {240, 50}, "块数", 32);
+  Caption(select, "pieceCaption", {-130, 925}, {240, 50}, "块数", 32);
   view->pieceCount = Field(select, "pieceCount", {-130, 840}, "4");
   kit::ToolButton(select, "btnGenerate", "生成", {130, 840}, view, &TangramLevelSelectorView::generateNewData);
   kit::ToolButton(select, "btnLoad", "加载", {390, 840}, view, &TangramLevelSelectorView::loadData);
@@ -347,15 +350,15 @@ void BuildSelectorScene() {
   kit::ToolButton(select, "btnFront100", "前100", {-130, 590}, view, &TangramLevelSelectorView::selectFront100);
   kit::ToolButton(select, "btnPrevious", "上一页", {130, 590}, view, &TangramLevelSelectorView::previousPage);
   kit::ToolButton(select, "btnNext", "下一页", {390, 590}, view, &TangramLevelSelectorView::nextPage);
-  view->oriIndexText = Field(select, "oriIndexText", {-390, 465});
-  view->newIndexText = Field(select, "newIndexText", {-130, 465});
+  view->oriIndexText = Field(select, "oriIndexText", {-390, 465}, "", "原序号");
+  view->newIndexText = Field(select, "newIndexText", {-130, 465}, "", "新序号");
   kit::ToolButton(select, "btnExchange", "交换", {130, 465}, view, &TangramLevelSelectorView::exchange);
   kit::ToolButton(select, "btnInsert", "插入", {390, 465}, view, &TangramLevelSelectorView::insert);
-  view->selectedCount = Caption(select, "selectedCount", {-300, 370}, {420, 60}, "");
-  view->toast = Caption(select, "toast", {250, 370}, {560, 60}, "");
+  view->selectedCount = Caption(select, "selectedCount", {-300, 385}, {420, 50}, "");
+  view->toast = Caption(select, "toast", {250, 385}, {560, 50}, "");
   view->toast->color = Color::FromBytes(220, 40, 40);
   for (int i = 0; i < TangramLevelSelectorView::kRows; ++i) {
-    const float x = -350.0f + 350.0f * static_cast<float>(i % 3), y = 150.0f - 420.0f * static_cast<float>(i / 3);
+    const float x = -350.0f + 350.0f * static_cast<float>(i % 3), y = 125.0f - 415.0f * static_cast<float>(i / 3);
     engine::Object* row = kit::Box("item" + std::to_string(i), select, {x, y}, {340, 410}, Color::White());
     auto* item = row->AddComponent<TangramLevelSelectorItem>();
     item->selector = view;
@@ -382,7 +385,7 @@ void BuildSelectorScene() {
   panel->level = Caption(modify, "level", {-260, 880}, {520, 70}, "");
   panel->toast = Caption(modify, "toast", {260, 880}, {520, 70}, "");
   panel->toast->color = Color::FromBytes(220, 40, 40);
-  panel->cellCountView = Field(modify, "cellCountView", {-390, 760});
+  panel->cellCountView = Field(modify, "cellCountView", {-390, 760}, "", "格数");
   kit::ToolButton(modify, "btnSetCellCount", "设置格数", {-130, 760}, panel, &TangramEditorPanel::setCellCount);
   kit::ToolButton(modify, "btnEditorClear", "清空", {130, 760}, panel, &TangramEditorPanel::clear);
   kit::ToolButton(modify, "btnEditorBack", "返回", {390, 760}, panel, &TangramEditorPanel::back);

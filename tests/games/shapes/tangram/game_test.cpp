@@ -148,8 +148,14 @@ TEST_F(TangramGameTest, OneFingerAtATime) {
   EXPECT_EQ(game.HeldPiece(), 0);
   game.onPieceDrag(0, 1, grab0 + Vector3(1, 1, 0));
   EXPECT_FLOAT_EQ(game.controllers[0].position.x, held.x + 1);
-  EXPECT_NE(game.onPieceTouchEnd(0, 1), DropOutcome::Ignored);
+  // Over the grid the shadow shows the cell the piece would snap to.
+  game.onPieceDrag(0, 1, grab0 + (game.controllers[0].correctAreaPos - held) + Vector3(0.3f, 0.2f, 0));
+  EXPECT_TRUE(game.controllers[0].shadowVisible);
+  EXPECT_EQ(game.controllers[0].shadowPosition, game.area.adjustPosition(game.controllers[0].position));
+  EXPECT_EQ(game.onPieceTouchEnd(0, 1), DropOutcome::Placed);
   EXPECT_EQ(game.HeldPiece(), -1);
+  EXPECT_FALSE(game.controllers[0].shadowVisible);
+  EXPECT_TRUE(game.IsOnSolutionCell(game.controllers[0]));
 }
 
 TEST_F(TangramGameTest, APickedPieceIsLiftedAboveTheFingerAndKeptOnScreen) {
