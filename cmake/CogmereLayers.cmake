@@ -3,10 +3,14 @@
 # dependency. A lower layer reaches an upper one through a hook or signal that the upper layer
 # fills (data/player/player_hooks.h is the model).
 #
-#   cogmere_layer(N FOLDER... [USES_UP_TO M] [APART])
+#   cogmere_layer(N FOLDER... [USES_UP_TO M [ALSO FOLDER...]] [APART])
 # A folder pattern names folders from the repository root; `*` stands for one folder name, and
 # a pattern also covers the folders below what it names. USES_UP_TO M: the folders may use
-# layers up to M only. APART: no folder of the row may use another of the same row.
+# layers up to M only (and the ALSO folders, above M). APART: no folder of the row may use
+# another of the same row.
+#
+# Each top folder is one layer or one unbroken band of them: engine 1, app 2, data 3, services 4,
+# economy 5, frontend 6-9, startup 10, games 11-13, tools and the player 14.
 #
 # The layer_check test (tools/layercheck) reads this table, every library's stated
 # dependencies and every #include of the tree, and names the file and line of each include
@@ -20,20 +24,21 @@ cogmere_layer(4 services/sdk services/analytics services/ads services/notify ser
   services/share services/mail)
 # The economy's rules and records.
 cogmere_layer(5 economy/rewards economy/missions economy/gifts)
-# The game shell (controller base, event binder, guide hand, hint arrow, gameplay helpers, the
-# level-complete road) and the start-up dialog queue.
+# The front end, lowest first. The game shell (controller base, event binder, guide hand, hint
+# arrow, gameplay helpers, the level-complete road) and the start-up dialog queue.
 cogmere_layer(6 frontend/shell frontend/dialogs)
-# The game kit: what every game is built on (its model/ half is engine-free).
-cogmere_layer(7 games/kit)
 # Services' views: video button and views, suggestion view, share pictures.
-cogmere_layer(8 services/views)
+cogmere_layer(7 frontend/services)
 # The economy's views: the coin widget, fly-coins, level, mission and reward views.
-cogmere_layer(9 economy/views)
-cogmere_layer(10 frontend/home frontend/select frontend/unlock frontend/settings frontend/gameview)
-cogmere_layer(11 app/launcher app/debug)
+cogmere_layer(8 frontend/economy)
+cogmere_layer(9 frontend/home frontend/select frontend/unlock frontend/settings frontend/gameview)
+# The start-up sequence and the debug views.
+cogmere_layer(10 startup/launcher startup/debug)
+# The game kit: what every game is built on (its model/ half is engine-free).
+cogmere_layer(11 games/kit USES_UP_TO 6)
 # The games: on the kit, the shell, the rules of the economy and services, data, app and engine;
-# never on another game or on the front end's views.
-cogmere_layer(12 games/*/* USES_UP_TO 7 APART)
+# never on another game, the front end's views or the start-up.
+cogmere_layer(12 games/*/* USES_UP_TO 6 ALSO games/kit APART)
 cogmere_layer(13 games/registry)
 cogmere_layer(14 tools/* player)
 

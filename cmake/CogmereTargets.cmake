@@ -107,10 +107,10 @@ function(cogmere_aggregate name)
   endforeach()
 endfunction()
 
-# cogmere_layer(N FOLDER... [USES_UP_TO M] [APART]): one row of the layer table
+# cogmere_layer(N FOLDER... [USES_UP_TO M [ALSO FOLDER...]] [APART]): one row of the layer table
 # (cmake/CogmereLayers.cmake says what the rows mean).
 function(cogmere_layer layer)
-  cmake_parse_arguments(ARG "APART" "USES_UP_TO" "" ${ARGN})
+  cmake_parse_arguments(ARG "APART" "USES_UP_TO" "ALSO" ${ARGN})
   if(NOT ARG_USES_UP_TO)
     set(ARG_USES_UP_TO 0)
   endif()
@@ -119,7 +119,12 @@ function(cogmere_layer layer)
     set(apart apart)
   endif()
   list(JOIN ARG_UNPARSED_ARGUMENTS " " folders)
-  set_property(GLOBAL APPEND PROPERTY COGMERE_LAYER_ROWS "layer ${layer} ${ARG_USES_UP_TO} ${apart} ${folders}")
+  set(also "")
+  if(ARG_ALSO)
+    list(JOIN ARG_ALSO " " also)
+    set(also " also ${also}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY COGMERE_LAYER_ROWS "layer ${layer} ${ARG_USES_UP_TO} ${apart} ${folders}${also}")
 endfunction()
 
 # cogmere_engine_free(FOLDER... USES folder... SYSTEM prefix... LIBS target...): the folders

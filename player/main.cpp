@@ -6,12 +6,12 @@
 #include <system_error>
 #include <utility>
 
-#include "app/debug/debug_views.h"
-#include "app/launcher/game_launcher.h"
-#include "app/launcher/startup_wiring.h"
-#include "economy/views/economy_scenes.h"
+#include "startup/debug/debug_views.h"
+#include "startup/launcher/game_launcher.h"
+#include "startup/launcher/startup_wiring.h"
+#include "frontend/economy/economy_scenes.h"
 #include "services/notify/h_local_notification.h"
-#include "services/views/services_demo.h"
+#include "frontend/services/services_demo.h"
 #include "frontend/gameview/shell_routes.h"
 #include "app/views/scene_manager.h"
 #include "data/content/level_manager.h"

@@ -9,7 +9,7 @@
 #include "data/player/game_data.h"
 #include "economy/missions/mission_hooks.h"
 #include "economy/missions/task_manager.h"
-#include "economy/views/economy_scenes.h"
+#include "frontend/economy/economy_scenes.h"
 #include "engine/base/scoped_default.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"

@@ -17,9 +17,9 @@
 
 #include <fmt/format.h>
 
-#include "app/debug/debug_views.h"
-#include "app/launcher/game_launcher.h"
-#include "app/launcher/startup_wiring.h"
+#include "startup/debug/debug_views.h"
+#include "startup/launcher/game_launcher.h"
+#include "startup/launcher/startup_wiring.h"
 #include "app/views/context_manager.h"
 #include "engine/base/main_thread_queue.h"
 #include "engine/base/scoped_default.h"

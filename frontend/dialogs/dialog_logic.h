@@ -7,7 +7,7 @@
 //
 // The list is filled once per run by the start-up sequence, after the save data is up and
 // before the home scene loads. A dialog joins with one line in the launcher's registration
-// (app/launcher), in its place of the priority order:
+// (startup/launcher), in its place of the priority order:
 //
 //   DialogLogic::Instance()->Initialize({DialogLogic::Entry(UnlockGameLogic::Instance()),
 //                                        DialogLogic::Entry(NewPlayerRewardLogic::Instance())});

@@ -15,9 +15,9 @@
 #include "data/content/server_data.h"
 #include "data/player/game_data.h"
 #include "data/player/prefs_store.h"
-#include "economy/views/fly_panel_controller.h"
-#include "economy/views/gold_info_ui.h"
-#include "economy/views/honor_view.h"
+#include "frontend/economy/fly_panel_controller.h"
+#include "frontend/economy/gold_info_ui.h"
+#include "frontend/economy/honor_view.h"
 #include "engine/core/game_time.h"
 #include "engine/core/transform.h"
 #include "engine/time/wall_clock.h"
@@ -33,7 +33,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/attribution_tracker.h"
 #include "services/share/share_manager.h"
-#include "services/views/video_views.h"
+#include "frontend/services/video_views.h"
 #include "economy/missions/daily_task_data.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/views/view_templates.h"
-#include "economy/views/economy_templates.h"
-#include "economy/views/gold_info_ui.h"
+#include "frontend/economy/economy_templates.h"
+#include "frontend/economy/gold_info_ui.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/canvas_group.h"

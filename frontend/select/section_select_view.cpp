@@ -19,8 +19,8 @@
 #include "data/player/game_data.h"
 #include "data/player/game_lock_data.h"
 #include "data/player/prefs_store.h"
-#include "economy/views/fly_panel_controller.h"
-#include "economy/views/gold_info_ui.h"
+#include "frontend/economy/fly_panel_controller.h"
+#include "frontend/economy/gold_info_ui.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
 #include "engine/motion/state_animator.h"
@@ -32,7 +32,7 @@
 #include "frontend/dialogs/view_contexts.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/views/video_views.h"
+#include "frontend/services/video_views.h"
 
 namespace {
 

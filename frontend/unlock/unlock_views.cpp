@@ -24,7 +24,7 @@
 #include "frontend/dialogs/view_contexts.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/views/video_views.h"
+#include "frontend/services/video_views.h"
 
 namespace {
 

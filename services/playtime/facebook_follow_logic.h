@@ -4,7 +4,7 @@
 // prompt opens, so it is offered at most once per installation.
 //
 // The launcher's dialog queue does not hold it in this game; adding its adapter
-// (services/views/play_time_dialogs.h) to the queue makes the prompt appear once. The view
+// (frontend/services/play_time_dialogs.h) to the queue makes the prompt appear once. The view
 // lives above this layer and fills `openView` when its module starts.
 #pragma once
 

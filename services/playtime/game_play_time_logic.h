@@ -6,7 +6,7 @@
 //
 // It is an entry of the start-up dialog queue through NeedShow and Show: both hold once the
 // prompt play time has reached 900 seconds while a game scene is active. Show opens no view.
-// The queue's adapter (services/views/play_time_dialogs.h) forwards to these two.
+// The queue's adapter (frontend/services/play_time_dialogs.h) forwards to these two.
 //
 // The timer is paused while the app is in the background; every focus change updates the
 // player's continuous active days. Main thread only.

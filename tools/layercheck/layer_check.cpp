@@ -195,7 +195,9 @@ std::string Refusal(const Table& table, const std::string& from, const std::stri
   if (used->layer > own->layer) {
     return fmt::format("{} is at layer {}, above {} at layer {}", to, used->layer, from, own->layer);
   }
-  if (own->usesUpTo > 0 && used->layer > own->usesUpTo && used != own) {
+  const bool alsoUsed = std::any_of(own->also.begin(), own->also.end(),
+                                    [&](const std::string& folder) { return Within(to, folder); });
+  if (own->usesUpTo > 0 && used->layer > own->usesUpTo && used != own && !alsoUsed) {
     return fmt::format("{} is at layer {}, and {} may use layers up to {} only", to, used->layer,
                        from, own->usesUpTo);
   }
@@ -211,6 +213,18 @@ namespace {
 bool IsSource(const fs::path& path) {
   static const std::set<std::string> kExtensions{".h", ".hpp", ".cpp", ".cc", ".inc"};
   return kExtensions.count(path.extension().string()) > 0;
+}
+
+// The source files in and below `dir`, in a stable order.
+std::vector<fs::path> SourcesBelow(const fs::path& dir) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace
@@ -232,7 +246,9 @@ Table ParseTable(std::string_view text, std::vector<std::string>& errors) {
         continue;
       }
       row.apart = words[3] == "apart";
-      row.patterns.assign(words.begin() + 4, words.end());
+      auto also = std::find(words.begin() + 4, words.end(), "also");
+      row.patterns.assign(words.begin() + 4, also);
+      if (also != words.end()) row.also.assign(also + 1, words.end());
       table.rows.push_back(std::move(row));
     } else if (words[0] == "model" && words.size() >= 2) {
       ModelRule rule;
@@ -312,13 +328,7 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
     std::error_code error;
     if (!fs::is_directory(dir, error)) continue;
     const std::set<std::string> reach = Reach(table, folder);
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-      if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const fs::path& file : SourcesBelow(dir)) {
       const std::string path = fs::relative(file, root).generic_string();
       if (OwnerOf(table, path) != folder) continue;  // a folder of its own below this one
       std::ifstream in(file);
@@ -367,13 +377,7 @@ std::vector<std::string> Check(const fs::path& root, const Table& table) {
     const fs::path dir = root / mirror.folder;
     std::error_code error;
     if (!fs::is_directory(dir, error)) continue;
-    std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(dir, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-      if (it->is_regular_file() && IsSource(it->path())) files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const fs::path& file : SourcesBelow(dir)) {
       const std::string path = fs::relative(file, root).generic_string();
       // tests/games/pipe/plumber/play/x.cpp mirrors the unit games/pipe/plumber.
       const std::string below = path.substr(std::min(path.size(), mirror.folder.size() + 1));

@@ -3,7 +3,7 @@
 //
 // Its input is the file the build writes (build/layers.txt): the table's rows, then one line
 // per folder that holds targets, naming the folders it links:
-//   layer <N> <uses up to, 0 for no limit> <apart or -> <folder pattern>...
+//   layer <N> <uses up to, 0 for no limit> <apart or -> <folder pattern>... [also <folder>...]
 //   module <folder> <code or group> <linked folder or lib:imported target>...
 //   model <folder pattern>... uses <folder>... system <include prefix>... libs <imported target>...
 //   mirror <folder> <folder pattern>
@@ -39,6 +39,8 @@ struct Row {
   int usesUpTo = 0;  // 0: any layer below
   bool apart = false;
   std::vector<std::string> patterns;
+  // Folders above the limit that the row may use all the same.
+  std::vector<std::string> also;
 };
 
 struct Module {

@@ -6,16 +6,6 @@
 #include "games/linelink/dotline/dotline_game_view.h"
 #include "games/linelink/dotline/dotline_level_loader.h"
 
-void DotLineGameController::OnWake() {
-  BaseGameController::OnWake();
-  DotLineLevelLoader::reloadRunning = [] { return BaseGameController::RefreshLevelData(); };
-}
-
-void DotLineGameController::OnDestroy() {
-  if (BaseGameController::instance() == this) DotLineLevelLoader::reloadRunning = nullptr;
-  BaseGameController::OnDestroy();
-}
-
 void DotLineGameController::OnStart() {
   if (!dotLineGame) return;
   dotLineGame->game.gameSuccessEvent = [this] { OnWin(); };

@@ -15,10 +15,8 @@ class DotLineGameController : public BaseGameController {
 
   DotLineGameView* dotLineGame = nullptr;
 
-  void OnWake() override;
   void OnStart() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
   // Whether a level runs (false when the loader had none to give).
   bool HasLevel() const;

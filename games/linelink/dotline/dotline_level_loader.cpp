@@ -2,13 +2,14 @@
 
 #include "app/base/debug_log.h"
 #include "data/player/game_data.h"
+#include "frontend/shell/base_game_controller.h"
 
 using DotLine::DotLineLevel;
 
 DotLineLevelLoader::DotLineLevelLoader() : CheckedLevelLoader(GameType::DOTLINE) {
 }
 
-bool DotLineLevelLoader::ReloadLevel() { return reloadRunning ? reloadRunning() : false; }
+bool DotLineLevelLoader::ReloadLevel() { return BaseGameController::RefreshLevelData(); }
 
 std::string DotLineLevelLoader::RefuseLevel(const DotLineLevel& level) {
   return DotLine::CheckLevel(level, DotLine::kDefaultCellSize);

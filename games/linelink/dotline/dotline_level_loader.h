@@ -29,8 +29,6 @@ class DotLineLevelLoader : public CheckedLevelLoader<DotLineLevelLoader, DotLine
   bool IsGuideLevel() override { return IsCurrentGuideLevel(); }
   bool NeedsGuide() override { return ShouldShowGuide(); }
 
-  // The running game controller refreshes its level through this while it lives.
-  static inline std::function<bool()> reloadRunning;
 
   static constexpr const char* kLevelName = "dot-line";
   // Why a level cannot be played on the game's board; empty when it can.

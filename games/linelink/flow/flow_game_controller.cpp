@@ -25,40 +25,25 @@ using flow::Vertex;
 
 namespace {
 
-engine::Handle<FlowGameController>& Current() {
-  static engine::Handle<FlowGameController> current;
-  return current;
-}
-
 bool MoreThanOneTouch() { return engine::Input::Instance().TouchCount() > 1; }
 
 }  // namespace
 
-FlowGameController* FlowGameController::Instance() { return Current().Get(); }
+FlowGameController* FlowGameController::Instance() {
+  return dynamic_cast<FlowGameController*>(BaseGameController::instance());
+}
 
 // --- Lifecycle --------------------------------------------------------------------------------
 
 void FlowGameController::OnWake() {
-  Current() = HandleAs<FlowGameController>();
   successSound = {AudioId::connect1, AudioId::connect2, AudioId::connect3, AudioId::connect4,
                   AudioId::connect5, AudioId::connect6, AudioId::connect7, AudioId::connect6,
                   AudioId::connect5, AudioId::connect4, AudioId::connect3, AudioId::connect2};
-  GameUIEventBinder::AddHintListener(this, &FlowGameController::onHint);
-  GameUIEventBinder::AddResetListener(this, &FlowGameController::onReset);
-  GameUIEventBinder::AddSkipGuideListener(this, &FlowGameController::onSkipGuide);
-  FlowLevelStore::reloadRunning = [handle = HandleAs<FlowGameController>()] {
-    if (FlowGameController* running = handle.Get()) running->reloadData();
-  };
+  BaseGameController::OnWake();
 }
 
 void FlowGameController::OnDestroy() {
-  if (Current().Get() == this) {
-    Current().Reset();
-    FlowLevelStore::reloadRunning = nullptr;
-  }
-  GameUIEventBinder::RemoveHintListener(this, &FlowGameController::onHint);
-  GameUIEventBinder::RemoveResetListener(this, &FlowGameController::onReset);
-  GameUIEventBinder::RemoveSkipGuideListener(this, &FlowGameController::onSkipGuide);
+  BaseGameController::OnDestroy();
   if (tipTimer) tipTimer->Cancel();
 }
 
@@ -592,10 +577,7 @@ void FlowGameController::CheckCompleted() {
   CallLater(kStopShineCall, 3.0, [this] { stopUnfillShine(); });
 }
 
-void FlowGameController::OnLevelWon() {
-  GameUIEventBinder::DisableButtons();
-  LevelManager::LevelComplete();
-}
+void FlowGameController::OnLevelWon() { ReportWin(0); }
 
 void FlowGameController::stopUnfillShine() {
   for (auto& view : unfillVertexUI) {

@@ -25,6 +25,7 @@
 #include "app/audio/audio_id.h"
 #include "app/base/ui_event_center.h"
 #include "engine/core/component.h"
+#include "frontend/shell/base_game_controller.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -42,7 +43,7 @@ class UILineConnector;
 class UILineRenderer;
 }  // namespace engine
 
-class FlowGameController : public engine::Component {
+class FlowGameController : public BaseGameController {
  public:
   // Template paths of the scene's pieces.
   static constexpr const char* kCellTemplate = "Flow/VertexUI";
@@ -112,6 +113,16 @@ class FlowGameController : public engine::Component {
   void onHint(UIEvent& ev);
   void onReset(UIEvent& ev);
   void onSkipGuide(UIEvent& ev);
+
+ protected:
+  // The shell's events, through the base controller; flow has no undo.
+  void OnResetEvent(UIEvent& ev) override { onReset(ev); }
+  void OnHintEvent(UIEvent& ev) override { onHint(ev); }
+  void OnSkipGuideEvent(UIEvent& ev) override { onSkipGuide(ev); }
+  void OnUndoEvent(UIEvent&) override {}
+  void InitLevel() override { reloadData(); }
+
+ public:
 
   // --- Completion, hints and guide ---
   void CheckCompleted();

@@ -3,6 +3,7 @@
 #include "app/base/debug_log.h"
 #include "app/views/scene_manager.h"
 #include "engine/core/scenes.h"
+#include "frontend/shell/base_game_controller.h"
 #include "games/linelink/flow/flow_scene.h"
 
 FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {
@@ -56,11 +57,9 @@ flow::FlowGraph* FlowLevelStore::GetLevel(int section, int index) {
 void FlowLevelStore::LoadLevel(int section, int level) {
   (void)section;
   (void)level;
-  if (engine::Scenes::ActiveSceneName() == sceneName && reloadRunning) {
-    reloadRunning();
-  } else {
-    SceneManager::LoadSceneAsync(sceneName, true);
-  }
+  // A running scene rebuilds its board in place; otherwise the scene loads.
+  if (engine::Scenes::ActiveSceneName() == sceneName && BaseGameController::RefreshLevelData()) return;
+  SceneManager::LoadSceneAsync(sceneName, true);
 }
 
 std::unique_ptr<ILevelLoader> MakeFlowLevelStore() { return std::make_unique<FlowLevelStore>(); }

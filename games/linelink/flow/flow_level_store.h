@@ -33,9 +33,6 @@ class FlowLevelStore : public ILevelLoader {
 
   void LoadLevel(int section, int level) override;
 
-  // Refreshes the level of a running game scene; the game's controller sets it while it lives.
-  static inline std::function<void()> reloadRunning;
-
   // Forgets the parsed sections (tests).
   static void ResetShared() { levelData().clear(); }
   static std::size_t CachedSectionCount() { return levelData().size(); }

@@ -23,11 +23,6 @@ namespace {
 
 const char* const kUnexpectedGuide = "Unexcepted guide level for number link";
 
-engine::Routine CompleteAfter(double seconds) {
-  co_await engine::WaitSeconds(seconds);
-  LevelManager::LevelComplete();
-}
-
 }  // namespace
 
 // ---- Tutorials ----
@@ -100,13 +95,6 @@ void NumberLinkNoGuide::UpdateGuide(float) { DebugLog::LogError(kUnexpectedGuide
 
 NumberLinkGameController* NumberLinkGameController::Instance() {
   return dynamic_cast<NumberLinkGameController*>(BaseGameController::instance());
-}
-
-bool NumberLinkGameController::RefreshLevelData() {
-  NumberLinkGameController* controller = Instance();
-  if (controller == nullptr) return false;
-  controller->InitLevel();
-  return true;
 }
 
 void NumberLinkGameController::OnWake() { BaseGameController::OnWake(); }
@@ -243,7 +231,6 @@ void NumberLinkGameController::OnGameSuccess() {
   if (completed) return;
   completed = true;
   NumberLinkLevelLoader::MarkGuideShown();
-  GameUIEventBinder::DisableButtons();
   if (guideHand != nullptr) guideHand->StopGuideAnim();
-  StartRoutine(CompleteAfter(0.5));
+  ReportWin(0.5f);
 }

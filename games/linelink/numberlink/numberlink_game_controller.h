@@ -95,7 +95,6 @@ class NumberLinkGameController : public BaseGameController {
   bool completed = false;
 
   static NumberLinkGameController* Instance();
-  static bool RefreshLevelData();
 
   void OnWake() override;
   void OnStart() override;

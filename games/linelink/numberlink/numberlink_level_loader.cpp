@@ -28,7 +28,7 @@ const std::string& NumberLinkLevelLoader::GuideLevelText() {
   return text;
 }
 
-bool NumberLinkLevelLoader::ReloadLevel() { return NumberLinkGameController::RefreshLevelData(); }
+bool NumberLinkLevelLoader::ReloadLevel() { return BaseGameController::RefreshLevelData(); }
 
 std::string NumberLinkLevelLoader::RefuseLevel(const NumberLinkLevel& level) {
   return NumberLink::ValidateLevel(level);

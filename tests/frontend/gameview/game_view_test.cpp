@@ -4,7 +4,7 @@
 
 #include "app/audio/music_controller.h"
 #include "app/base/common_utils.h"
-#include "economy/views/fly_panel_controller.h"
+#include "frontend/economy/fly_panel_controller.h"
 #include "frontend/gameview/hint_views.h"
 #include "frontend/gameview/pause_view.h"
 #include "tests/frontend/gameview/gameview_fixture.h"

@@ -1,7 +1,7 @@
 // The lucky wheel sits in the settlement's wheel container and drives the panel.
 #include <gtest/gtest.h>
 
-#include "economy/views/reward_views.h"
+#include "frontend/economy/reward_views.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/input_driver.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/level_settlement_view.h"
-#include "tests/app/launcher/launcher_fixture.h"
+#include "tests/startup/launcher/launcher_fixture.h"
 #include "tests/frontend/gameview/test_game.h"
 
 namespace gameview_test {

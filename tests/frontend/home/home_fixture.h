@@ -11,7 +11,7 @@
 #include "app/views/scene_manager.h"
 #include "app/views/ui_manager.h"
 #include "app/views/view_templates.h"
-#include "economy/views/economy_templates.h"
+#include "frontend/economy/economy_templates.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/input_system.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "app/base/client_version.h"
+#include "app/base/ui_event_center.h"
+#include "data/content/level_manager.h"
+#include "engine/base/log.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "tests/frontend/shell/shell_fixture.h"
 
@@ -111,6 +115,76 @@ TEST_F(BaseGameControllerTest, ADeferredDestroyClearsTheInstanceAtTheEndOfTheFra
   runtime.Step();
   EXPECT_EQ(BaseGameController::instance(), nullptr);
   EXPECT_EQ(UIEventCenter::Instance().ListenerCount(UIEventType::UI_Game_Hint), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a level goes through the base controller: buttons off at once, LevelComplete once
+// after the wait, a rebuild during the wait cancelling it, and a refused level going back.
+class BaseGameControllerWinTest : public BaseGameControllerTest {
+ protected:
+  void SetUp() override {
+    BaseGameControllerTest::SetUp();
+    runtime.SetFixedStep(0.05);
+    LevelManager::Reset();
+    UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent&) { ++completed; });
+    UIEventCenter::Instance().AddListener(UIEventType::UI_Disable_GameViewButtons, this,
+                                          [this](UIEvent&) { ++disabled; });
+    LevelManager::Hooks().backToSectionList = [this] { ++backToSections; };
+  }
+  void TearDown() override {
+    UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
+    UIEventCenter::Instance().RemoveListener(UIEventType::UI_Disable_GameViewButtons, this);
+    LevelManager::Reset();
+    BaseGameControllerTest::TearDown();
+  }
+  void Seconds(double seconds) {
+    for (double t = 0; t < seconds; t += 0.05) runtime.Step();
+  }
+  int completed = 0;
+  int disabled = 0;
+  int backToSections = 0;
+};
+
+TEST_F(BaseGameControllerWinTest, AWinIsReportedOnceAfterItsWait) {
+  RecordingController* c = Make("a");
+  runtime.Step();
+  EXPECT_FALSE(c->IsWon());
+  EXPECT_TRUE(c->ReportWin(0.5f));
+  EXPECT_TRUE(c->IsWon());
+  EXPECT_EQ(disabled, 1);
+  EXPECT_FALSE(c->ReportWin(0.1f)) << "a second report of the level counts for nothing";
+  Seconds(0.3);
+  EXPECT_EQ(completed, 0);
+  Seconds(0.4);
+  EXPECT_EQ(completed, 1);
+  Seconds(1.0);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(disabled, 1);
+}
+
+TEST_F(BaseGameControllerWinTest, ARebuildDuringTheWaitCancelsTheWinAndANewLevelCanBeWon) {
+  RecordingController* c = Make("a");
+  runtime.Step();
+  ASSERT_TRUE(c->ReportWin(0.5f));
+  Seconds(0.2);
+  ASSERT_TRUE(BaseGameController::RefreshLevelData());
+  EXPECT_FALSE(c->IsWon());
+  Seconds(1.0);
+  EXPECT_EQ(completed, 0);
+  EXPECT_TRUE(c->ReportWin(0));
+  runtime.Step();
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(BaseGameControllerWinTest, ARefusedLevelIsLoggedAndGoesBackToTheSectionList) {
+  ScopedTestClient testClient;
+  BaseGameController::RefuseLevel("sudoku section 2 level 7 cannot be played: 82 cells");
+  EXPECT_EQ(backToSections, 1);
+  EXPECT_TRUE(log.Contains("sudoku section 2 level 7 cannot be played: 82 cells; back to the section list",
+                           engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -1,5 +1,0 @@
-#include "app/launcher/app_info.h"
-
-#include "app/base/debug_log.h"
-
-void AppInfo::ReportError(const std::string& msg) { DebugLog::Log("AppInfo.ReportError: " + msg); }
