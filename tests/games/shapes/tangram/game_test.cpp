@@ -258,6 +258,11 @@ TEST_F(TangramGameTest, TheGuideLetsOnlyTheCurrentPieceMove) {
   game.init(HalfAndSquares(), 0, true);
   EXPECT_TRUE(game.guide.handRunning);
   EXPECT_FALSE(game.onPieceTouchStart(1, 0, SlotCentre(game.controllers[1])));
+  // Holding the current piece stops the hand; letting it go starts it again.
+  ASSERT_TRUE(game.onPieceTouchStart(0, 0, SlotCentre(game.controllers[0])));
+  EXPECT_FALSE(game.guide.handRunning);
+  game.onPieceTouchEnd(0, 0);
+  EXPECT_TRUE(game.guide.handRunning);
   // The current piece off its cell goes back to its slot.
   EXPECT_EQ(MoveTo(0, game.controllers[0].correctAreaPos + Vector3(1, 0, 0)), DropOutcome::BackToSlot);
   EXPECT_EQ(game.guide.currentIndex, 0);
