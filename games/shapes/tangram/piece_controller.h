@@ -24,6 +24,9 @@ class PieceController : public engine::Component {
 
   // Places the objects from the model now (the controller calls it after a rebuild).
   void Sync();
+  // The piece is going with the level it belonged to: it stops following the model, whose
+  // list now holds the next build's pieces.
+  void Release() { game_ = nullptr; }
 
  private:
   const TangramGame* game_ = nullptr;

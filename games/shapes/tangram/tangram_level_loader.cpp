@@ -68,7 +68,10 @@ void TangramLevelLoader::init() {
   if (!game_) return;
   const LevelData* level = TangramLevelStore::CurrentLevel();
   for (auto& piece : pieces_) {
-    if (PieceController* p = piece.Get()) engine::Object::Destroy(&p->object());
+    if (PieceController* p = piece.Get()) {
+      p->Release();
+      engine::Object::Destroy(&p->object());
+    }
   }
   pieces_.clear();
   if (level == nullptr) {
