@@ -46,6 +46,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   // The game always draws at its logical size; SDL scales that to the window, keeping the
   // aspect with bars, and maps mouse positions back into logical pixels.
   SDL_RenderSetLogicalSize(window->native_, options.width, options.height);
+  // Text entries read the characters the keyboard layout makes, which only SDL's text input
+  // reports. On the desktop it costs nothing to keep it on: no on-screen keyboard opens, and
+  // the key events still come as before.
+  SDL_StartTextInput();
   window->renderer_ = std::make_unique<SdlRenderer>(window->native_);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(window->native_, &info);
@@ -97,6 +101,10 @@ std::vector<WindowEvent> Window::PollEvents() {
         out.type = e.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp;
         out.key = e.key.keysym.sym;
         out.repeat = e.key.repeat != 0;
+        break;
+      case SDL_TEXTINPUT:
+        out.type = WindowEventType::TextInput;
+        out.text = e.text.text;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

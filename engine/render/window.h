@@ -1,6 +1,7 @@
 // The desktop window: an SDL2 window whose renderer shows the frame's draw list at a fixed
 // logical size, letterboxed when the window is resized to another shape, and whose mouse and
-// key events come back in the same logical pixels.
+// key events come back in the same logical pixels. Text input is on while the window is open,
+// so typed characters come back as text events besides the key events.
 #pragma once
 
 #include <memory>
@@ -21,7 +22,17 @@ struct WindowOptions {
   bool resizable = true;
 };
 
-enum class WindowEventType { Quit, PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, FocusGained, FocusLost };
+enum class WindowEventType {
+  Quit,
+  PointerDown,
+  PointerMove,
+  PointerUp,
+  KeyDown,
+  KeyUp,
+  TextInput,
+  FocusGained,
+  FocusLost,
+};
 
 struct WindowEvent {
   WindowEventType type = WindowEventType::Quit;
@@ -31,6 +42,8 @@ struct WindowEvent {
   int button = 0;  // 0 left, 1 right, 2 middle
   int key = 0;     // the SDL key code of key events
   bool repeat = false;
+  // The characters of a text event (UTF-8), as the keyboard layout and input method made them.
+  std::string text;
 };
 
 class Window {

@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 
@@ -64,6 +67,24 @@ TEST(Window, SaysOnceThatItLostItsPictureWhenTheDesktopUncoversIt) {
     EXPECT_TRUE(window->TakePictureLost()) << static_cast<int>(kind);
     EXPECT_FALSE(window->TakePictureLost()) << "once";
   }
+}
+
+// Text entries read the characters the keyboard layout makes: the window hands SDL's text
+// events on as they came, UTF-8 and all.
+TEST(Window, HandsOnTheTextTypedIntoIt) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+  ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  auto window = Window::Open({});
+  if (window == nullptr) GTEST_SKIP() << "no display-less video driver on this machine";
+  window->PollEvents();  // whatever the opening itself reported
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::strcpy(e.text.text, "\xC3\xA9t\xC3\xA9");
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  const std::vector<WindowEvent> events = window->PollEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, WindowEventType::TextInput);
+  EXPECT_EQ(events[0].text, "\xC3\xA9t\xC3\xA9");
 }
 
 }  // namespace
