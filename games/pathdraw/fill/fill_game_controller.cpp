@@ -266,7 +266,8 @@ engine::Object* FillGameController::LayPiece(const fill::LinePiece& piece) {
   const engine::Vector3 at = PieceWorld(piece.at);
   o->transform().SetPosition(at);
   o->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, piece.rotation));
-  Round(o, Color::White(), cell, 3, FillLineArt::PieceSprite(lineBodyIndex, piece.kind).c_str());
+  // A little over a cell, so that neighbouring pieces leave no seam between them.
+  Round(o, Color::White(), cell * 1.02f, 3, FillLineArt::PieceSprite(lineBodyIndex, piece.kind).c_str());
   o->AddComponent<LineAnima>()->InitData(name, cell, at, piece.rotation);
   return o;
 }

@@ -98,7 +98,8 @@ engine::Object* LineAnima::Init() {
   };
   const engine::Vector2 at = local(position);
   const engine::Vector2 side = local(position + engine::Vector3{width, 0, 0});
-  const float size = std::abs(side.x - at.x);
+  // A little over a cell, so that neighbouring pieces leave no seam between them.
+  const float size = std::abs(side.x - at.x) * 1.04f;
   engine::Object* piece = engine::Instantiate(lineAnimaPrefab, container);
   if (piece == nullptr) return nullptr;
   if (engine::RectTransform* r = piece->rectTransform()) {
@@ -195,7 +196,7 @@ void AddNextLevelAnimator(engine::Object& container) {
     if (o == nullptr) return;
     const float t = engine::Evaluate(engine::Ease::InOutQuad, std::clamp(time / LineNextLevelAnimaController::kSeconds, 0.0f, 1.0f));
     const float scale = 1 + (LineNextLevelAnimaController::kEndScale - 1) * t;
-    o->transform().SetLocalPosition({0, LineNextLevelAnimaController::kRise * t, 0});
+    o->transform().SetLocalPosition({0, LineNextLevelAnimaController::kEndY * t, 0});
     o->transform().SetLocalScale({scale, scale, 1});
   };
   graph.clips = {clip};

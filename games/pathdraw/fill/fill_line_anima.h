@@ -82,15 +82,15 @@ class LineAnimationController : public engine::Component {
   void Clear();
 };
 
-// On the container of the animation pieces: its animator moves and shrinks the finished path
-// away from the board.
+// On the container of the animation pieces: its animator shrinks the finished path into the
+// free middle of the settlement panel that opens after it.
 class LineNextLevelAnimaController : public engine::Component {
  public:
   static constexpr const char* kState = "NextLevel";
   static constexpr float kSeconds = 1.0f;
-  // Where the container ends, in canvas units from its start, and its scale there.
-  static constexpr float kRise = 520.0f;
-  static constexpr float kEndScale = 0.42f;
+  // Where the container ends (its height in canvas units from its start) and its scale there.
+  static constexpr float kEndY = -40.0f;
+  static constexpr float kEndScale = 0.4f;
 
   engine::Handle<engine::StateAnimator> animator;
 
