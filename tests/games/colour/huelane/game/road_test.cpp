@@ -43,6 +43,8 @@ TEST_P(HuelaneRoad, EachKindStartsPlaysAndWins) {
     Shot(std::string("HUELANE_") + names[level] + "_start_" + Size());
     for (int swap = 0; swap < 2; ++swap) {
       const auto swaps = Huelane::SolveSwaps(Controller()->Game());
+      // A shuffle may leave a board one swap from its end: the second swap is then not there.
+      if (swap > 0 && swaps.empty()) break;
       ASSERT_FALSE(swaps.empty());
       TapTile(driver, swaps.front().first);
       TapTile(driver, swaps.front().second);
