@@ -18,25 +18,14 @@
 #include "games/pathdraw/fill/fill_game_controller.h"
 #include "games/pathdraw/fill/fill_line_anima.h"
 #include "games/pathdraw/fill/fill_line_art.h"
-#include "tests/support/games/game_road.h"
+#include "tests/games/pathdraw/fill/game/fill_game_fixture.h"
 
 namespace {
 
-class FillCompletion : public game_kit_test::GameRoad {
+class FillCompletion : public fill_test::FillGameFixture {
  protected:
-  FillGameController* C() { return FillGameController::Instance(); }
-  void Open(int section, int level) {
-    LevelManager::StartLevel(GameType::FILL, section, level);
-    StepSeconds(1.0);
-    ASSERT_NE(C(), nullptr);
-    ASSERT_TRUE(C()->HasBoard());
-  }
-  // Draws the stored answer to the last cell; the board is full after it.
-  void DrawAnswer() {
-    const fill::FillGraph& board = C()->Play()->Board();
-    C()->OnPointerDown(board.IndexOf(board.answer[0]), false);
-    for (const fill::FillVertex* v : board.answer) C()->OnPointerMove(board.IndexOf(v), false);
-  }
+  // Draws the whole stored answer: the board is full after it.
+  void DrawAnswer() { FillGameFixture::DrawAnswer(C()->Play()->Board().answer.size()); }
   engine::Object* Cont() { return C()->lineAnimaCont.Get(); }
   std::size_t AnimaPieces() { return Cont()->Children(false).size(); }
   engine::Canvas* AnimaCanvas() { return C()->lineAnimaParent.Get()->GetComponent<engine::Canvas>(); }
@@ -155,22 +144,8 @@ TEST_P(FillCompletion, TheWheelHidesTheAnimationAndTheNextLevelStartsClean) {
 // the path flying off over the shell.
 TEST_P(FillCompletion, ShotsOfTheSequence) {
   Open(3, 14);
-  for (int k = 0; k < 3 && engine::InputDriver::FindByPath("btnFillGuideClose") != nullptr; ++k) {
-    driver.Tap("btnFillGuideClose");
-    StepSeconds(0.5);
-  }
-  const fill::FillGraph& board = C()->Play()->Board();
-  C()->OnPointerDown(board.IndexOf(board.answer[0]), false);
-  for (std::size_t k = 1; k < board.answer.size(); ++k) {
-    const bool afterJump = board.answer[k - 1]->IsHole();
-    if (board.answer[k]->IsHole() && afterJump) continue;
-    if (afterJump) {
-      C()->OnPointerUp(board.IndexOf(board.answer[k]), false);
-      C()->OnPointerDown(board.IndexOf(board.answer[k]), false);
-      continue;
-    }
-    C()->OnPointerMove(board.IndexOf(board.answer[k]), false);
-  }
+  CloseGuidePages();
+  DrawAnswer();
   ASSERT_TRUE(C()->IsCompleted());
   runtime.Step();
   Shot("FILL_completion_full_" + Size());
