@@ -1,7 +1,9 @@
 #include "startup/launcher/startup_wiring.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/core/enum_names.h"
 #include "startup/launcher/app_info.h"
@@ -23,6 +25,8 @@
 #include "data/player/player_hooks.h"
 #include "frontend/economy/economy_templates.h"
 #include "frontend/economy/economy_view_hooks.h"
+#include "frontend/economy/fly_panel_controller.h"
+#include "frontend/shell/fly_routes.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/templates.h"
@@ -52,6 +56,8 @@ void RegisterLauncherScenes(bool debugSwitch) {
   Toast::RegisterTemplate();
   LanguageSettingView::RegisterTemplate();
   EconomyTemplates::Register();
+  // The fly panel's routes with its template: the in-build tools opened by name use them too.
+  WireFlyRoutes();
   ServicesTemplates::Register();
   GameViewTemplates::Register();
   RegisterHomeTemplates();
@@ -86,6 +92,37 @@ GameDataLevelProgress& LevelProgressOfSaveData() {
 }
 
 }  // namespace
+
+namespace {
+
+// The fly panel draws through the views' UI camera. The launcher makes the views' root; an
+// in-build scene opened by name starts without it, so its first fly makes it.
+void EnsureViewRoot() {
+  if (engine::Object::FindByTag(UIManager::kUICameraTag) != nullptr) return;
+  ViewTemplates::Register();
+  ViewTemplates::CreateUIRoot();
+}
+
+}  // namespace
+
+void WireFlyRoutes() {
+  FlyRoutes& routes = FlyRoutes::Get();
+  routes.flyCoins = [](engine::Vector3 start, engine::Vector3 second, engine::Vector3 end, int number,
+                       std::function<void()> onCoin, bool hideShopButton) {
+    EnsureViewRoot();
+    FlyPanelController::showFlyAnim(
+        start, second, end, number,
+        [onCoin = std::move(onCoin)](FlyPanelController::CoinType, float) {
+          if (onCoin) onCoin();
+        },
+        hideShopButton);
+  };
+  routes.flySprite = [](const std::string& sprite, engine::Vector3 point, engine::Vector3 end,
+                        std::function<void()> onStart, std::function<void()> onFinish) {
+    EnsureViewRoot();
+    FlyPanelController::showOneSpriteJumpAndFadeOutAnim(sprite, point, end, std::move(onStart), std::move(onFinish));
+  };
+}
 
 void WireStartupSeams() {
   GameShell::Install();

@@ -11,10 +11,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_line.h"
+#include "frontend/shell/fly_routes.h"
 #include "frontend/shell/game_stage.h"
 #include "games/kit/tool_widgets.h"
 #include "games/pathdraw/onestroke/onestroke_level_store.h"
-#include "games/pathdraw/onestroke/onestroke_sprites.h"
 
 namespace {
 
@@ -161,6 +161,16 @@ void OneStrokeLevelGenerator::gotoIndex(int nodeIndex) {
   Sync();
 }
 
+void OneStrokeLevelGenerator::playCoins(int number) {
+  FlyRoutes::Call(FlyRoutes::Get().flyCoins, "the fly coins", kFlyStart, kFlyStart, kFlyEnd, number,
+                  [] { DebugLog::Log("============first reach"); }, false);
+}
+
+void OneStrokeLevelGenerator::playOneImage() {
+  FlyRoutes::Call(FlyRoutes::Get().flySprite, "the fly sprite", oneSpriteAnim, kFlyStart, kFlyStart,
+                  [] { DebugLog::Log("============first reach"); }, [] { DebugLog::Log("============last reach"); });
+}
+
 void OneStrokeLevelGenerator::showToast(const std::string& message) {
   if (toast) toast->text = message;
   // Every toast schedules its own clearing.
@@ -287,6 +297,10 @@ void BuildDesignerScene() {
   generator->undoButton = &ToolButton(canvas, "btnUndo", "撤销", {-250, -600}, generator, [](G& g) { g.unDo(); })->object();
   ToolButton(canvas, "btnClear", "清除", {0, -600}, generator, [](G& g) { g.clear(); });
   ToolButton(canvas, "btnSave", "保存", {250, -600}, generator, [](G& g) { g.save(); });
+  ToolButton(canvas, "btnPlayLevel1", "金币50", {-375, -850}, generator, [](G& g) { g.playLevel1(); });
+  ToolButton(canvas, "btnPlayLevel2", "金币200", {-125, -850}, generator, [](G& g) { g.playLevel2(); });
+  ToolButton(canvas, "btnPlayLevel3", "金币1500", {125, -850}, generator, [](G& g) { g.playLevel3(); });
+  ToolButton(canvas, "btnPlayOneImage", "图片", {375, -850}, generator, [](G& g) { g.playOneImage(); });
   generator->toast = kit::ToolToast(canvas, {0, -730});
   generator->toast->object().SetActive(true);
   generator->Sync();

@@ -3,6 +3,7 @@
 // level), direction (start, end), trigger (node), wormhole (two nodes), undo, clear and save. A
 // press on a node adds one line of the solution stroke. The rules are the model's
 // OneStroke::OneStrokeDesigner; the chapter files are OneStrokeLevelStore's, in the data folder.
+// Four more buttons try out the coin and sprite fly animations through the shell's FlyRoutes.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/input/pointer_event.h"
 #include "engine/motion/tween.h"
+#include "games/pathdraw/onestroke/onestroke_sprites.h"
 #include "games/pathdraw/onestroke/model/onestroke_area.h"
 #include "games/pathdraw/onestroke/model/onestroke_designer.h"
 
@@ -70,6 +72,8 @@ class OneStrokeLevelGenerator : public engine::Component {
   engine::InputField* input2 = nullptr;
   std::map<int, OnstrokeGeneratorNodeController*> nodeControllers;
   std::map<std::string, OneStrokeGeneratorLinesView*> nodeLines;
+  // The sprite of the sprite-animation test.
+  std::string oneSpriteAnim = OneStrokeSprites::kNormalStart;
 
   static OneStrokeLevelGenerator* instance();
 
@@ -86,6 +90,15 @@ class OneStrokeLevelGenerator : public engine::Component {
   void save();
   void gotoIndex(int nodeIndex);
 
+  // The fly-animation tests: 50, 200 and 1500 coins (a small, middle and large burst) from the
+  // screen's centre to (5, 8), and one sprite hopping at the centre.
+  static constexpr engine::Vector3 kFlyStart{0, 0, 0};
+  static constexpr engine::Vector3 kFlyEnd{5, 8, 0};
+  void playLevel1() { playCoins(50); }
+  void playLevel2() { playCoins(200); }
+  void playLevel3() { playCoins(1500); }
+  void playOneImage();
+
   // Shows the designer's state: title, toast, buttons, node pictures, lines.
   void Sync();
 
@@ -95,5 +108,6 @@ class OneStrokeLevelGenerator : public engine::Component {
  private:
   void showToast(const std::string& message);
   void cancelToast();
+  void playCoins(int number);
   int toastSerial_ = 0;
 };

@@ -1,13 +1,21 @@
 // The one-stroke level designer driven through the screen in a data folder of its own: numbers
 // typed into its fields, special nodes, a stroke of node presses, undo and save; the chapter
-// file it writes is then read by the game's level store and its steps win the level.
+// file it writes is then read by the game's level store and its steps win the level. The four
+// fly-animation buttons go through the shell's FlyRoutes: a recording route, then the real fly
+// panel as start-up binds it.
+#include "app/views/view_templates.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "frontend/economy/economy_templates.h"
+#include "frontend/economy/fly_panel_controller.h"
+#include "frontend/shell/fly_routes.h"
 #include "games/pathdraw/onestroke/model/onestroke_board.h"
 #include "games/pathdraw/onestroke/onestroke_level_store.h"
 #include "games/pathdraw/onestroke/tools/onestroke_level_generator.h"
+#include "startup/launcher/startup_wiring.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
 
 namespace {
@@ -15,6 +23,7 @@ namespace {
 class OneStrokeDesignerScene : public gameview_test::ToolSceneFixture {
  protected:
   void SetUp() override {
+    FlyRoutes::Reset();
     OneStrokeLevelStore::ResetShared();
     engine::Scenes::Register(OneStrokeLevelGenerator::kSceneName, &OneStrokeLevelGenerator::BuildScene);
     Open(OneStrokeLevelGenerator::kSceneName);
@@ -36,6 +45,7 @@ class OneStrokeDesignerScene : public gameview_test::ToolSceneFixture {
   void Nodes(std::initializer_list<int> nodes) {
     for (int node : nodes) ASSERT_TRUE(driver.Tap("node" + std::to_string(node))) << node;
   }
+  void TearDown() override { FlyRoutes::Reset(); }
   const OneStroke::OneStrokeDesigner& Model() { return *designer->designer; }
 
   OneStrokeLevelGenerator* designer = nullptr;
@@ -103,6 +113,126 @@ TEST_F(OneStrokeDesignerScene, AChapterFileThatDoesNotReadIsKeptAsideAndAFreshOn
   std::optional<std::string> file = data_.ReadText("OneStroke/OneStrokeChapterData_2.json");
   ASSERT_TRUE(file);
   EXPECT_TRUE(OneStroke::ParseChapter(*file));
+}
+
+// What a fly route was asked for, its callbacks run at once.
+struct FlyCall {
+  std::string route;
+  engine::Vector3 start, second, end;
+  int number = 0;
+  bool hideShopButton = false;
+  std::string sprite;
+};
+
+bool Same(engine::Vector3 a, engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+TEST_F(OneStrokeDesignerScene, TheFlyButtonsAskTheRoutesForTheThreeBurstsAndTheSprite) {
+  std::vector<FlyCall> calls;
+  FlyRoutes::Get().flyCoins = [&](engine::Vector3 start, engine::Vector3 second, engine::Vector3 end, int number,
+                                  std::function<void()> onCoin, bool hide) {
+    calls.push_back({"coins", start, second, end, number, hide, ""});
+    ASSERT_TRUE(onCoin);
+    onCoin();
+  };
+  FlyRoutes::Get().flySprite = [&](const std::string& sprite, engine::Vector3 point, engine::Vector3 end,
+                                   std::function<void()> onStart, std::function<void()> onFinish) {
+    calls.push_back({"sprite", point, point, end, 0, false, sprite});
+    ASSERT_TRUE(onStart && onFinish);
+    onStart();
+    onFinish();
+  };
+  for (const char* button : {"btnPlayLevel1", "btnPlayLevel2", "btnPlayLevel3", "btnPlayOneImage"}) Click(button);
+
+  const struct {
+    const char* route;
+    int number;
+  } want[] = {{"coins", 50}, {"coins", 200}, {"coins", 1500}, {"sprite", 0}};
+  ASSERT_EQ(calls.size(), std::size(want));
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(calls[i].route, want[i].route);
+    EXPECT_EQ(calls[i].number, want[i].number);
+    EXPECT_TRUE(Same(calls[i].start, {0, 0, 0}));
+    EXPECT_TRUE(Same(calls[i].second, {0, 0, 0}));
+    EXPECT_FALSE(calls[i].hideShopButton);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Same(calls[i].end, {5, 8, 0})) << i;
+  EXPECT_TRUE(Same(calls[3].end, {0, 0, 0})) << "the sprite hops and fades where it is";
+  EXPECT_EQ(calls[3].sprite, designer->oneSpriteAnim);
+  EXPECT_TRUE(log.Contains("============first reach"));
+  EXPECT_TRUE(log.Contains("============last reach"));
+  EXPECT_EQ(Model().title(), "请先加载关卡") << "the tests leave the design alone";
+}
+
+TEST_F(OneStrokeDesignerScene, WithoutTheFrontEndTheFlyButtonsAreSkipped) {
+  for (const char* button : {"btnPlayLevel1", "btnPlayOneImage"}) Click(button);
+  runtime.Step();
+  EXPECT_EQ(engine::Object::FindFirstComponent<FlyPanelController>(), nullptr);
+  EXPECT_TRUE(log.Contains("shell: no route for the fly coins"));
+  EXPECT_TRUE(log.Contains("shell: no route for the fly sprite"));
+}
+
+TEST_F(OneStrokeDesignerScene, TheRealFlyPanelFliesTheBurstsAndTheSpriteOverTheDesigner) {
+  ViewTemplates::Register();
+  EconomyTemplates::Register();
+  ViewTemplates::CreateUIRoot();
+  WireFlyRoutes();
+
+  using Level = FlyPanelController::PanelLevel;
+  const struct {
+    const char* button;
+    Level level;
+  } bursts[] = {{"btnPlayLevel1", Level::Level_1}, {"btnPlayLevel2", Level::Level_2}, {"btnPlayLevel3", Level::Level_3}};
+  for (const auto& burst : bursts) {
+    SCOPED_TRACE(burst.button);
+    Click(burst.button);
+    FlyPanelController* fly = engine::Object::FindFirstComponent<FlyPanelController>();
+    ASSERT_NE(fly, nullptr);
+    const std::vector<engine::Object*> coins = fly->CoinsOf(burst.level);
+    ASSERT_FALSE(coins.empty());
+    EXPECT_TRUE(fly->PanelOf(burst.level)->IsActiveInHierarchy());
+    engine::Object* button = fly->object().FindChild(FlyPanelController::kShopButtonPath);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsActiveSelf()) << "the shop button stays";
+    if (burst.level == Level::Level_2) {
+      StepSeconds(0.4);
+      Shot("ONESTROKE_designer_fly_540");
+    }
+    // The coins land on (5, 8) and the overlay goes once they are in.
+    engine::Handle<engine::Object> first = coins.front()->handle();
+    bool shown = false, landed = false;
+    for (int i = 0; i < 200 && engine::Object::FindFirstComponent<FlyPanelController>() != nullptr; ++i) {
+      runtime.Step();
+      engine::Object* coin = first.Get();
+      if (coin == nullptr || landed) continue;
+      if (coin->IsActiveSelf()) {
+        shown = true;
+      } else if (shown) {
+        landed = true;
+        EXPECT_NEAR(coin->transform().position().x, 5.0f, 1e-3);
+        EXPECT_NEAR(coin->transform().position().y, 8.0f, 1e-3);
+      }
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(engine::Object::FindFirstComponent<FlyPanelController>(), nullptr);
+  }
+  EXPECT_TRUE(log.Contains("============first reach"));
+
+  Click("btnPlayOneImage");
+  FlyPanelController* fly = engine::Object::FindFirstComponent<FlyPanelController>();
+  ASSERT_NE(fly, nullptr);
+  engine::Handle<engine::UIImage> image = fly->oneSprite;
+  runtime.StepFrames(2);
+  ASSERT_TRUE(image.IsAlive());
+  EXPECT_EQ(image.Get()->sprite, designer->oneSpriteAnim);
+  EXPECT_TRUE(image.Get()->object().IsActiveInHierarchy());
+  EXPECT_NEAR(image.Get()->object().transform().position().x, 0.0f, 1e-3);
+  StepSeconds(0.6);
+  Shot("ONESTROKE_designer_sprite_540");
+  EXPECT_FALSE(log.Contains("============last reach"));
+  StepSeconds(3);
+  EXPECT_TRUE(log.Contains("============last reach"));
+  EXPECT_EQ(engine::Object::FindFirstComponent<FlyPanelController>(), nullptr);
 }
 
 }  // namespace
