@@ -4,6 +4,8 @@
 // the shell runs headless and in tests without them.
 #pragma once
 
+#include "frontend/shell/route_call.h"
+
 #include <functional>
 #include <string>
 
@@ -30,13 +32,7 @@ struct ShellRoutes {
   // Calls `route` when it is set, else logs that `what` is not wired.
   template <class F, class... A>
   static void Call(const F& route, const char* what, A&&... args) {
-    if (route) {
-      route(std::forward<A>(args)...);
-    } else {
-      NotWired(what);
-    }
+    CallRoute(route, what, std::forward<A>(args)...);
   }
 
- private:
-  static void NotWired(const char* what);
 };

@@ -159,7 +159,7 @@ std::optional<OneStrokeLevelData> GenerateLevel(const GeneratorSpec& spec, int l
       auto known = lineCounts.find(key);
       int weight = baseWeight;
       if (known != lineCounts.end()) {
-        // Another line on a joined pair: only where the spec wants parallel lines.
+        // Another line on a joined pair: only where the level is to have parallel lines.
         const bool wantMore = parallelPairs < spec.parallel || (spec.parallel > 0 && known->second >= 2);
         if (!wantMore || known->second >= 3) return;
         weight = known->second >= 2 ? 1 : 6;

@@ -38,11 +38,11 @@ class GeneratorRandom {
   kit::Random random_;
 };
 
-// One level of the spec, numbered `levelIndex`; nothing when this try did not meet the spec
+// One level made to `spec`, numbered `levelIndex`; nothing when this try did not meet it
 // (the caller tries again with the same source).
 std::optional<OneStrokeLevelData> GenerateLevel(const GeneratorSpec& spec, int levelIndex, GeneratorRandom& random);
 
-// The spec of level `level` (from 0) of a section (1 .. 4) of `count` levels.
+// What level `level` (from 0) of a section (1 .. 4) of `count` levels is made to.
 GeneratorSpec SectionSpec(int section, int level, int count);
 
 // A whole section: `count` levels, each made by GenerateLevel with up to many tries.
