@@ -11,6 +11,7 @@
 #include "games/colour/huelane/huelane_controller.h"
 #include "games/colour/huelane/huelane_game_item.h"
 #include "games/colour/huelane/huelane_guide_view.h"
+#include "games/kit/ui_child.h"
 
 namespace Huelane {
 
@@ -21,16 +22,7 @@ const engine::Color kBackground = engine::Color::FromBytes(30, 32, 40);
 const engine::Color kGlow = engine::Color::FromBytes(40, 43, 54);
 const engine::Color kText = engine::Color::FromBytes(236, 238, 244);
 
-engine::Object* UiChild(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData data;
-  data.anchorMin = data.anchorMax = {0.5f, 0.5f};
-  data.sizeDelta = size;
-  data.anchoredPosition = position;
-  o->rectTransform()->SetData(data);
-  return o;
-}
+using kit::UiChild;
 
 engine::UIText* AddText(engine::Object* o, const std::string& text, float size) {
   auto* label = o->AddComponent<engine::UIText>();

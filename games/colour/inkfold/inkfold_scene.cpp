@@ -13,6 +13,7 @@
 #include "games/colour/inkfold/inkfold_game_controller.h"
 #include "games/colour/inkfold/inkfold_game_view.h"
 #include "games/colour/inkfold/inkfold_hint_arrow.h"
+#include "games/kit/ui_child.h"
 
 namespace Inkfold::InkfoldScene {
 
@@ -22,17 +23,7 @@ const engine::Color kBackground = engine::Color::FromBytes(22, 25, 34);
 const engine::Color kText = engine::Color::FromBytes(236, 238, 244);
 const engine::Color kCover = engine::Color::FromBytes(255, 255, 255);
 
-engine::Object* UiChild(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 position = {},
-                        engine::Vector2 anchor = {0.5f, 0.5f}) {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData data;
-  data.anchorMin = data.anchorMax = anchor;
-  data.sizeDelta = size;
-  data.anchoredPosition = position;
-  o->rectTransform()->SetData(data);
-  return o;
-}
+using kit::UiChild;
 
 void Fill(engine::Object* o, engine::Vector2 inset = {0, 0}) {
   engine::RectData data;

@@ -8,6 +8,7 @@
 #include "games/gridlogic/glidebar/gd_game_controller.h"
 #include "games/gridlogic/glidebar/gd_views.h"
 #include "games/kit/board_pointer.h"
+#include "games/kit/ui_child.h"
 
 namespace GlidebarScene {
 
@@ -17,16 +18,7 @@ const engine::Color kBackground = engine::Color::FromBytes(236, 238, 243);
 const engine::Color kFrame = engine::Color::FromBytes(50, 55, 66);
 const engine::Color kExit = engine::Color::FromBytes(226, 74, 64);
 
-engine::Object* UiChild(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData data;
-  data.anchorMin = data.anchorMax = {0.5f, 0.5f};
-  data.sizeDelta = size;
-  data.anchoredPosition = position;
-  o->rectTransform()->SetData(data);
-  return o;
-}
+using kit::UiChild;
 
 engine::UIImage* Picture(engine::Object* o, const char* sprite, engine::Color colour) {
   auto* image = o->AddComponent<engine::UIImage>();

@@ -9,6 +9,7 @@
 #include "frontend/shell/game_stage.h"
 #include "games/gridlogic/sudoku/sudoku_controller.h"
 #include "games/gridlogic/sudoku/sudoku_tip_view.h"
+#include "games/kit/ui_child.h"
 
 namespace SudokuScene {
 
@@ -18,16 +19,7 @@ const engine::Color kBackground = engine::Color::FromBytes(236, 238, 243);
 const engine::Color kFrame = engine::Color::FromBytes(60, 66, 80);
 const engine::Color kNumber = engine::Color::FromBytes(90, 150, 230);
 
-engine::Object* UiChild(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 position) {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData data;
-  data.anchorMin = data.anchorMax = {0.5f, 0.5f};
-  data.sizeDelta = size;
-  data.anchoredPosition = position;
-  o->rectTransform()->SetData(data);
-  return o;
-}
+using kit::UiChild;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/ui_child.h"
 #include "games/linelink/dotline/dotline_game_controller.h"
 #include "games/linelink/dotline/dotline_game_view.h"
 #include "games/linelink/dotline/dotline_hint_arrow.h"
@@ -21,18 +22,7 @@ const engine::Color kBackground = engine::Color::FromBytes(238, 240, 244);
 const engine::Color kArrow = engine::Color::FromBytes(250, 190, 40);
 const engine::Color kText = engine::Color::FromBytes(52, 58, 72);
 
-engine::Object* UiChild(const std::string& name, engine::Object* parent, engine::Vector2 size, engine::Vector2 position = {},
-                        engine::Vector2 pivot = {0.5f, 0.5f}) {
-  engine::Object* o = engine::Object::CreateUI(name, parent);
-  o->SetLayer("UI");
-  engine::RectData data;
-  data.anchorMin = data.anchorMax = {0.5f, 0.5f};
-  data.pivot = pivot;
-  data.sizeDelta = size;
-  data.anchoredPosition = position;
-  o->rectTransform()->SetData(data);
-  return o;
-}
+using kit::UiChild;
 
 engine::UIImage* Picture(engine::Object* o, const char* sprite, engine::Color colour) {
   auto* image = o->AddComponent<engine::UIImage>();
@@ -58,7 +48,7 @@ DotLine::DotLineHintArrow* BuildHintArrow(engine::WorldCamera* camera, engine::O
   engine::Object* panel = UiChild("DotLineHintArrow", canvasObject, {1080, 1920});
   engine::Object* ring = UiChild("guideCircle", panel, {150, 150});
   engine::Object* dot = UiChild("guideDot", panel, {46, 46});
-  engine::Object* head = UiChild("head", panel, {72, 60}, {}, {0.8f, 0.5f});
+  engine::Object* head = UiChild("head", panel, {72, 60}, {}, {0.5f, 0.5f}, {0.8f, 0.5f});
   engine::Object* body = UiChild("body", head, {0, 22});
   engine::Object* text = UiChild("DoubleTapText", gameCanvas, {1000, 120}, {0, -640});
 
