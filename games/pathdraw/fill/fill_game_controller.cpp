@@ -7,7 +7,11 @@
 #include "app/base/debug_log.h"
 #include "app/base/ui_event_center.h"
 #include "data/content/level_manager.h"
+#include "engine/base/random.h"
+#include "engine/core/game_time.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/canvas_camera.h"
 #include "engine/input/input.h"
 #include "engine/world/camera.h"
 #include "engine/world/renderers.h"
@@ -15,6 +19,8 @@
 #include "frontend/shell/guide_hand.h"
 #include "games/kit/board_pointer.h"
 #include "games/pathdraw/fill/fill_level_store.h"
+#include "games/pathdraw/fill/fill_line_anima.h"
+#include "games/pathdraw/fill/fill_line_art.h"
 #include "games/pathdraw/fill/fill_user_guide_view.h"
 
 namespace {
@@ -28,9 +34,6 @@ const Color kMarkerColor = Color::FromBytes(52, 58, 72);
 // The hole pairs' colours, in the order their first holes come on the board.
 const Color kHoleColors[] = {Color::FromBytes(124, 92, 230), Color::FromBytes(38, 166, 154), Color::FromBytes(236, 96, 140),
                              Color::FromBytes(66, 133, 244)};
-// The path's line styles; each level draws in one, the next one is chosen at the win.
-const Color kLineStyles[] = {Color::FromBytes(255, 150, 40), Color::FromBytes(72, 190, 110), Color::FromBytes(86, 140, 240)};
-constexpr int kLineStyleCount = 3;
 
 engine::Handle<FillGameController>& FillCurrent() {
   static engine::Handle<FillGameController> current;
@@ -70,7 +73,10 @@ void FillGameController::OnWake() {
   pointer->onFrame = [this](const kit::PointerFrame& frame) { OnFrame(frame); };
   // The settlement's lucky wheel asks for the completion's pieces to go when it opens.
   UIEventCenter::Instance().AddListener(UIEventType::UI_Disable_LineAnima, this, [this](UIEvent&) { DisableLineAnima(); });
+  lineBodyIndex = RandomLineBody();
 }
+
+int FillGameController::RandomLineBody() { return engine::Random::Default().Int(0, FillLineArt::kStyleCount); }
 
 void FillGameController::OnDestroy() {
   UIEventCenter::Instance().RemoveListener(UIEventType::UI_Disable_LineAnima, this);
@@ -110,7 +116,7 @@ void FillGameController::Clear() {
   boardRoot = nullptr;
   cells.clear();
   lines.clear();
-  crossLines.clear();
+  blockParent = crossLineParent = newLineFollowParent = nullptr;
   circleCurrent = nullptr;
   initFinished = false;
   lastCell = -1;
@@ -119,6 +125,7 @@ void FillGameController::Clear() {
 void FillGameController::InitLevel() {
   const bool firstBuild = !play;
   Clear();
+  ResetLineAnimation();
   std::unique_ptr<fill::FillGraph> board = FillLevelStore::GetLevel();
   if (!board || !board->start) {
     play.reset();
@@ -178,13 +185,16 @@ void FillGameController::BuildBoard() {
   const float cell = layout.CellSize();
 
   boardRoot = engine::Object::Create("FillBoard");
+  blockParent = engine::Object::Create("blockParent", boardRoot);
+  crossLineParent = engine::Object::Create("crossLineParent", boardRoot);
+  newLineFollowParent = engine::Object::Create("newLineFollowParent", boardRoot);
   cells.assign(static_cast<std::size_t>(n * n), {});
   int pair = 0;
   std::vector<const fill::FillVertex*> colouredHoles;
   for (const auto& vertex : board.Cells()) {
     const int index = board.IndexOf(vertex.get());
     CellView& view = cells[static_cast<std::size_t>(index)];
-    view.object = engine::Object::Create(vertex->ToString(), boardRoot);
+    view.object = engine::Object::Create(vertex->ToString(), blockParent);
     view.object->transform().SetPosition(CellWorld(index));
     if (vertex->IsBlocked()) continue;  // a blocked cell shows nothing
     view.back = Sprite(view.object, "RoundedRect", kUnfillColor, cell * 0.92f, 0);
@@ -206,17 +216,16 @@ void FillGameController::BuildBoard() {
   for (const auto& vertex : board.Cells()) {
     if (!vertex->IsCross()) continue;
     for (const fill::FillVertex* n2 : vertex->Edges) {
-      engine::Object* o = engine::Object::Create("line cross", boardRoot);
+      engine::Object* o = engine::Object::Create("line cross", crossLineParent);
       auto* line = o->AddComponent<engine::WorldLine>();
       const engine::Vector3 a = CellWorld(board.IndexOf(vertex.get())), b = CellWorld(board.IndexOf(n2));
       line->SetPoints({a, a + (b - a) * 0.5f});
       line->SetWidth(cell * 0.12f);
       line->SetColor(kCrossLineColor);
       line->sortingOrder = 1;
-      crossLines.push_back(o);
     }
   }
-  circleCurrent = engine::Object::Create("CircleCurrent", boardRoot);
+  circleCurrent = engine::Object::Create("CircleCurrent", blockParent);
   Round(circleCurrent, kMarkerColor, cell * 0.56f, 5, "Ring");
   initFinished = true;
   ResetState();
@@ -249,16 +258,28 @@ void FillGameController::UpdateStatus(const fill::FillVertex* cell) {
 
 engine::Vector3 FillGameController::PieceWorld(fill::PiecePoint p) const { return {p.x, p.y, 0}; }
 
+engine::Object* FillGameController::LayPiece(const fill::LinePiece& piece) {
+  // A copy of the style's piece under the pieces' parent, turned to its place, one cell wide.
+  const float cell = layout.CellSize();
+  const char* name = fill::PieceName(piece.kind);
+  engine::Object* o = engine::Object::Create(name, newLineFollowParent);
+  const engine::Vector3 at = PieceWorld(piece.at);
+  o->transform().SetPosition(at);
+  o->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, piece.rotation));
+  // A little over a cell, so that neighbouring pieces leave no seam between them.
+  Round(o, Color::White(), cell * 1.02f, 3, FillLineArt::PieceSprite(lineBodyIndex, piece.kind).c_str());
+  o->AddComponent<LineAnima>()->InitData(name, cell, at, piece.rotation);
+  return o;
+}
+
 void FillGameController::SyncLines() {
   const fill::FillGraph& board = play->Board();
-  const float cell = layout.CellSize();
-  const Color colour = kLineStyles[lineStyle % kLineStyleCount];
-  // Lines of the play that are gone lose their views; new ones get one.
+  // Lines of the play that are gone lose their pieces; new ones get a view.
   lines.erase(std::remove_if(lines.begin(), lines.end(),
                              [&](const std::unique_ptr<LineView>& view) {
                                for (const auto& line : play->Lines())
                                  if (line->id == view->id) return false;
-                               engine::Object::Destroy(view->object);
+                               for (engine::Object* piece : view->pieces) engine::Object::DestroyNow(piece);
                                return true;
                              }),
               lines.end());
@@ -267,35 +288,30 @@ void FillGameController::SyncLines() {
     if (it == lines.end()) {
       auto view = std::make_unique<LineView>();
       view->id = line->id;
-      view->object = engine::Object::Create("line draw", boardRoot);
-      view->line = view->object->AddComponent<engine::WorldLine>();
-      view->line->SetWidth(cell * 0.34f);
-      view->line->SetColor(colour);
-      view->line->sortingOrder = 2;
       lines.push_back(std::move(view));
       it = lines.end() - 1;
     }
     LineView& view = **it;
-    std::vector<engine::Vector3> points;
     std::vector<fill::PiecePoint> piecePoints;
     for (const fill::FillVertex* v : line->points) {
-      points.push_back(CellWorld(board.IndexOf(v)));
-      piecePoints.push_back({points.back().x, points.back().y});
+      const engine::Vector3 p = CellWorld(board.IndexOf(v));
+      piecePoints.push_back({p.x, p.y});
     }
-    view.line->SetPoints(points);
-    if (view.follow.UpdateLine(piecePoints)) {
-      // The pieces: round caps at the ends and corners of the line, a dot for a lone point.
-      for (engine::Object* piece : view.pieces) engine::Object::Destroy(piece);
-      view.pieces.clear();
-      for (const fill::LinePiece& piece : view.follow.Pieces()) {
-        if (piece.kind == fill::PieceKind::Middle) continue;
-        engine::Object* o = engine::Object::Create(fill::PieceName(piece.kind), view.object);
-        o->transform().SetPosition(PieceWorld(piece.at));
-        o->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, piece.rotation));
-        const float size = piece.kind == fill::PieceKind::One ? cell * 0.42f : cell * 0.34f;
-        Round(o, colour, size, 3);
-        view.pieces.push_back(o);
-      }
+    if (!view.follow.UpdateLine(piecePoints)) continue;
+    // A piece that changed is destroyed and laid again, after all others: the pieces' parent
+    // keeps them in the order they were laid.
+    const std::vector<fill::LinePiece>& pieces = view.follow.Pieces();
+    for (std::size_t k = 0; k < view.pieces.size(); ++k) {
+      if (k < pieces.size() && view.laid[k] == pieces[k]) continue;
+      engine::Object::DestroyNow(view.pieces[k]);
+      view.pieces[k] = nullptr;
+    }
+    view.pieces.resize(pieces.size(), nullptr);
+    view.laid.resize(pieces.size());
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (view.pieces[k] != nullptr) continue;
+      view.pieces[k] = LayPiece(pieces[k]);
+      view.laid[k] = pieces[k];
     }
   }
 }
@@ -454,27 +470,64 @@ void FillGameController::OnBoardFull() {
   AudioManager::PlayOneShot(AudioId::audio_fill_complete);
   // The shell's buttons go off at once; LevelComplete follows when the completion has played.
   ReportWin(WinDelay());
-  completionRoutine = StartRoutine(PlayCompletion());
+  completionRoutine = StartRoutine(PlayCompletion(engine::Time::time()));
 }
 
 void FillGameController::DisableLineAnima() {
-  for (const auto& line : lines) line->object->SetActive(false);
+  if (engine::Object* o = lineAnimaParent.Get()) o->SetActive(false);
 }
 
-engine::Routine FillGameController::PlayCompletion() {
-  co_await engine::WaitSeconds(kCompleteDelay);
-  for (engine::Object* o : crossLines) o->SetActive(false);
-  if (circleCurrent) circleCurrent->SetActive(false);
-  // Every piece of the path grows in turn, then the covered board lights up.
-  for (const auto& line : lines) {
-    for (engine::Object* piece : line->pieces) {
-      piece->transform().SetLocalScale(piece->transform().localScale() * 1.5f);
-      co_await engine::WaitSeconds(kPieceSeconds);
-    }
+void FillGameController::ResetLineAnimation() {
+  for (engine::Object* o : {newLineFollowParent, blockParent, crossLineParent})
+    if (o) o->SetActive(true);
+  engine::Object* parent = lineAnimaParent.Get();
+  if (parent == nullptr) return;
+  parent->SetActive(true);
+  if (engine::Object* cont = lineAnimaCont.Get()) {
+    if (auto* next = cont->GetComponent<LineNextLevelAnimaController>()) next->StopAnimation();
+    cont->transform().SetLocalPosition({0, 0, 0});
+    cont->transform().SetLocalScale({1, 1, 1});
   }
-  co_await engine::WaitSeconds(kCompletionSeconds / 2);
-  for (CellView& view : cells)
-    if (view.back) view.back->color = kLineStyles[lineStyle % kLineStyleCount];
-  // The next level draws in another style.
-  lineStyle = (lineStyle + 1) % kLineStyleCount;
+  if (auto* animation = parent->GetComponent<LineAnimationController>()) {
+    animation->Clear();
+    animation->DeleteForwardUICamera();
+  }
+  if (auto* canvas = parent->GetComponent<engine::Canvas>())
+    if (engine::WorldCamera* main = engine::WorldCamera::Main()) canvas->SetWorldCamera(engine::WorldCanvasCamera::For(*main));
+}
+
+engine::Routine FillGameController::PlayCompletion(float boardFullAt) {
+  // Every step is timed from the moment the board was found full, on the game clock, so the
+  // sequence ends when the win report's own timer does.
+  auto until = [](float at) { return engine::WaitUntil([at] { return engine::Time::time() + 1e-5f >= at; }); };
+  const float begin = boardFullAt + kCompleteDelay;
+  co_await until(begin);
+  // The sequence takes the current style; the next level is drawn in a new one.
+  const int style = lineBodyIndex;
+  lineBodyIndex = RandomLineBody();
+  blockParent->SetActive(false);
+  crossLineParent->SetActive(false);
+  engine::Object* parent = lineAnimaParent.Get();
+  auto* animation = parent ? parent->GetComponent<LineAnimationController>() : nullptr;
+  // Each laid piece, in the order it was laid, makes its animation piece, one per 0.01 s (as
+  // many in a frame as the frame is long).
+  std::vector<engine::Object*> laid = newLineFollowParent->Children(false);
+  for (std::size_t k = 0; k < laid.size(); ++k) {
+    const float at = begin + kPieceSeconds * static_cast<float>(k);
+    if (engine::Time::time() + 1e-5f < at) co_await until(at);
+    auto* piece = laid[k]->GetComponent<LineAnima>();
+    if (piece == nullptr || animation == nullptr) continue;
+    piece->InitBodyImage(animation->GetLineAnimaBody(style), animation->lineAnimaPrefab, animation->lineAnimaCont.Get());
+    piece->Init();
+  }
+  co_await until(begin + kPieceSeconds * static_cast<float>(laid.size()) + kCompletionSeconds / 2);
+  // The laid path goes; the animation is drawn over the shell's views and flies off.
+  newLineFollowParent->SetActive(false);
+  if (animation == nullptr) co_return;
+  if (engine::Object* camera = animation->CreateForwardUICamera())
+    if (auto* canvas = parent->GetComponent<engine::Canvas>())
+      if (auto* forward = camera->GetComponent<engine::WorldCamera>()) canvas->SetWorldCamera(engine::WorldCanvasCamera::For(*forward));
+  if (engine::Object* cont = animation->lineAnimaCont.Get())
+    if (auto* next = cont->GetComponent<LineNextLevelAnimaController>()) next->PlayAnimation();
+  // LevelComplete follows kCompletionSeconds / 2 later, through the win report.
 }

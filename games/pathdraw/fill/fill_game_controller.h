@@ -21,7 +21,6 @@
 namespace engine {
 class Object;
 class WorldSprite;
-class WorldLine;
 }  // namespace engine
 class GuideHand;
 
@@ -38,6 +37,10 @@ class FillGameController : public BaseGameController {
   static FillGameController* Instance();
 
   engine::Template Hand;
+  // The completion's animation canvas (with its LineAnimationController) and the container of
+  // its pieces (with its LineNextLevelAnimaController); set by the scene.
+  engine::Handle<engine::Object> lineAnimaParent;
+  engine::Handle<engine::Object> lineAnimaCont;
 
   void OnWake() override;
   void OnDestroy() override;
@@ -53,6 +56,15 @@ class FillGameController : public BaseGameController {
   bool HintAvailable() const { return hintAvailable; }
   // The seconds from the last cell to LevelComplete for the board as drawn now.
   float WinDelay() const;
+  // The line style the path is drawn in (an index of the line styles).
+  int LineBodyIndex() const { return lineBodyIndex; }
+  // A random line style: 0 up to, not including, the count of styles.
+  static int RandomLineBody();
+  // The parents the completion hides: the cells, the cross cells' guide lines, the laid pieces
+  // of the path (in the order they were laid).
+  engine::Object* BlockParent() const { return blockParent; }
+  engine::Object* CrossLineParent() const { return crossLineParent; }
+  engine::Object* NewLineFollowParent() const { return newLineFollowParent; }
 
   // The play's touches, as the pointer gives them (also used by the hint replay, with force).
   void OnPointerDown(int cellIndex, bool force);
@@ -75,10 +87,10 @@ class FillGameController : public BaseGameController {
   };
   struct LineView {
     int id = 0;
-    engine::Object* object = nullptr;
-    engine::WorldLine* line = nullptr;
     fill::LineFollow follow;
+    // One laid piece per point, with what it shows.
     std::vector<engine::Object*> pieces;
+    std::vector<fill::LinePiece> laid;
   };
 
   void Clear();
@@ -93,11 +105,13 @@ class FillGameController : public BaseGameController {
   void Touch(int cellIndex, TouchKind kind, bool force);
   void OnBoardFull();
   void DisableLineAnima();
+  void ResetLineAnimation();
+  engine::Object* LayPiece(const fill::LinePiece& piece);
   void ShowGuide();
   void StopHand();
   engine::Routine PlayHint(std::vector<int> answer);
   engine::Routine ShowGuideLater(float seconds);
-  engine::Routine PlayCompletion();
+  engine::Routine PlayCompletion(float boardFullAt);
   engine::Vector3 PieceWorld(fill::PiecePoint p) const;
 
   std::unique_ptr<fill::FillBoardPlay> play;
@@ -105,7 +119,9 @@ class FillGameController : public BaseGameController {
   engine::Object* boardRoot = nullptr;
   std::vector<CellView> cells;
   std::vector<std::unique_ptr<LineView>> lines;
-  std::vector<engine::Object*> crossLines;
+  engine::Object* blockParent = nullptr;
+  engine::Object* crossLineParent = nullptr;
+  engine::Object* newLineFollowParent = nullptr;
   engine::Object* circleCurrent = nullptr;
   engine::Handle<GuideHand> guideHand;
   engine::RoutineHandle hintRoutine;
@@ -117,5 +133,5 @@ class FillGameController : public BaseGameController {
   bool initFinished = false;
   bool started = false;
   bool hintAvailable = false;
-  int lineStyle = 0;
+  int lineBodyIndex = 0;
 };

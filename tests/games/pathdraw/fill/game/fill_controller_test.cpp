@@ -11,20 +11,12 @@
 #include "games/pathdraw/fill/fill_game_controller.h"
 #include "games/pathdraw/fill/fill_level_store.h"
 #include "games/pathdraw/fill/fill_user_guide_view.h"
-#include "tests/support/games/game_road.h"
+#include "tests/games/pathdraw/fill/game/fill_game_fixture.h"
 
 namespace {
 
-class FillController : public game_kit_test::GameRoad {
+class FillController : public fill_test::FillGameFixture {
  protected:
-  FillGameController* C() { return FillGameController::Instance(); }
-  // Opens a level of the shipped content and waits for its board.
-  void Open(int section, int level) {
-    LevelManager::StartLevel(GameType::FILL, section, level);
-    StepSeconds(1.0);
-    ASSERT_NE(C(), nullptr);
-    ASSERT_TRUE(C()->HasBoard());
-  }
   int PathCells() {
     int filled = 0;
     for (const auto& cell : C()->Play()->Board().Cells())
@@ -32,12 +24,6 @@ class FillController : public game_kit_test::GameRoad {
     return filled;
   }
   void Send(UIEventType type) { UIEventCenter::Instance().SendEvent(type); }
-  void CloseGuidePages() {
-    for (int k = 0; k < 3 && engine::InputDriver::FindByPath("btnFillGuideClose") != nullptr; ++k) {
-      driver.Tap("btnFillGuideClose");
-      StepSeconds(0.5);
-    }
-  }
 };
 
 TEST_P(FillController, EachHintAddsUpToFiveAnswerCellsFromAClearedPath) {
@@ -177,17 +163,7 @@ TEST_P(FillController, APathThroughHolesAndACrossCell) {
   for (std::size_t k = 0; k < board.answer.size(); ++k)
     if (board.answer[k] == cross && ++passes == 2) upTo = k + 1;
   ASSERT_GT(upTo, 0u);
-  C()->OnPointerDown(board.IndexOf(board.answer[0]), false);
-  for (std::size_t k = 1; k < upTo; ++k) {
-    const bool afterJump = board.answer[k - 1]->IsHole();
-    if (board.answer[k]->IsHole() && afterJump) continue;
-    if (afterJump) {
-      C()->OnPointerUp(board.IndexOf(board.answer[k]), false);
-      C()->OnPointerDown(board.IndexOf(board.answer[k]), false);
-      continue;
-    }
-    C()->OnPointerMove(board.IndexOf(board.answer[k]), false);
-  }
+  DrawAnswer(upTo);
   runtime.Step();
   EXPECT_TRUE(cross->IsFilled() || cross->AsCross()->connectedVertex.size() >= 3);
   EXPECT_GE(C()->Play()->Lines().size(), 2u);  // broken at a hole pair
