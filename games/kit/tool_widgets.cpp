@@ -1,9 +1,14 @@
 #include "games/kit/tool_widgets.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "data/content/level_preview.h"
+#include "engine/core/object.h"
 #include "engine/core/rect.h"
+#include "engine/core/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -80,6 +85,83 @@ engine::UIText* ToolToast(engine::Object* canvas, engine::Vector2 position) {
   text->raycastTarget = false;
   toast->SetActive(false);
   return text;
+}
+
+namespace {
+// The tools' canvas is 1080x1920; a drop-down's list opens downwards from its lower edge.
+constexpr float kCanvasHalfHeight = 960;
+constexpr float kDropdownHeight = 100;
+constexpr engine::Vector2 kDialogSize{700, 420};
+constexpr engine::Vector2 kOrderDropdownAt{0, 40};
+}  // namespace
+
+void ShowToolOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float y) {
+  const bool same = std::equal(dropdown.options.begin(), dropdown.options.end(), options.begin(), options.end(),
+                               [](const engine::Dropdown::OptionData& a, const std::string& b) { return a.text == b; });
+  if (same) return;
+  dropdown.Hide();
+  dropdown.ClearOptions();
+  dropdown.AddOptions(options);
+  const float room = y - kDropdownHeight / 2 + kCanvasHalfHeight - 20;
+  const float row = options.empty() ? 80.0f : room / static_cast<float>(options.size());
+  dropdown.itemHeight = std::clamp(row, 30.0f, 80.0f);
+  dropdown.itemFontSize = std::min(36.0f, dropdown.itemHeight * 0.7f);
+}
+
+void ShowQuickLevelList(const BaseLevelPreviewController& preview, engine::Dropdown& dropdown, float y) {
+  ShowToolOptions(dropdown, preview.levelList, y);
+  if (!preview.levelList.empty() && dropdown.value() != preview.quickDropdownValue) {
+    dropdown.SetValueWithoutNotify(preview.quickDropdownValue);
+  }
+  dropdown.RefreshShownValue();
+}
+
+LevelOrderDialog BuildLevelOrderDialog(engine::Object* canvas, engine::Vector2 position,
+                                       BaseLevelPreviewController& preview) {
+  LevelOrderDialog dialog;
+  dialog.panel = Box("settingPanel", canvas, position, kDialogSize, engine::Color::FromBytes(230, 232, 236));
+  // Its own layer: over the board and the panel's other widgets, under the open lists.
+  auto* layer = dialog.panel->AddComponent<engine::Canvas>();
+  layer->overrideSorting = true;
+  if (const auto* root = canvas->GetComponent<engine::Canvas>()) layer->sortingLayerName = root->sortingLayerName;
+  layer->sortingOrder = 100;
+  dialog.panel->AddComponent<engine::CanvasHitTester>();
+  engine::Object* title = Box("textTitle", dialog.panel, {0, 150}, {600, 80}, engine::Color::Clear());
+  Label(title, "Swap with level", 40, kToolInk);
+  dialog.dropdown = ToolDropdown(dialog.panel, "orderDropdown", kOrderDropdownAt);
+
+  auto owner = preview.HandleAs<BaseLevelPreviewController>();
+  dialog.dropdown->onValueChanged.Add([owner](int v) {
+    if (auto* p = owner.Get(); p != nullptr && p->levelOrderSetting != nullptr) p->levelOrderSetting->orderValue = v;
+  });
+  // Each button hands its choice to the panel, then shows the dialog closed at once.
+  auto close = [owner, panel = dialog.panel->handle(), dropdown = dialog.dropdown->HandleAs<engine::Dropdown>()](
+                   void (::LevelOrderSetting::*choice)()) {
+    auto* p = owner.Get();
+    if (p == nullptr || p->levelOrderSetting == nullptr) return;
+    (p->levelOrderSetting->*choice)();
+    ShowLevelOrderDialog(*p, panel.Get(), dropdown.Get());
+  };
+  ToolButton(dialog.panel, "btnOrderOk", "Swap", {-140, -120}, [close] { close(&::LevelOrderSetting::OnPositiveClick); });
+  ToolButton(dialog.panel, "btnOrderCancel", "Cancel", {140, -120},
+             [close] { close(&::LevelOrderSetting::OnCanelClick); });
+  dialog.panel->SetActive(false);
+  return dialog;
+}
+
+bool ShowLevelOrderDialog(const BaseLevelPreviewController& preview, engine::Object* panel,
+                          engine::Dropdown* dropdown) {
+  const ::LevelOrderSetting* setting = preview.levelOrderSetting;
+  const bool open = setting != nullptr && setting->visible;
+  if (panel == nullptr) return open;
+  if (panel->IsActiveSelf() != open) panel->SetActive(open);
+  if (open && dropdown != nullptr) {
+    const float y = panel->rectTransform()->anchoredPosition().y + dropdown->object().rectTransform()->anchoredPosition().y;
+    ShowToolOptions(*dropdown, setting->orderOptions, y);
+    if (dropdown->value() != setting->orderValue) dropdown->SetValueWithoutNotify(setting->orderValue);
+    dropdown->RefreshShownValue();
+  }
+  return open;
 }
 
 }  // namespace kit

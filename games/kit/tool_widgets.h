@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/color.h"
+
+class BaseLevelPreviewController;
 
 namespace engine {
 class Button;
@@ -44,5 +47,32 @@ engine::Dropdown* ToolDropdown(engine::Object* parent, const std::string& name, 
 // The tools' message line: a red centred text at `position` from the canvas's middle, hidden
 // until a message is shown in it.
 engine::UIText* ToolToast(engine::Object* canvas, engine::Vector2 position);
+
+// Gives a tools' drop-down these options when they differ from those it holds (closing its
+// list first), keeping its open list on the screen: the rows shrink, to a floor, when a long
+// level file would run the list past the bottom edge. `y` is the drop-down's middle on the
+// tools' canvas, from the canvas's middle.
+void ShowToolOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float y);
+
+// Shows the preview panel's level numbers on a preview's quick-select list (ShowToolOptions at
+// the list's height `y`) and the panel's level as its choice.
+void ShowQuickLevelList(const BaseLevelPreviewController& preview, engine::Dropdown& dropdown, float y);
+
+// The level previews' reorder dialog over the preview panel's LevelOrderSetting: a box
+// "settingPanel" drawn over the board and under the open lists, titled "Swap with level", with
+// the drop-down "orderDropdown" of the level numbers and the buttons "btnOrderOk" (Swap: the
+// panel swaps the shown level with the chosen one and saves the file) and "btnOrderCancel"
+// (Cancel: it only closes). A preview makes it on the first press of its Order button, after
+// the panel's LevelOrderSetting(), and shows the panel's state on it every frame.
+struct LevelOrderDialog {
+  engine::Object* panel = nullptr;
+  engine::Dropdown* dropdown = nullptr;
+};
+LevelOrderDialog BuildLevelOrderDialog(engine::Object* canvas, engine::Vector2 position,
+                                       BaseLevelPreviewController& preview);
+// Shows the panel's reorder state on the dialog: open or hidden, the options and the chosen
+// level. Returns whether the dialog is open.
+bool ShowLevelOrderDialog(const BaseLevelPreviewController& preview, engine::Object* panel,
+                          engine::Dropdown* dropdown);
 
 }  // namespace kit

@@ -10,6 +10,7 @@
 #include "games/colour/inkfold/inkfold_board_view.h"
 #include "games/colour/inkfold/inkfold_game_view.h"
 #include "games/colour/inkfold/inkfold_scene.h"
+#include "games/kit/board_pointer.h"
 #include "games/kit/tool_widgets.h"
 
 namespace Inkfold {
@@ -24,6 +25,10 @@ using kit::ToolButton;
 const Color kInk = Color::FromBytes(236, 238, 244);
 // The tools' board sits higher than the game's, between the drop-downs and the buttons.
 constexpr float kToolBoardY = 0.25f;
+// The quick list opens from the top row down; the reorder dialog lies over the board's top,
+// clear of the colour column.
+constexpr engine::Vector2 kQuickDropdownAt{200, 850};
+constexpr engine::Vector2 kSettingPanelAt{-130, 450};
 
 }  // namespace
 
@@ -145,25 +150,37 @@ void InkfoldLevelPreviewController::OnWake() {
   }
 }
 
-void InkfoldLevelPreviewController::OnLateUpdate() {
+void InkfoldLevelPreviewController::OnLateUpdate() { ShowPanel(); }
+
+void InkfoldLevelPreviewController::ShowPanel() {
   if (baseLevelPreview == nullptr) return;
-  if (textLevel != nullptr) textLevel->text = baseLevelPreview->textLevel;
+  const BaseLevelPreviewController& base = *baseLevelPreview;
+  if (textLevel != nullptr) textLevel->text = base.textLevel;
   if (textToast != nullptr) {
-    textToast->text = baseLevelPreview->textToast;
-    textToast->object().SetActive(baseLevelPreview->toastVisible);
+    textToast->text = base.textToast;
+    textToast->object().SetActive(base.toastVisible);
   }
-  if (quickDropdown != nullptr && !quickDropdown->IsExpanded()) {
-    std::vector<std::string> shown;
-    for (const auto& option : quickDropdown->options) shown.push_back(option.text);
-    if (shown != baseLevelPreview->levelList) {
-      quickDropdown->ClearOptions();
-      quickDropdown->AddOptions(baseLevelPreview->levelList);
+  if (quickDropdown != nullptr) kit::ShowQuickLevelList(base, *quickDropdown, kQuickDropdownAt.y);
+  const bool dialogOpen = kit::ShowLevelOrderDialog(base, settingPanel, orderDropdown);
+  // The board takes no touches while a list or the dialog lies over it.
+  if (inkfoldGame != nullptr && inkfoldGame->boardView != nullptr) {
+    if (auto* pointer = inkfoldGame->boardView->object().GetComponent<kit::BoardPointer>()) {
+      const bool listOpen = (quickDropdown != nullptr && quickDropdown->IsExpanded()) ||
+                            (orderDropdown != nullptr && orderDropdown->IsExpanded());
+      pointer->SetEnabled(!listOpen && !dialogOpen);
     }
-    if (!baseLevelPreview->levelList.empty() && quickDropdown->value() != baseLevelPreview->quickDropdownValue) {
-      quickDropdown->SetValueWithoutNotify(baseLevelPreview->quickDropdownValue);
-    }
-    quickDropdown->RefreshShownValue();
   }
+}
+
+void InkfoldLevelPreviewController::LevelOrderSetting() {
+  if (baseLevelPreview == nullptr) return;
+  baseLevelPreview->LevelOrderSetting();
+  if (settingPanel == nullptr && canvas != nullptr) {
+    const kit::LevelOrderDialog dialog = kit::BuildLevelOrderDialog(canvas, kSettingPanelAt, *baseLevelPreview);
+    settingPanel = dialog.panel;
+    orderDropdown = dialog.dropdown;
+  }
+  ShowPanel();
 }
 
 void InkfoldLevelPreviewController::ChangeLevelData(int index) {
@@ -254,15 +271,18 @@ void BuildPreviewScene() {
   controller->inkfoldGame = game;
   engine::Object* label = Box("textLevel", canvas, {-200, 850}, {400, 100}, Color::Clear());
   controller->textLevel = Label(label, "Level:0/0", 44, kInk);
-  controller->quickDropdown = kit::ToolDropdown(canvas, "quickDropdown", {200, 850});
+  controller->quickDropdown = kit::ToolDropdown(canvas, "quickDropdown", kQuickDropdownAt);
+  controller->canvas = canvas;
   using B = BaseLevelPreviewController;
   ToolButton(canvas, "btnPrevious", "Previous", {-375, -740}, base, [](B& c) { c.PreviewLevel(); });
   ToolButton(canvas, "btnNext", "Next", {-125, -740}, base, [](B& c) { c.NextLevel(); });
   ToolButton(canvas, "btnReset", "Reset", {125, -740}, base, [](B& c) { c.ResetLevel(); });
   ToolButton(canvas, "btnHint", "Hint", {375, -740}, base, [](B& c) { c.ShowLevelHint(); });
-  ToolButton(canvas, "btnUndo", "Undo", {-250, -860}, base, [](B& c) { c.LevelUndo(); });
-  ToolButton(canvas, "btnDelete", "Delete", {0, -860}, base, [](B& c) { c.DeleteCurrentLevel(); });
-  ToolButton(canvas, "btnBack", "Back", {250, -860}, base, [](B& c) { c.Back(); });
+  ToolButton(canvas, "btnUndo", "Undo", {-375, -860}, base, [](B& c) { c.LevelUndo(); });
+  ToolButton(canvas, "btnDelete", "Delete", {-125, -860}, base, [](B& c) { c.DeleteCurrentLevel(); });
+  using P = InkfoldLevelPreviewController;
+  ToolButton(canvas, "btnOrder", "Order", {125, -860}, controller, [](P& c) { c.LevelOrderSetting(); });
+  ToolButton(canvas, "btnBack", "Back", {375, -860}, base, [](B& c) { c.Back(); });
   controller->textToast = kit::ToolToast(canvas, {0, 740});
   controllerObject->SetActive(true);
 }

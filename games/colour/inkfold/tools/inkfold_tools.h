@@ -6,7 +6,8 @@
 //   goes back to the kept colours; Fill paints every cell with the picked colour.
 // - "InkfoldLevelPreview": the file's levels played with the game's rules and hints, one at a
 //   time (previous, next, reset, hint, undo, delete, a quick-select list of the level numbers,
-//   back to the editor); a won level shows "Success".
+//   the reorder dialog that swaps the shown level with another, back to the editor); a won
+//   level shows "Success".
 //
 // Both read and write "Inkfold_levels/Inkfold_section_.json" in the app's data folder.
 #pragma once
@@ -92,9 +93,17 @@ class InkfoldLevelPreviewController : public engine::Component {
   engine::UIText* textToast = nullptr;
   // Jumps to a level by its number; its options and value follow the panel's.
   engine::Dropdown* quickDropdown = nullptr;
+  // Where the reorder dialog is made, on first use.
+  engine::Object* canvas = nullptr;
+  engine::Object* settingPanel = nullptr;
+  engine::Dropdown* orderDropdown = nullptr;
 
   void OnWake() override;
   void OnLateUpdate() override;
+
+  // The Order button: the reorder dialog (kit::BuildLevelOrderDialog) opens on the shown
+  // level; Swap exchanges it with the chosen one and saves the file, Cancel only closes it.
+  void LevelOrderSetting();
 
   void ChangeLevelData(int index);
   void ShowLevelHint();
@@ -102,6 +111,10 @@ class InkfoldLevelPreviewController : public engine::Component {
   void Back();
   void OnGameSuccess() {}
   void OnSuccessAnimEnd();
+
+ private:
+  // Shows the panel's state on the widgets: the label, the toast, both lists and the dialog.
+  void ShowPanel();
 };
 
 void BuildEditorScene();

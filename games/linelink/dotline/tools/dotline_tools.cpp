@@ -1,13 +1,10 @@
 #include "games/linelink/dotline/tools/dotline_tools.h"
 
-#include <algorithm>
-
 #include "frontend/shell/game_stage.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,27 +27,6 @@ using kit::ToolButton;
 // Where the lists open: the quick list from the top row down, the dialog's from its middle.
 constexpr engine::Vector2 kQuickDropdownAt{170, 800};
 constexpr engine::Vector2 kSettingPanelAt{0, 450};
-constexpr engine::Vector2 kOrderDropdownAt{0, 40};
-constexpr float kDropdownHeight = 100;
-constexpr float kReferenceHalfHeight = 960;
-
-// Gives a drop-down the options, keeping its open list on the screen: rows shrink (to a
-// floor) when a long level file would run the list past the bottom edge.
-void SetOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float dropdownY) {
-  dropdown.Hide();
-  dropdown.ClearOptions();
-  dropdown.AddOptions(options);
-  const float room = dropdownY - kDropdownHeight / 2 + kReferenceHalfHeight - 20;
-  const float row = options.empty() ? 80.0f : room / static_cast<float>(options.size());
-  dropdown.itemHeight = std::clamp(row, 30.0f, 80.0f);
-  dropdown.itemFontSize = std::min(36.0f, dropdown.itemHeight * 0.7f);
-}
-
-std::vector<std::string> Texts(const engine::Dropdown& dropdown) {
-  std::vector<std::string> texts;
-  for (const auto& option : dropdown.options) texts.push_back(option.text);
-  return texts;
-}
 
 }  // namespace
 
@@ -155,23 +131,8 @@ void DotLineLevelPreviewController::ShowPanel() {
     textToast->SetText(base.textToast);
     textToast->object().SetActive(base.toastVisible);
   }
-  if (quickDropdown != nullptr) {
-    if (Texts(*quickDropdown) != base.levelList) SetOptions(*quickDropdown, base.levelList, kQuickDropdownAt.y);
-    if (!base.levelList.empty() && quickDropdown->value() != base.quickDropdownValue) {
-      quickDropdown->SetValueWithoutNotify(base.quickDropdownValue);
-    }
-    quickDropdown->RefreshShownValue();
-  }
-  const ::LevelOrderSetting* setting = base.levelOrderSetting;
-  const bool dialogOpen = setting != nullptr && setting->visible;
-  if (settingPanel != nullptr && settingPanel->IsActiveSelf() != dialogOpen) settingPanel->SetActive(dialogOpen);
-  if (dialogOpen && orderDropdown != nullptr) {
-    if (Texts(*orderDropdown) != setting->orderOptions) {
-      SetOptions(*orderDropdown, setting->orderOptions, kSettingPanelAt.y + kOrderDropdownAt.y);
-    }
-    if (orderDropdown->value() != setting->orderValue) orderDropdown->SetValueWithoutNotify(setting->orderValue);
-    orderDropdown->RefreshShownValue();
-  }
+  if (quickDropdown != nullptr) kit::ShowQuickLevelList(base, *quickDropdown, kQuickDropdownAt.y);
+  const bool dialogOpen = kit::ShowLevelOrderDialog(base, settingPanel, orderDropdown);
   // The board takes no touches while a list or the dialog lies over it.
   if (dotLineGame != nullptr) {
     const bool listOpen = (quickDropdown != nullptr && quickDropdown->IsExpanded()) ||
@@ -183,40 +144,12 @@ void DotLineLevelPreviewController::ShowPanel() {
 void DotLineLevelPreviewController::LevelOrderSetting() {
   if (baseLevelPreview == nullptr) return;
   baseLevelPreview->LevelOrderSetting();
-  if (settingPanel == nullptr) BuildSettingPanel();
+  if (settingPanel == nullptr && canvas != nullptr) {
+    const kit::LevelOrderDialog dialog = kit::BuildLevelOrderDialog(canvas, kSettingPanelAt, *baseLevelPreview);
+    settingPanel = dialog.panel;
+    orderDropdown = dialog.dropdown;
+  }
   ShowPanel();
-}
-
-void DotLineLevelPreviewController::ConfirmOrder() {
-  if (baseLevelPreview == nullptr || baseLevelPreview->levelOrderSetting == nullptr) return;
-  baseLevelPreview->levelOrderSetting->OnPositiveClick();
-  ShowPanel();
-}
-
-void DotLineLevelPreviewController::CancelOrder() {
-  if (baseLevelPreview == nullptr || baseLevelPreview->levelOrderSetting == nullptr) return;
-  baseLevelPreview->levelOrderSetting->OnCanelClick();
-  ShowPanel();
-}
-
-void DotLineLevelPreviewController::BuildSettingPanel() {
-  if (canvas == nullptr) return;
-  settingPanel = Box("settingPanel", canvas, kSettingPanelAt, {700, 420}, Color::FromBytes(230, 232, 236));
-  // Drawn over the board's dots and lines, under the open lists.
-  auto* layer = settingPanel->AddComponent<engine::Canvas>();
-  layer->overrideSorting = true;
-  if (const auto* root = canvas->GetComponent<engine::Canvas>()) layer->sortingLayerName = root->sortingLayerName;
-  layer->sortingOrder = 100;
-  settingPanel->AddComponent<engine::CanvasHitTester>();
-  engine::Object* title = Box("textTitle", settingPanel, {0, 150}, {600, 80}, Color::Clear());
-  Label(title, "Swap with level", 40, kInk);
-  orderDropdown = kit::ToolDropdown(settingPanel, "orderDropdown", kOrderDropdownAt);
-  orderDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
-    if (auto* base = h.Get(); base != nullptr && base->levelOrderSetting != nullptr) base->levelOrderSetting->orderValue = v;
-  });
-  using P = DotLineLevelPreviewController;
-  ToolButton(settingPanel, "btnOrderOk", "Swap", {-140, -120}, this, [](P& c) { c.ConfirmOrder(); });
-  ToolButton(settingPanel, "btnOrderCancel", "Cancel", {140, -120}, this, [](P& c) { c.CancelOrder(); });
 }
 
 void DotLineLevelPreviewController::Back() { engine::Scenes::Load(DotLineGeneratorController::kSceneName); }

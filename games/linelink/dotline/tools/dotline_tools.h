@@ -70,11 +70,9 @@ class DotLineLevelPreviewController : public engine::Component {
   void OnDestroy() override;
   void OnUpdate() override;
 
-  // The reorder dialog: opened on the shown level; confirming swaps the shown level with the
-  // chosen one and saves the file, cancelling only closes it.
+  // The reorder dialog (kit::BuildLevelOrderDialog): opened on the shown level; Swap exchanges
+  // the shown level with the chosen one and saves the file, Cancel only closes it.
   void LevelOrderSetting();
-  void ConfirmOrder();
-  void CancelOrder();
 
   void Back();
   void ChangeLevelData(int index);
@@ -85,7 +83,6 @@ class DotLineLevelPreviewController : public engine::Component {
  private:
   // Shows the panel's state on the widgets: the label, the toast, both lists and the dialog.
   void ShowPanel();
-  void BuildSettingPanel();
 };
 
 namespace DotLineTools {

@@ -1,12 +1,16 @@
 // The editor and preview scenes over the developer's level file in a temporary data folder,
 // driven through the screen: toggles and buttons tapped, cells painted by taps and drags,
 // the mode switched in its drop-down, a solution played in test mode and saved (the record's
-// moves last first), then the saved level played with hints in the preview to its "Success".
+// moves last first), then the saved level played with hints in the preview to its "Success";
+// the preview's quick-select list, deletion and reorder dialog clicked through, with the file
+// they write.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
+#include "games/kit/board_pointer.h"
 #include "games/colour/inkfold/inkfold_board_view.h"
 #include "games/colour/inkfold/inkfold_game_view.h"
 #include "games/colour/inkfold/tools/inkfold_tools.h"
@@ -39,6 +43,24 @@ class InkfoldToolScenes : public gameview_test::ToolSceneFixture {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+  std::vector<Inkfold::InkfoldLevelZip> FileLevels() const {
+    std::vector<Inkfold::InkfoldLevelZip> levels;
+    for (const auto& level : Inkfold::ParseLevelList(FileText(), Inkfold::InkfoldConfigs::Default(),
+                                                     Inkfold::kCellCount, Inkfold::kVerticalItemCount, nullptr)) {
+      if (level) levels.push_back(*level);
+    }
+    return levels;
+  }
+  static std::vector<std::string> Options(const engine::Dropdown& dropdown) {
+    std::vector<std::string> texts;
+    for (const auto& option : dropdown.options) texts.push_back(option.text);
+    return texts;
+  }
+  static std::string Caption(const engine::Dropdown& dropdown) { return dropdown.captionText.Get()->text; }
+  void Tap(const std::string& name) {
+    ASSERT_TRUE(driver.Tap(name)) << name;
+    driver.StepFrames(1);
   }
   void Flood(int toggle, Point p) {
     ASSERT_TRUE(driver.Tap("toggle" + std::to_string(toggle)));
@@ -198,6 +220,102 @@ TEST_F(InkfoldToolScenes, ThePreviewsQuickListJumpsToALevelAndDeleteRewritesTheF
                                       Inkfold::kVerticalItemCount, nullptr);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0], second);
+}
+
+}  // namespace
+
+namespace {
+
+// Three levels told apart by their move limits (1, 2 and 3 moves) and palettes.
+std::vector<Inkfold::InkfoldLevelZip> ThreeLevels() {
+  std::vector<Inkfold::InkfoldLevelZip> levels;
+  for (int n = 1; n <= 3; ++n) {
+    Inkfold::InkfoldLevelZip level{n - 1, {}, std::string(290, static_cast<char>('0' + n))};
+    level.cs[static_cast<std::size_t>(n * 4)] = n == 1 ? '2' : '1';
+    for (int m = 0; m < n; ++m) level.h.push_back(std::to_string(m + 1) + "," + std::to_string(n * 4));
+    levels.push_back(level);
+  }
+  return levels;
+}
+
+TEST_F(InkfoldToolScenes, ThePreviewsOrderDialogSwapsTheShownLevelInTheFileAndCancelChangesNothing) {
+  const std::vector<Inkfold::InkfoldLevelZip> levels = ThreeLevels();
+  data_.WriteText(InkfoldLevelDataHelper::kFileName, Inkfold::WriteLevelList(levels));
+  Open(Inkfold::kPreviewSceneName);
+  auto* preview = engine::Object::FindFirstComponent<Inkfold::InkfoldLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  Inkfold::InkfoldGameView* game = inkfold_test::GameView();
+  auto* pointer = game->boardView->object().GetComponent<kit::BoardPointer>();
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(preview->settingPanel, nullptr) << "the dialog is made on first use";
+  Tap("quickDropdown");
+  Tap("Item 0");
+  EXPECT_EQ(preview->textLevel->text, "Level:1/3");
+  EXPECT_EQ(game->game.MaxCount(), 1);
+
+  // The dialog opens on the shown level, over a board that takes no touches meanwhile.
+  // A colour other than the cell's is picked first, so that a tap would flood.
+  const Point cell(5, 8);  // low on the board, below the dialog
+  const Rgba before = game->game.OriginalColor(cell);
+  const std::vector<Rgba>& menu = game->game.ColorMenu().Colors();
+  const auto other = std::find_if(menu.begin(), menu.end(), [&](const Rgba& c) { return !(c == before); });
+  ASSERT_NE(other, menu.end());
+  driver.TapAt(game->inkfoldColorMenu->ToggleScreenPoint(static_cast<int>(other - menu.begin())));
+  Tap("btnOrder");
+  ASSERT_NE(preview->settingPanel, nullptr);
+  EXPECT_TRUE(preview->settingPanel->IsActiveSelf());
+  EXPECT_FALSE(pointer->enabled());
+  EXPECT_EQ(Options(*preview->orderDropdown), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(Caption(*preview->orderDropdown), "1");
+  driver.TapAt(Cell(cell));
+  StepSeconds(1.1);
+  EXPECT_FALSE(game->game.HasUserSteps());
+  EXPECT_EQ(game->game.OriginalColor(cell), before);
+
+  // Swap with level 3: the shown level moves there, in the file too.
+  Tap("orderDropdown");
+  EXPECT_TRUE(preview->orderDropdown->IsExpanded());
+  Tap("Item 2");
+  EXPECT_EQ(Caption(*preview->orderDropdown), "3");
+  Shot("INKFOLD_order_dialog");
+  Tap("btnOrderOk");
+  EXPECT_FALSE(preview->settingPanel->IsActiveSelf());
+  EXPECT_TRUE(pointer->enabled());
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(Caption(*preview->quickDropdown), "3");
+  EXPECT_EQ(game->game.MaxCount(), 1) << "the level shown moved with the swap";
+  EXPECT_EQ(FileLevels(), (std::vector<Inkfold::InkfoldLevelZip>{levels[2], levels[1], levels[0]}));
+
+  // Cancel closes the dialog and changes nothing; it opens again on the shown level.
+  Tap("btnOrder");
+  EXPECT_EQ(Caption(*preview->orderDropdown), "3");
+  Tap("orderDropdown");
+  Tap("Item 1");
+  Tap("btnOrderCancel");
+  EXPECT_FALSE(preview->settingPanel->IsActiveSelf());
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(game->game.MaxCount(), 1);
+  EXPECT_EQ(FileLevels(), (std::vector<Inkfold::InkfoldLevelZip>{levels[2], levels[1], levels[0]}));
+  Tap("btnOrder");
+  EXPECT_EQ(Caption(*preview->orderDropdown), "3");
+  // Swapping the shown level with itself is no swap.
+  Tap("btnOrderOk");
+  EXPECT_EQ(FileLevels(), (std::vector<Inkfold::InkfoldLevelZip>{levels[2], levels[1], levels[0]}));
+
+  // The next session reads the new order: back to the editor and into the preview again.
+  Tap("btnBack");
+  StepSeconds(0.5);
+  Tap("btnPreview");
+  StepSeconds(0.5);
+  preview = engine::Object::FindFirstComponent<Inkfold::InkfoldLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  game = inkfold_test::GameView();
+  EXPECT_EQ(preview->textLevel->text, "Level:3/3");
+  EXPECT_EQ(game->game.MaxCount(), 1);
+  Tap("quickDropdown");
+  Tap("Item 0");
+  EXPECT_EQ(game->game.MaxCount(), 3);
 }
 
 }  // namespace
