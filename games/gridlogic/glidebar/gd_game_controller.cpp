@@ -33,7 +33,6 @@ const engine::Color kBlockColors[] = {
 };
 const engine::Color kAnchorColor = engine::Color::FromBytes(74, 80, 94);
 const engine::Color kGhostColor = engine::Color::FromBytes(255, 255, 255, 200);
-const engine::Color kArrowColor = engine::Color::FromBytes(255, 214, 60);
 constexpr float kInset = 6;
 
 engine::Handle<GdGameController>& Live() {
