@@ -20,7 +20,6 @@ namespace {
 using I = std::int64_t;
 struct P {
   I x, y;
-  friend bool operator==(const P&, const P&) = default;
 };
 
 I Cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
