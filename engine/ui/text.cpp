@@ -43,6 +43,22 @@ float UIText::preferredHeight() const {
   return MeasureCached(width > 0 ? width : 0, wrapped_).y;
 }
 
+float UIText::FittedSize(float largest, float smallest, float width, float height) {
+  if (fit_.largest == largest && fit_.smallest == smallest && fit_.width == width && fit_.height == height &&
+      fit_.wrap == wrap && fit_.rich == supportRichText && fit_.lineSpacing == lineSpacing && fit_.font == font &&
+      fit_.text == text) {
+    return fit_.size;
+  }
+  TextStyle style;
+  style.font = font;
+  style.size = largest;
+  style.richText = supportRichText;
+  style.lineSpacing = lineSpacing;
+  const float size = FitTextSize(text, style, width, height, smallest, wrap);
+  fit_ = {text, font, largest, smallest, lineSpacing, supportRichText, wrap, width, height, size};
+  return size;
+}
+
 void UIText::Emit(const UiDrawContext& ctx) {
   if (text.empty()) return;
   Color c = EffectiveColor();
@@ -54,6 +70,7 @@ void UIText::Emit(const UiDrawContext& ctx) {
   cmd.size = fontSize * ctx.canvasScale;
   cmd.color = c;
   cmd.rect = ctx.ToScreenRect(ctx.rect);
+  if (bestFit) cmd.size = FittedSize(cmd.size, minFontSize * ctx.canvasScale, cmd.rect.w, cmd.rect.h);
   cmd.hAlign = HorizontalOf(alignment);
   cmd.vAlign = VerticalOf(alignment);
   cmd.wrap = wrap;
@@ -61,6 +78,7 @@ void UIText::Emit(const UiDrawContext& ctx) {
   cmd.lineSpacing = lineSpacing;
   cmd.outlineWidth = outlineWidth * ctx.canvasScale;
   cmd.outlineColor = outlineColor.WithAlpha(outlineColor.a * ctx.alpha);
+  lastDrawn_ = cmd;
   ctx.list->Add(std::move(cmd));
 }
 
