@@ -34,6 +34,11 @@ class UIText : public Graphic {
   // A text that fits is drawn at `fontSize`.
   bool bestFit = false;
   float minFontSize = 20;
+  // Best fit down to `share` of the current size: what the view templates give their labels.
+  void ShrinkToFit(float share = 0.6f) {
+    bestFit = true;
+    minFontSize = fontSize * share;
+  }
 
   void SetText(std::string value) { text = std::move(value); }
 

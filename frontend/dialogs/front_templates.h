@@ -46,6 +46,7 @@ inline void Text(engine::TemplateBuilder& b, std::string_view text, float size, 
     label.color = color;
     label.alignment = alignment;
     label.raycastTarget = false;
+    label.ShrinkToFit();
   });
 }
 

@@ -65,6 +65,7 @@ void OneSpritePanel(TemplateBuilder& b) {
         t.color = Color::White();
         t.alignment = engine::Alignment::MiddleCenter;
         t.text = "";
+        t.ShrinkToFit();
       });
     });
     p.Child("oneSpriteEndPos", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -260}, {10, 10}); });
@@ -118,6 +119,7 @@ void DayCell(TemplateBuilder& c, int index) {
       d.With<engine::UIText>([](engine::UIText& t) {
         t.fontSize = 34;
         t.alignment = engine::Alignment::MiddleCenter;
+        t.ShrinkToFit();
       });
     });
     bg.Child("rewardName", [](TemplateBuilder& d) {
@@ -125,6 +127,7 @@ void DayCell(TemplateBuilder& c, int index) {
       d.With<engine::UIText>([](engine::UIText& t) {
         t.fontSize = 32;
         t.alignment = engine::Alignment::MiddleCenter;
+        t.ShrinkToFit();
       });
     });
   });

@@ -63,6 +63,7 @@ void Text(TemplateBuilder& b, const std::string& text, float size, Color color) 
     t.color = color;
     t.alignment = engine::Alignment::MiddleCenter;
     t.raycastTarget = false;
+    t.ShrinkToFit();
   });
 }
 
@@ -180,6 +181,7 @@ void BuildGameView(TemplateBuilder& b) {
               x.color = kGreen;
               x.alignment = engine::Alignment::MiddleCenter;
               x.raycastTarget = false;
+              x.ShrinkToFit();
             });
             t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Free"; });
             t.Active(false);

@@ -60,6 +60,7 @@ void Label(TemplateBuilder& b, std::string_view key, std::string_view text, floa
     label.color = color;
     label.alignment = alignment;
     label.raycastTarget = false;
+    label.ShrinkToFit();
   });
   if (!key.empty()) {
     b.With<MultiText>([&](MultiText& multi) { multi.MultiKey = std::string(key); });

@@ -1,0 +1,314 @@
+#include "tests/layout/layout_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/input/event_system.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world_system.h"
+
+namespace layout_check {
+namespace {
+
+using engine::RectF;
+
+// A text as the UI drew it: its command, the clip it was drawn in and its ink box (where
+// its lines are, by its alignment), in screen pixels with y down.
+struct DrawnText {
+  engine::UIText* text = nullptr;
+  engine::TextCommand command;
+  std::optional<RectF> clip;
+  float alpha = 1;
+  engine::TextLayout layout;
+  RectF ink;
+};
+
+bool Intersect(const RectF& a, const RectF& b, RectF& out) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+bool Inside(const engine::Object& object, const engine::Object* root) {
+  if (root == nullptr) return true;
+  for (const engine::Object* o = &object; o != nullptr; o = o->parent()) {
+    if (o == root) return true;
+  }
+  return false;
+}
+
+float GroupAlpha(const engine::Object& object) {
+  float alpha = 1;
+  for (const engine::Object* o = &object; o != nullptr; o = o->parent()) {
+    if (const auto* group = o->GetComponent<engine::CanvasGroup>(); group != nullptr && group->enabled()) {
+      alpha *= group->alpha;
+    }
+  }
+  return alpha;
+}
+
+engine::DrawList DrawFrame(const Screen& screen) {
+  engine::DrawList list;
+  screen.ui->SettleLayout();
+  if (screen.world != nullptr) screen.world->Draw(list);
+  screen.ui->Draw(list);
+  return list;
+}
+
+// Draws the frame and returns the texts it drew, inside the screen's root.
+std::vector<DrawnText> DrawnTexts(const Screen& screen) {
+  const std::vector<engine::UIText*> texts = engine::Object::FindAllComponents<engine::UIText>();
+  for (engine::UIText* t : texts) t->ForgetLastDrawn();
+  const engine::DrawList list = DrawFrame(screen);
+  std::vector<DrawnText> drawn;
+  for (engine::UIText* t : texts) {
+    if (!t->lastDrawn() || !Inside(t->object(), screen.root)) continue;
+    DrawnText d;
+    d.text = t;
+    d.command = *t->lastDrawn();
+    for (const engine::DrawCommand& c : list.Commands()) {
+      const auto* command = std::get_if<engine::TextCommand>(&c.payload);
+      if (command == nullptr || !(*command == d.command)) continue;
+      if (c.clip >= 0) d.clip = list.Clips()[static_cast<size_t>(c.clip)];
+      d.alpha = c.alpha;
+      break;
+    }
+    if (d.alpha * d.command.color.a < 0.05f) continue;
+    engine::TextStyle style;
+    style.font = d.command.font;
+    style.size = d.command.size;
+    style.richText = d.command.richText;
+    style.lineSpacing = d.command.lineSpacing;
+    d.layout = engine::LayoutText(d.command.text, style, d.command.wrap ? d.command.rect.w : 0);
+    const RectF& r = d.command.rect;
+    float x = r.x;
+    if (d.command.hAlign == engine::HAlign::Center) x += (r.w - d.layout.width) * 0.5f;
+    if (d.command.hAlign == engine::HAlign::Right) x += r.w - d.layout.width;
+    float y = r.y;
+    if (d.command.vAlign == engine::VAlign::Middle) y += (r.h - d.layout.height) * 0.5f;
+    if (d.command.vAlign == engine::VAlign::Bottom) y += r.h - d.layout.height;
+    // The ink: the lines without the font's leading above the capitals and below the
+    // descenders, which neighbouring texts may share.
+    const float leading = d.command.size * 0.15f;
+    d.ink = {x, y + leading, d.layout.width, std::max(1.0f, d.layout.height - 2 * leading)};
+    // A text wholly outside its mask (a list item scrolled away) is not on the screen.
+    RectF seen;
+    if (d.clip && !Intersect(d.ink, *d.clip, seen)) continue;
+    drawn.push_back(std::move(d));
+  }
+  return drawn;
+}
+
+std::string Quote(std::string_view text) {
+  std::string shown(text.substr(0, 40));
+  for (char& c : shown) {
+    if (c == '\n') c = ' ';
+  }
+  return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
+}
+
+// Sprites that fill a panel, a row or a button's shape rather than show a picture.
+bool IsPlainFill(std::string_view sprite) {
+  return sprite.empty() || sprite == "White" || sprite == "RoundedRect" || sprite == "RoundedFrame";
+}
+
+RectF ScreenRectOf(engine::RectTransform& rect, int screenHeight) {
+  const auto corners = engine::GetScreenCorners(rect);
+  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+  for (const auto& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return {x0, static_cast<float>(screenHeight) - y1, x1 - x0, y1 - y0};
+}
+
+float Luminance(const uint8_t* p) {
+  auto channel = [](uint8_t v) {
+    const float c = static_cast<float>(v) / 255.0f;
+    return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * channel(p[0]) + 0.7152f * channel(p[1]) + 0.0722f * channel(p[2]);
+}
+
+// How much a region of `with` stands out from the same region of `without`: the contrast
+// ratio (1 to 21) that the strongest twentieth of its pixels reach.
+float Contrast(const engine::Image& with, const engine::Image& without, const RectF& region) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(region.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(region.y)));
+  const int x1 = std::min(with.width, static_cast<int>(std::ceil(region.x + region.w)));
+  const int y1 = std::min(with.height, static_cast<int>(std::ceil(region.y + region.h)));
+  std::vector<float> ratios;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const size_t at = (static_cast<size_t>(y) * with.width + x) * 4;
+      const float a = Luminance(&with.pixels[at]);
+      const float b = Luminance(&without.pixels[at]);
+      ratios.push_back((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f));
+    }
+  }
+  if (ratios.empty()) return 21;
+  const size_t k = ratios.size() - 1 - ratios.size() / 20;
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(k), ratios.end());
+  return ratios[k];
+}
+
+}  // namespace
+
+std::string PathOf(const engine::Object& object) {
+  std::string path = object.name();
+  for (const engine::Object* o = object.parent(); o != nullptr; o = o->parent()) path = o->name() + "/" + path;
+  return path;
+}
+
+std::vector<Finding> CheckTexts(const Screen& screen) {
+  std::vector<Finding> findings;
+  const std::vector<DrawnText> texts = DrawnTexts(screen);
+  const RectF whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  for (const DrawnText& d : texts) {
+    const RectF& r = d.command.rect;
+    const std::string path = PathOf(d.text->object());
+    // Half a line of slack in height: a line's box holds the font's leading too.
+    const float slackY = d.command.size * 0.3f;
+    if (d.layout.brokeWord) {
+      findings.push_back({kTextOutside, path, fmt::format("{} breaks inside a word at {:.0f} px", Quote(d.command.text), d.command.size)});
+    } else if (d.layout.width > r.w + 2 || d.layout.height > r.h + slackY) {
+      findings.push_back({kTextOutside, path,
+                          fmt::format("{} needs {:.0f}x{:.0f} px at {:.0f} px in a box of {:.0f}x{:.0f}", Quote(d.command.text),
+                                      d.layout.width, d.layout.height, d.command.size, r.w, r.h)});
+    } else {
+      RectF seen;
+      const bool onScreen = Intersect(d.ink, whole, seen) && seen.w >= d.ink.w - 2 && seen.h >= d.ink.h - 2;
+      if (!onScreen) findings.push_back({kTextOutside, path, fmt::format("{} runs off the screen", Quote(d.command.text))});
+    }
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      RectF both;
+      if (!Intersect(texts[i].ink, texts[j].ink, both)) continue;
+      // Where both are clipped, only what shows of them can meet.
+      if (texts[i].clip && !Intersect(both, *texts[i].clip, both)) continue;
+      if (texts[j].clip && !Intersect(both, *texts[j].clip, both)) continue;
+      if (both.w < 3 || both.h < 3) continue;
+      findings.push_back({kTextOverText, PathOf(texts[i].text->object()),
+                          fmt::format("{} meets {} of {}", Quote(texts[i].command.text), Quote(texts[j].command.text),
+                                      PathOf(texts[j].text->object()))});
+    }
+  }
+  return findings;
+}
+
+std::vector<Finding> CheckHits(const Screen& screen) {
+  std::vector<Finding> findings;
+  screen.ui->SettleLayout();
+  for (engine::Selectable* control : engine::Object::FindAllComponents<engine::Selectable>()) {
+    engine::Object& object = control->object();
+    if (!control->enabled() || !control->IsInteractable() || !Inside(object, screen.root)) continue;
+    if (GroupAlpha(object) < 0.05f) continue;
+    engine::RectTransform* rect = object.rectTransform();
+    if (rect == nullptr) continue;
+    const RectF box = ScreenRectOf(*rect, screen.height);
+    if (box.w < 1 || box.h < 1) continue;
+    const engine::Vector2 centre = engine::ScreenCenter(*rect);
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(screen.width) || centre.y >= static_cast<float>(screen.height)) {
+      continue;
+    }
+    const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(centre);
+    engine::Object* top = hits.empty() ? nullptr : hits.front().object.Get();
+    engine::Object* handler = top ? engine::FindPointerHandlerTarget(top, engine::PointerEventKind::Click) : nullptr;
+    if (handler == &object) continue;
+    // A control that takes presses rather than clicks (a drag handle) is reached when the
+    // top hit is the control or lies inside it.
+    if (handler == nullptr && top != nullptr && Inside(*top, &object)) continue;
+    findings.push_back({kHitMissed, PathOf(object),
+                        fmt::format("a tap at its centre ({:.0f}, {:.0f}) reaches {}", centre.x, centre.y,
+                                    top == nullptr ? std::string("nothing") : PathOf(*top))});
+  }
+  return findings;
+}
+
+std::vector<Finding> CheckColours(const Screen& screen) {
+  std::vector<Finding> findings;
+  const std::vector<DrawnText> texts = DrawnTexts(screen);
+  struct Picture {
+    engine::UIImage* image;
+    RectF box;
+  };
+  std::vector<Picture> pictures;
+  for (engine::UIImage* image : engine::Object::FindAllComponents<engine::UIImage>()) {
+    if (!image->enabled() || IsPlainFill(image->sprite) || !Inside(image->object(), screen.root)) continue;
+    if (image->EffectiveColor().a * GroupAlpha(image->object()) < 0.3f) continue;
+    engine::RectTransform* rect = image->object().rectTransform();
+    if (rect == nullptr) continue;
+    const RectF box = ScreenRectOf(*rect, screen.height);
+    if (box.w < 4 || box.h < 4) continue;
+    pictures.push_back({image, box});
+  }
+  auto render = [&] { return engine::RenderToImage(DrawFrame(screen), screen.width, screen.height); };
+  const engine::Image full = render();
+  for (const DrawnText& d : texts) d.text->SetEnabled(false);
+  const engine::Image noTexts = render();
+  std::vector<engine::UIImage*> hidden;
+  for (const Picture& p : pictures) {
+    if (!p.image->enabled()) continue;
+    p.image->SetEnabled(false);
+    hidden.push_back(p.image);
+  }
+  const engine::Image bare = render();
+  for (engine::UIImage* image : hidden) image->SetEnabled(true);
+  for (const DrawnText& d : texts) d.text->SetEnabled(true);
+  if (full.Empty() || bare.Empty()) return findings;
+
+  // Below these ratios a text is hard to read (white on a gold star is 1.8, on the green
+  // buttons 2.3) and a picture hard to see (gold on white is 1.8, white on white 1).
+  constexpr float kLeastForText = 2.0f;
+  constexpr float kLeastForPicture = 1.5f;
+  for (const DrawnText& d : texts) {
+    RectF region = d.ink;
+    if (d.clip && !Intersect(region, *d.clip, region)) continue;
+    const float contrast = Contrast(full, noTexts, region);
+    if (contrast < kLeastForText) {
+      findings.push_back({kNoContrast, PathOf(d.text->object()),
+                          fmt::format("{} stands out by a contrast of {:.2f}", Quote(d.command.text), contrast)});
+    }
+  }
+  for (const Picture& p : pictures) {
+    const float contrast = Contrast(full, bare, p.box);
+    if (contrast < kLeastForPicture) {
+      findings.push_back({kNoContrast, PathOf(p.image->object()),
+                          fmt::format("picture \"{}\" stands out by a contrast of {:.2f}", p.image->sprite, contrast)});
+    }
+  }
+  return findings;
+}
+
+std::vector<Finding> CheckScreen(const Screen& screen, bool colours) {
+  std::vector<Finding> findings = CheckTexts(screen);
+  for (Finding& f : CheckHits(screen)) findings.push_back(std::move(f));
+  if (colours) {
+    for (Finding& f : CheckColours(screen)) findings.push_back(std::move(f));
+  }
+  return findings;
+}
+
+}  // namespace layout_check
