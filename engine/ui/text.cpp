@@ -2,6 +2,10 @@
 
 #include "engine/render/text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace engine {
 
 namespace {
@@ -19,6 +23,30 @@ VAlign VerticalOf(Alignment a) {
     default: return VAlign::Bottom;
   }
 }
+// `<size=N>` tags give canvas units too: drawn at N x the canvas scale in pixels.
+std::string ScaleSizeTags(const std::string& text, float scale) {
+  if (scale == 1 || text.find("<size=") == std::string::npos) return text;
+  std::string out;
+  size_t at = 0;
+  for (size_t tag = text.find("<size=", at); tag != std::string::npos; tag = text.find("<size=", at)) {
+    const size_t valueStart = tag + 6;
+    const size_t end = text.find('>', valueStart);
+    if (end == std::string::npos) break;
+    out.append(text, at, valueStart - at);
+    const std::string value = text.substr(valueStart, end - valueStart);
+    char* rest = nullptr;
+    const float size = std::strtof(value.c_str(), &rest);
+    if (rest != nullptr && *rest == '\0' && !value.empty() && size > 0) {
+      out += std::to_string(std::max(1, static_cast<int>(std::lround(size * scale))));
+    } else {
+      out += value;
+    }
+    at = end;
+  }
+  out.append(text, at, std::string::npos);
+  return out;
+}
+
 }  // namespace
 
 Vector2 UIText::MeasureCached(float maxWidth, Measure& cache) const {
@@ -43,10 +71,10 @@ float UIText::preferredHeight() const {
   return MeasureCached(width > 0 ? width : 0, wrapped_).y;
 }
 
-float UIText::FittedSize(float largest, float smallest, float width, float height) {
+float UIText::FittedSize(const std::string& shown, float largest, float smallest, float width, float height) {
   if (fit_.largest == largest && fit_.smallest == smallest && fit_.width == width && fit_.height == height &&
       fit_.wrap == wrap && fit_.rich == supportRichText && fit_.lineSpacing == lineSpacing && fit_.font == font &&
-      fit_.text == text) {
+      fit_.text == shown) {
     return fit_.size;
   }
   TextStyle style;
@@ -54,8 +82,8 @@ float UIText::FittedSize(float largest, float smallest, float width, float heigh
   style.size = largest;
   style.richText = supportRichText;
   style.lineSpacing = lineSpacing;
-  const float size = FitTextSize(text, style, width, height, smallest, wrap);
-  fit_ = {text, font, largest, smallest, lineSpacing, supportRichText, wrap, width, height, size};
+  const float size = FitTextSize(shown, style, width, height, smallest, wrap);
+  fit_ = {shown, font, largest, smallest, lineSpacing, supportRichText, wrap, width, height, size};
   return size;
 }
 
@@ -65,12 +93,12 @@ void UIText::Emit(const UiDrawContext& ctx) {
   c.a *= ctx.alpha;
   if (c.a <= 0) return;
   TextCommand cmd;
-  cmd.text = text;
+  cmd.text = supportRichText ? ScaleSizeTags(text, ctx.canvasScale) : text;
   cmd.font = font;
   cmd.size = fontSize * ctx.canvasScale;
   cmd.color = c;
   cmd.rect = ctx.ToScreenRect(ctx.rect);
-  if (bestFit) cmd.size = FittedSize(cmd.size, minFontSize * ctx.canvasScale, cmd.rect.w, cmd.rect.h);
+  if (bestFit) cmd.size = FittedSize(cmd.text, cmd.size, minFontSize * ctx.canvasScale, cmd.rect.w, cmd.rect.h);
   cmd.hAlign = HorizontalOf(alignment);
   cmd.vAlign = VerticalOf(alignment);
   cmd.wrap = wrap;

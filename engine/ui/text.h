@@ -84,7 +84,7 @@ class UIText : public Graphic {
     float height = -1;
     float size = 0;
   };
-  float FittedSize(float largest, float smallest, float width, float height);
+  float FittedSize(const std::string& shown, float largest, float smallest, float width, float height);
   Fit fit_;
   std::optional<TextCommand> lastDrawn_;
 };

@@ -265,6 +265,8 @@ void BuildSuggestion(TemplateBuilder& b) {
           t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({120, 0}).Size({-130, 0});
           Label(t, keys[i], texts[i], 48, kInk, engine::Alignment::MiddleLeft);
         });
+        // The whole row takes the tap, not only its box.
+        row.With<engine::UIImage>([](engine::UIImage& hit) { hit.color = engine::Color::Clear(); });
         row.With<engine::Toggle>();
         row.Do([i](engine::Object& o) {
           auto* toggle = o.GetComponent<engine::Toggle>();

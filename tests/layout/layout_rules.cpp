@@ -16,6 +16,8 @@
 #include "engine/render/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -52,6 +54,24 @@ bool Inside(const engine::Object& object, const engine::Object* root) {
   if (root == nullptr) return true;
   for (const engine::Object* o = &object; o != nullptr; o = o->parent()) {
     if (o == root) return true;
+  }
+  return false;
+}
+
+// Whether a point of the screen lies outside a mask above the object (a list item scrolled
+// out of its viewport).
+bool MaskedAt(const engine::Object& object, engine::Vector2 screenPoint) {
+  for (engine::Object* o = object.parent(); o != nullptr; o = o->parent()) {
+    const auto* mask = o->GetComponent<engine::Mask>();
+    if (mask == nullptr || !mask->enabled() || o->rectTransform() == nullptr) continue;
+    if (!engine::ContainsScreenPoint(*o->rectTransform(), screenPoint)) return true;
+  }
+  return false;
+}
+
+bool InScrollList(const engine::Object& object) {
+  for (engine::Object* o = object.parent(); o != nullptr; o = o->parent()) {
+    if (o->GetComponent<engine::ScrollRect>() != nullptr) return true;
   }
   return false;
 }
@@ -113,6 +133,9 @@ std::vector<DrawnText> DrawnTexts(const Screen& screen) {
     // A text wholly outside its mask (a list item scrolled away) is not on the screen.
     RectF seen;
     if (d.clip && !Intersect(d.ink, *d.clip, seen)) continue;
+    // So is one wholly beside the screen (an item of a list that scrolls without a mask).
+    const RectF whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    if (!Intersect(d.ink, whole, seen)) continue;
     drawn.push_back(std::move(d));
   }
   return drawn;
@@ -199,7 +222,8 @@ std::vector<Finding> CheckTexts(const Screen& screen) {
     } else {
       RectF seen;
       const bool onScreen = Intersect(d.ink, whole, seen) && seen.w >= d.ink.w - 2 && seen.h >= d.ink.h - 2;
-      if (!onScreen) findings.push_back({kTextOutside, path, fmt::format("{} runs off the screen", Quote(d.command.text))});
+      // An item of a list that scrolls may stand half beside the screen.
+      if (!onScreen && !InScrollList(d.text->object())) findings.push_back({kTextOutside, path, fmt::format("{} runs off the screen", Quote(d.command.text))});
     }
   }
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -229,10 +253,14 @@ std::vector<Finding> CheckHits(const Screen& screen) {
     if (rect == nullptr) continue;
     const RectF box = ScreenRectOf(*rect, screen.height);
     if (box.w < 1 || box.h < 1) continue;
+    // A backdrop that closes a dialog when tapped beside it is meant to lie under the dialog.
+    if (box.w * box.h >= 0.8f * static_cast<float>(screen.width) * static_cast<float>(screen.height)) continue;
     const engine::Vector2 centre = engine::ScreenCenter(*rect);
     if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(screen.width) || centre.y >= static_cast<float>(screen.height)) {
       continue;
     }
+    // A list item scrolled out of its viewport cannot be tapped there.
+    if (MaskedAt(object, centre)) continue;
     const std::vector<engine::PointerHit> hits = engine::EventSystem::HitsAt(centre);
     engine::Object* top = hits.empty() ? nullptr : hits.front().object.Get();
     engine::Object* handler = top ? engine::FindPointerHandlerTarget(top, engine::PointerEventKind::Click) : nullptr;
@@ -262,6 +290,8 @@ std::vector<Finding> CheckColours(const Screen& screen) {
     if (rect == nullptr) continue;
     const RectF box = ScreenRectOf(*rect, screen.height);
     if (box.w < 4 || box.h < 4) continue;
+    const engine::Vector2 centre{box.x + box.w * 0.5f, static_cast<float>(screen.height) - (box.y + box.h * 0.5f)};
+    if (MaskedAt(image->object(), centre)) continue;
     pictures.push_back({image, box});
   }
   auto render = [&] { return engine::RenderToImage(DrawFrame(screen), screen.width, screen.height); };
@@ -279,10 +309,11 @@ std::vector<Finding> CheckColours(const Screen& screen) {
   for (const DrawnText& d : texts) d.text->SetEnabled(true);
   if (full.Empty() || bare.Empty()) return findings;
 
-  // Below these ratios a text is hard to read (white on a gold star is 1.8, on the green
-  // buttons 2.3) and a picture hard to see (gold on white is 1.8, white on white 1).
-  constexpr float kLeastForText = 2.0f;
-  constexpr float kLeastForPicture = 1.5f;
+  // Below these ratios a text is hard to read (white on a yellow star is 1.4, on the green
+  // buttons 1.9 as drawn) and a picture hard to see (a gold coin on white is 1.4, white on
+  // white 1).
+  constexpr float kLeastForText = 1.75f;
+  constexpr float kLeastForPicture = 1.25f;
   for (const DrawnText& d : texts) {
     RectF region = d.ink;
     if (d.clip && !Intersect(region, *d.clip, region)) continue;

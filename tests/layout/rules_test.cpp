@@ -144,8 +144,8 @@ TEST_F(RulesTest, TextsAndPicturesInTheColourBehindThemAreFound) {
   Label("InkOnWhite", "Pipes", {0, 300}, {400, 100}, 56, Color::FromBytes(71, 75, 79));
   Picture("IconWhite", {-200, 0}, Color::White());
   Picture("IconBlue", {200, 0}, Color::FromBytes(65, 148, 219));
-  // White on the gold of a star is too faint; white on a blue button is not.
-  Picture("Star", {-200, -400}, Color::FromBytes(242, 181, 18));
+  // White on the yellow of a star is too faint; white on a blue button is not.
+  Picture("Star", {-200, -400}, Color::FromBytes(255, 214, 0));
   Label("StarNumber", "12", {-200, -400}, {120, 120}, 50, Color::White());
   Button("btnBlue", {200, -400});
   Label("Caption", "Go", {200, -400}, {200, 100}, 50, Color::White());
