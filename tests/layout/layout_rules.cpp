@@ -38,6 +38,20 @@ struct DrawnText {
   float alpha = 1;
   engine::TextLayout layout;
   RectF ink;
+  size_t order = 0;  // place in the drawing order
+};
+
+// A picture (an image of a sprite that is not a plain fill) as the UI drew it.
+struct DrawnPicture {
+  engine::UIImage* image = nullptr;
+  RectF box;
+  size_t order = 0;
+};
+
+// The frame's texts and pictures inside the screen's root, as drawn now.
+struct Drawn {
+  std::vector<DrawnText> texts;
+  std::vector<DrawnPicture> pictures;
 };
 
 bool Intersect(const RectF& a, const RectF& b, RectF& out) {
@@ -94,12 +108,20 @@ engine::DrawList DrawFrame(const Screen& screen) {
   return list;
 }
 
-// Draws the frame and returns the texts it drew, inside the screen's root.
-std::vector<DrawnText> DrawnTexts(const Screen& screen) {
+bool IsPlainFill(std::string_view sprite);
+RectF ScreenRectOf(engine::RectTransform& rect, int screenHeight);
+
+// Draws the frame and returns the texts and pictures it drew, inside the screen's root.
+Drawn DrawnNow(const Screen& screen) {
   const std::vector<engine::UIText*> texts = engine::Object::FindAllComponents<engine::UIText>();
   for (engine::UIText* t : texts) t->ForgetLastDrawn();
   const engine::DrawList list = DrawFrame(screen);
-  std::vector<DrawnText> drawn;
+  std::vector<const engine::DrawCommand*> sorted = list.Sorted();
+  auto orderOf = [&](const engine::DrawCommand& c) {
+    return static_cast<size_t>(std::find(sorted.begin(), sorted.end(), &c) - sorted.begin());
+  };
+  Drawn result;
+  std::vector<DrawnText>& drawn = result.texts;
   for (engine::UIText* t : texts) {
     if (!t->lastDrawn() || !Inside(t->object(), screen.root)) continue;
     DrawnText d;
@@ -110,6 +132,7 @@ std::vector<DrawnText> DrawnTexts(const Screen& screen) {
       if (command == nullptr || !(*command == d.command)) continue;
       if (c.clip >= 0) d.clip = list.Clips()[static_cast<size_t>(c.clip)];
       d.alpha = c.alpha;
+      d.order = orderOf(c);
       break;
     }
     if (d.alpha * d.command.color.a < 0.05f) continue;
@@ -138,7 +161,31 @@ std::vector<DrawnText> DrawnTexts(const Screen& screen) {
     if (!Intersect(d.ink, whole, seen)) continue;
     drawn.push_back(std::move(d));
   }
-  return drawn;
+  for (engine::UIImage* image : engine::Object::FindAllComponents<engine::UIImage>()) {
+    if (!image->enabled() || IsPlainFill(image->activeSprite()) || !Inside(image->object(), screen.root)) continue;
+    if (image->EffectiveColor().a * GroupAlpha(image->object()) < 0.3f) continue;
+    engine::RectTransform* rect = image->object().rectTransform();
+    if (rect == nullptr) continue;
+    const RectF box = ScreenRectOf(*rect, screen.height);
+    if (box.w < 4 || box.h < 4) continue;
+    const engine::Vector2 centre{box.x + box.w * 0.5f, static_cast<float>(screen.height) - (box.y + box.h * 0.5f)};
+    if (MaskedAt(image->object(), centre)) continue;
+    // Its command: the same sprite about the same centre.
+    const engine::DrawCommand* found = nullptr;
+    for (const engine::DrawCommand& c : list.Commands()) {
+      const auto* sprite = std::get_if<engine::SpriteCommand>(&c.payload);
+      if (sprite == nullptr || sprite->sprite != image->activeSprite()) continue;
+      if (std::abs(sprite->rect.x + sprite->rect.w * 0.5f - (box.x + box.w * 0.5f)) > 2 ||
+          std::abs(sprite->rect.y + sprite->rect.h * 0.5f - (box.y + box.h * 0.5f)) > 2) {
+        continue;
+      }
+      found = &c;
+      break;
+    }
+    if (found == nullptr || found->alpha < 0.3f) continue;
+    result.pictures.push_back({image, box, orderOf(*found)});
+  }
+  return result;
 }
 
 std::string Quote(std::string_view text) {
@@ -206,7 +253,8 @@ std::string PathOf(const engine::Object& object) {
 
 std::vector<Finding> CheckTexts(const Screen& screen) {
   std::vector<Finding> findings;
-  const std::vector<DrawnText> texts = DrawnTexts(screen);
+  const Drawn drawn = DrawnNow(screen);
+  const std::vector<DrawnText>& texts = drawn.texts;
   const RectF whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   for (const DrawnText& d : texts) {
     const RectF& r = d.command.rect;
@@ -224,6 +272,17 @@ std::vector<Finding> CheckTexts(const Screen& screen) {
       const bool onScreen = Intersect(d.ink, whole, seen) && seen.w >= d.ink.w - 2 && seen.h >= d.ink.h - 2;
       // An item of a list that scrolls may stand half beside the screen.
       if (!onScreen && !InScrollList(d.text->object())) findings.push_back({kTextOutside, path, fmt::format("{} runs off the screen", Quote(d.command.text))});
+    }
+  }
+  // Cut by a picture drawn over it: a fifth of its ink or more under the picture.
+  for (const DrawnText& d : texts) {
+    for (const DrawnPicture& p : drawn.pictures) {
+      RectF both;
+      if (p.order < d.order || !Intersect(d.ink, p.box, both)) continue;
+      if (both.w * both.h < 0.2f * d.ink.w * d.ink.h) continue;
+      findings.push_back({kTextOutside, PathOf(d.text->object()),
+                          fmt::format("{} is cut by the picture \"{}\" of {} drawn over it", Quote(d.command.text),
+                                      p.image->activeSprite(), PathOf(p.image->object()))});
     }
   }
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -277,29 +336,15 @@ std::vector<Finding> CheckHits(const Screen& screen) {
 
 std::vector<Finding> CheckColours(const Screen& screen) {
   std::vector<Finding> findings;
-  const std::vector<DrawnText> texts = DrawnTexts(screen);
-  struct Picture {
-    engine::UIImage* image;
-    RectF box;
-  };
-  std::vector<Picture> pictures;
-  for (engine::UIImage* image : engine::Object::FindAllComponents<engine::UIImage>()) {
-    if (!image->enabled() || IsPlainFill(image->sprite) || !Inside(image->object(), screen.root)) continue;
-    if (image->EffectiveColor().a * GroupAlpha(image->object()) < 0.3f) continue;
-    engine::RectTransform* rect = image->object().rectTransform();
-    if (rect == nullptr) continue;
-    const RectF box = ScreenRectOf(*rect, screen.height);
-    if (box.w < 4 || box.h < 4) continue;
-    const engine::Vector2 centre{box.x + box.w * 0.5f, static_cast<float>(screen.height) - (box.y + box.h * 0.5f)};
-    if (MaskedAt(image->object(), centre)) continue;
-    pictures.push_back({image, box});
-  }
+  const Drawn drawn = DrawnNow(screen);
+  const std::vector<DrawnText>& texts = drawn.texts;
+  const std::vector<DrawnPicture>& pictures = drawn.pictures;
   auto render = [&] { return engine::RenderToImage(DrawFrame(screen), screen.width, screen.height); };
   const engine::Image full = render();
   for (const DrawnText& d : texts) d.text->SetEnabled(false);
   const engine::Image noTexts = render();
   std::vector<engine::UIImage*> hidden;
-  for (const Picture& p : pictures) {
+  for (const DrawnPicture& p : pictures) {
     if (!p.image->enabled()) continue;
     p.image->SetEnabled(false);
     hidden.push_back(p.image);
@@ -323,11 +368,11 @@ std::vector<Finding> CheckColours(const Screen& screen) {
                           fmt::format("{} stands out by a contrast of {:.2f}", Quote(d.command.text), contrast)});
     }
   }
-  for (const Picture& p : pictures) {
+  for (const DrawnPicture& p : pictures) {
     const float contrast = Contrast(full, bare, p.box);
     if (contrast < kLeastForPicture) {
       findings.push_back({kNoContrast, PathOf(p.image->object()),
-                          fmt::format("picture \"{}\" stands out by a contrast of {:.2f}", p.image->sprite, contrast)});
+                          fmt::format("picture \"{}\" stands out by a contrast of {:.2f}", p.image->activeSprite(), contrast)});
     }
   }
   return findings;

@@ -114,6 +114,21 @@ TEST_F(RulesTest, TextsThatMeetAreFoundAndTextsApartAreNot) {
   EXPECT_TRUE(Check(CheckTexts).empty());
 }
 
+TEST_F(RulesTest, ATextCutByAPictureDrawnOverItIsFoundButNotOneOverAPicture) {
+  // A badge under its caption is drawn first: the caption is over it, not cut.
+  Picture("Badge", {0, -300}, Color::FromBytes(232, 76, 61));
+  Label("BadgeText", "New game", {0, -300}, {300, 100});
+  Label("Title", "Level complete!", {0, 300}, {800, 100});
+  // The wheel's pointer, drawn after the title and over its middle.
+  Object* pointer = Picture("Pointer", {0, 300}, Color::FromBytes(232, 76, 61));
+  const std::vector<Finding> found = Check(CheckTexts);
+  EXPECT_EQ(Objects(found, kTextOutside), (Names{"Fixture/Panel/Title"}));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].detail.find("Fixture/Panel/Pointer"), std::string::npos) << found[0].detail;
+  pointer->rectTransform()->SetAnchoredPosition({0, 500});
+  EXPECT_TRUE(Check(CheckTexts).empty());
+}
+
 TEST_F(RulesTest, AButtonWhoseCentreAnotherObjectTakesIsFound) {
   Button("btnBack", {0, 300});
   Button("btnCopy", {0, -300});

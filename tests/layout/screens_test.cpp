@@ -68,6 +68,9 @@ const Known kKnown[] = {
     {"suggestion", "suggestionText/Placeholder", kNoContrast},
     // The honours' game cards are laid out past the screen's edge (their texts are whole).
     {"honours", "GameProgressInfo/", kTextOutside},
+    // The opened wheel stands over the panel's player-level badge (the panel does not fold
+    // away under it yet).
+    {"wheel", "Panel/levelBg/txtPlayerLevel", kTextOutside},
 };
 
 bool IsKnown(const std::string& screen, const Finding& f) {
@@ -165,6 +168,13 @@ std::vector<ScreenToOpen> Screens() {
                      }});
   screens.push_back({"settlement", [](LauncherRun& r) {
                        if (!StartGame(r, GameType::FLOW)) return;
+                       Push(std::make_shared<LevelSettleMentViewContext>(GameType::FLOW, LevelManager::currentSection, 0, true));
+                       r.StepUntil([] { return false; }, 80);
+                     }});
+  screens.push_back({"settlement_levelup", [](LauncherRun& r) {
+                       if (!StartGame(r, GameType::FLOW)) return;
+                       // Enough experience for the next player level: the reward panel shows.
+                       GameData::GetPlayerData().AddExp(100000, XpChangeType::daily);
                        Push(std::make_shared<LevelSettleMentViewContext>(GameType::FLOW, LevelManager::currentSection, 0, true));
                        r.StepUntil([] { return false; }, 80);
                      }});
