@@ -460,6 +460,9 @@ void BuildSettlement(TemplateBuilder& b) {
           if (engine::Object* wheel = o.FindChild("LuckyWheel")) {
             wheel->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             wheel->rectTransform()->SetAnchoredPosition({0, 250});
+            // The level-up trophy stands beside the big star: the wheel's own place is taken
+            // by the reward panel's buttons then.
+            if (engine::Object* cup = wheel->FindChild("cup")) cup->rectTransform()->SetAnchoredPosition({270, 640});
           }
         });
       });

@@ -20,6 +20,7 @@
 #include "app/locale/view/language_setting_view.h"
 #include "app/views/context_manager.h"
 #include "app/views/ui_manager.h"
+#include "app/widgets/ui_anim_utils.h"
 #include "data/player/game_data.h"
 #include "economy/rewards/compensation.h"
 #include "economy/rewards/new_player_rewards.h"
@@ -64,6 +65,7 @@ const Known kKnown[] = {
     {"playerlevel", "playerLevel/Text", kNoContrast},
     {"pause", "btnAskFriend/Label", kNoContrast},
     {"missions", "MissionItemDailyHint/panelAction/goNow/Text", kNoContrast},
+    {"settlement_levelup", "btnWatchVideo/btnVideo/rewardBtnTxt", kNoContrast},
     // The suggestion field's hint is grey on purpose.
     {"suggestion", "suggestionText/Placeholder", kNoContrast},
     // The honours' game cards are laid out past the screen's edge (their texts are whole).
@@ -173,8 +175,9 @@ std::vector<ScreenToOpen> Screens() {
                      }});
   screens.push_back({"settlement_levelup", [](LauncherRun& r) {
                        if (!StartGame(r, GameType::FLOW)) return;
-                       // Enough experience for the next player level: the reward panel shows.
-                       GameData::GetPlayerData().AddExp(100000, XpChangeType::daily);
+                       // The experience of one more player level: the reward panel shows.
+                       PlayerInfo& player = GameData::GetPlayerData();
+                       player.AddExp(UIAnimUtils::levels.levelExp(player.GetLevel() + 1), XpChangeType::daily);
                        Push(std::make_shared<LevelSettleMentViewContext>(GameType::FLOW, LevelManager::currentSection, 0, true));
                        r.StepUntil([] { return false; }, 80);
                      }});
