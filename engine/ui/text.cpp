@@ -49,17 +49,21 @@ std::string ScaleSizeTags(const std::string& text, float scale) {
 
 }  // namespace
 
+TextStyle UIText::StyleAt(float size) const {
+  TextStyle style;
+  style.font = font;
+  style.size = size;
+  style.richText = supportRichText;
+  style.lineSpacing = lineSpacing;
+  return style;
+}
+
 Vector2 UIText::MeasureCached(float maxWidth, Measure& cache) const {
   if (cache.size == fontSize && cache.maxWidth == maxWidth && cache.rich == supportRichText &&
       cache.lineSpacing == lineSpacing && cache.font == font && cache.text == text) {
     return cache.result;
   }
-  TextStyle style;
-  style.font = font;
-  style.size = fontSize;
-  style.richText = supportRichText;
-  style.lineSpacing = lineSpacing;
-  const TextSize size = MeasureText(text, style, maxWidth);
+  const TextSize size = MeasureText(text, StyleAt(fontSize), maxWidth);
   cache = {text, font, fontSize, lineSpacing, supportRichText, maxWidth, {size.width, size.height}};
   return cache.result;
 }
@@ -77,12 +81,7 @@ float UIText::FittedSize(const std::string& shown, float largest, float smallest
       fit_.text == shown) {
     return fit_.size;
   }
-  TextStyle style;
-  style.font = font;
-  style.size = largest;
-  style.richText = supportRichText;
-  style.lineSpacing = lineSpacing;
-  const float size = FitTextSize(shown, style, width, height, smallest, wrap);
+  const float size = FitTextSize(shown, StyleAt(largest), width, height, smallest, wrap);
   fit_ = {shown, font, largest, smallest, lineSpacing, supportRichText, wrap, width, height, size};
   return size;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_math.h"
 
@@ -68,6 +69,8 @@ class UIText : public Graphic {
     Vector2 result;
   };
   Vector2 MeasureCached(float maxWidth, Measure& cache) const;
+  // The text's look at `size` pixels.
+  TextStyle StyleAt(float size) const;
   mutable Measure oneLine_;
   mutable Measure wrapped_;
 

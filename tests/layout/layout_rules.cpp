@@ -19,6 +19,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/rect_math.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -202,15 +203,9 @@ bool IsPlainFill(std::string_view sprite) {
 }
 
 RectF ScreenRectOf(engine::RectTransform& rect, int screenHeight) {
-  const auto corners = engine::GetScreenCorners(rect);
-  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-  for (const auto& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  return {x0, static_cast<float>(screenHeight) - y1, x1 - x0, y1 - y0};
+  // The screen bounds with y up, turned to the draw list's y down.
+  const engine::UiRect up = engine::Bounds(engine::GetRect(rect), engine::LocalToScreen(rect));
+  return {up.x, static_cast<float>(screenHeight) - (up.y + up.height), up.width, up.height};
 }
 
 float Luminance(const uint8_t* p) {
