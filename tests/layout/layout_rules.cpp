@@ -53,6 +53,8 @@ struct DrawnPicture {
 struct Drawn {
   std::vector<DrawnText> texts;
   std::vector<DrawnPicture> pictures;
+  // The plain fills too: panels, rows, badges and button shapes.
+  std::vector<DrawnPicture> fills;
 };
 
 bool Intersect(const RectF& a, const RectF& b, RectF& out) {
@@ -163,7 +165,7 @@ Drawn DrawnNow(const Screen& screen) {
     drawn.push_back(std::move(d));
   }
   for (engine::UIImage* image : engine::Object::FindAllComponents<engine::UIImage>()) {
-    if (!image->enabled() || IsPlainFill(image->activeSprite()) || !Inside(image->object(), screen.root)) continue;
+    if (!image->enabled() || image->activeSprite().empty() || !Inside(image->object(), screen.root)) continue;
     if (image->EffectiveColor().a * GroupAlpha(image->object()) < 0.3f) continue;
     engine::RectTransform* rect = image->object().rectTransform();
     if (rect == nullptr) continue;
@@ -184,9 +186,22 @@ Drawn DrawnNow(const Screen& screen) {
       break;
     }
     if (found == nullptr || found->alpha < 0.3f) continue;
-    result.pictures.push_back({image, box, orderOf(*found)});
+    (IsPlainFill(image->activeSprite()) ? result.fills : result.pictures).push_back({image, box, orderOf(*found)});
   }
   return result;
+}
+
+// Whether the text stands on a picture or fill of its own, drawn after `order` and before
+// the text, that holds its ink (a badge on a circle's edge, a label on the wheel).
+bool OnBackground(const Drawn& drawn, const DrawnText& d, size_t order) {
+  for (const auto* list : {&drawn.pictures, &drawn.fills}) {
+    for (const DrawnPicture& q : *list) {
+      RectF both;
+      if (q.order <= order || q.order >= d.order || !Intersect(d.ink, q.box, both)) continue;
+      if (both.w * both.h >= 0.9f * d.ink.w * d.ink.h) return true;
+    }
+  }
+  return false;
 }
 
 std::string Quote(std::string_view text) {
@@ -269,15 +284,25 @@ std::vector<Finding> CheckTexts(const Screen& screen) {
       if (!onScreen && !InScrollList(d.text->object())) findings.push_back({kTextOutside, path, fmt::format("{} runs off the screen", Quote(d.command.text))});
     }
   }
-  // Cut by a picture drawn over it: a fifth of its ink or more under the picture.
+  // Cut by a picture drawn over it (a fifth of its ink or more under the picture), or half
+  // on a picture drawn under it: a text stands inside the picture it is written on, or
+  // beside it, not across its edge.
   for (const DrawnText& d : texts) {
+    const float inkArea = d.ink.w * d.ink.h;
     for (const DrawnPicture& p : drawn.pictures) {
       RectF both;
-      if (p.order < d.order || !Intersect(d.ink, p.box, both)) continue;
-      if (both.w * both.h < 0.2f * d.ink.w * d.ink.h) continue;
-      findings.push_back({kTextOutside, PathOf(d.text->object()),
-                          fmt::format("{} is cut by the picture \"{}\" of {} drawn over it", Quote(d.command.text),
-                                      p.image->activeSprite(), PathOf(p.image->object()))});
+      if (!Intersect(d.ink, p.box, both)) continue;
+      const float shared = both.w * both.h;
+      if (p.order > d.order && shared >= 0.2f * inkArea) {
+        findings.push_back({kTextOutside, PathOf(d.text->object()),
+                            fmt::format("{} is cut by the picture \"{}\" of {} drawn over it", Quote(d.command.text),
+                                        p.image->activeSprite(), PathOf(p.image->object()))});
+      } else if (p.order < d.order && shared >= 0.08f * inkArea && shared < 0.85f * inkArea &&
+                 shared < 0.85f * p.box.w * p.box.h && !OnBackground(drawn, d, p.order)) {
+        findings.push_back({kTextOutside, PathOf(d.text->object()),
+                            fmt::format("{} lies across the edge of the picture \"{}\" of {}", Quote(d.command.text),
+                                        p.image->activeSprite(), PathOf(p.image->object()))});
+      }
     }
   }
   for (size_t i = 0; i < texts.size(); ++i) {

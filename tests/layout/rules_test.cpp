@@ -117,7 +117,7 @@ TEST_F(RulesTest, TextsThatMeetAreFoundAndTextsApartAreNot) {
 TEST_F(RulesTest, ATextCutByAPictureDrawnOverItIsFoundButNotOneOverAPicture) {
   // A badge under its caption is drawn first: the caption is over it, not cut.
   Picture("Badge", {0, -300}, Color::FromBytes(232, 76, 61));
-  Label("BadgeText", "New game", {0, -300}, {300, 100});
+  Label("BadgeText", "12", {0, -300}, {120, 100});
   Label("Title", "Level complete!", {0, 300}, {800, 100});
   // The wheel's pointer, drawn after the title and over its middle.
   Object* pointer = Picture("Pointer", {0, 300}, Color::FromBytes(232, 76, 61));
@@ -126,6 +126,18 @@ TEST_F(RulesTest, ATextCutByAPictureDrawnOverItIsFoundButNotOneOverAPicture) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_NE(found[0].detail.find("Fixture/Panel/Pointer"), std::string::npos) << found[0].detail;
   pointer->rectTransform()->SetAnchoredPosition({0, 500});
+  EXPECT_TRUE(Check(CheckTexts).empty());
+}
+
+TEST_F(RulesTest, ATextAcrossTheEdgeOfAPictureUnderItIsFound) {
+  // A coin icon whose right half lies under the first digits of its caption.
+  Object* coin = Picture("Coin", {-40, 0}, Color::FromBytes(242, 181, 18));
+  Label("Caption", "50 coins", {60, 0}, {300, 100}, 50);
+  const std::vector<Finding> found = Check(CheckTexts);
+  EXPECT_EQ(Objects(found, kTextOutside), (Names{"Fixture/Panel/Caption"}));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].detail.find("edge of the picture"), std::string::npos) << found[0].detail;
+  coin->rectTransform()->SetAnchoredPosition({-250, 0});
   EXPECT_TRUE(Check(CheckTexts).empty());
 }
 

@@ -61,6 +61,10 @@ const Known kKnown[] = {
     // The game icons drawn white on the white rows of honours and missions.
     {"honours", "gameIcon", kNoContrast},
     {"missions", "gameIcon", kNoContrast},
+    // The "Day 1" ring over its day's labels, and the coin icon over the first digit of
+    // "50 coins".
+    {"dailyrewards", "panelNewPlayer/days/day", kTextOutside},
+    {"missions", "panelAction/textReward/Text", kTextOutside},
     // The star's level number, white on yellow, and the other white captions on yellow.
     {"playerlevel", "playerLevel/Text", kNoContrast},
     {"pause", "btnAskFriend/Label", kNoContrast},
