@@ -81,6 +81,15 @@ engine::DateTime ReadDate(std::string_view key) {
   }
 }
 
+// A stored count of seconds, held to 0 and up: a negative one is logged and read as 0 (the
+// stored value is left as it is until the next write).
+int ReadCount(std::string_view key) {
+  const int stored = PrefsStore::Get<int>(key);
+  if (stored >= 0) return stored;
+  DebugLog::LogError(fmt::format("stored {} {} out of range, 0 used", key, stored));
+  return 0;
+}
+
 // Whole local days since 1970-01-01.
 int LocalDayNumber() {
   return static_cast<int>((engine::WallClock::Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerDay);
@@ -613,8 +622,8 @@ void GameData::SetLegacyVideoCount(int count) { PrefsStore::Set(PrefsStore::KEY_
 
 bool GameData::IsRateus() { return PrefsStore::Get<int>(PrefsStore::KEY_RATE_US) == 1; }
 void GameData::SetIsRateus(bool value) { PrefsStore::Set(PrefsStore::KEY_RATE_US, value ? 1 : 0); }
-int GameData::GamePlayTime() { return PrefsStore::Get<int>(PrefsStore::KEY_GAME_PLAYTIME); }
-int GameData::TodayOnlineTime() { return PrefsStore::Get<int>(PrefsStore::KEY_TODAY_ONLINETIME); }
+int GameData::GamePlayTime() { return ReadCount(PrefsStore::KEY_GAME_PLAYTIME); }
+int GameData::TodayOnlineTime() { return ReadCount(PrefsStore::KEY_TODAY_ONLINETIME); }
 void GameData::SetTodayOnlineTime(int seconds) { PrefsStore::Set(PrefsStore::KEY_TODAY_ONLINETIME, seconds); }
 engine::DateTime GameData::TodayOnlineMoment() { return ReadDate(PrefsStore::KEY_TODAY_ONLINEMOMENT); }
 void GameData::SetTodayOnlineMoment(const engine::DateTime& moment) {

@@ -2,12 +2,16 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "app/base/debug_log.h"
 #include "app/core/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "data/player/player_info.h"
 #include "data/player/prefs_store.h"
+#include "engine/base/checked_math.h"
 #include "engine/time/date_time.h"
 #include "engine/time/wall_clock.h"
 #include "services/analytics/analytics_manager.h"
@@ -98,6 +102,16 @@ DailyTaskData DailyTaskData::Load() {
   }
 }
 
+void DailyTaskData::OnDeserialized() {
+  for (auto [name, counter] : {std::pair{"dailyGameTime", &dailyGameTime}, std::pair{"dailyHintTimes", &dailyHintTimes},
+                               std::pair{"dailyVideoTimes", &dailyVideoTimes},
+                               std::pair{"dailyLevelComplete", &dailyLevelComplete}}) {
+    if (*counter >= 0) continue;
+    DebugLog::LogError(fmt::format("DailyTaskData: stored {} {} out of range, 0 used", name, *counter));
+    *counter = 0;
+  }
+}
+
 void DailyTaskData::Save(DailyTaskData data) {
   data.dailyDataDate = engine::WallClock::Now().Ticks();
   PrefsStore::Set(PrefsStore::KEY_TASK_DATA, data);
@@ -141,7 +155,7 @@ void TaskDataDailyLevelComplete::OnProgress() {
   const int target = GetTarget();
   if (target <= 0) return;
   DailyTaskData data = DailyTaskData::Load();
-  data.dailyLevelComplete += 1;
+  data.dailyLevelComplete = engine::SaturatingAdd(data.dailyLevelComplete, 1);
   const int count = data.dailyLevelComplete;
   DailyTaskData::Save(data);
   if (GetState() == DailyTaskData::STATUS_HAS_REWARD) PostNewReward();
