@@ -160,8 +160,6 @@ class GameData {
 
   static bool IsRateus();
   static void SetIsRateus(bool value);
-  // Seconds, stored under keys of their own and held to 0 and up on reading (a negative
-  // stored count is logged and read as 0).
   static int GamePlayTime();
   static int TodayOnlineTime();
   static void SetTodayOnlineTime(int seconds);

@@ -58,6 +58,10 @@ void PlayerInfo::OnDeserialized() {
     DebugLog::LogError(fmt::format("stored Exp {} out of range, 0 used", _exp));
     _exp = 0;
   }
+  if (_coin < 0) {
+    DebugLog::LogError(fmt::format("stored Coin {} out of range, 0 used", _coin));
+    _coin = 0;
+  }
 }
 
 void PlayerInfo::SetValues(int level, std::int64_t exp, int coin) {

@@ -74,6 +74,18 @@ void ClaimOf(const CappedKind& kind) {
   PostNewReward();
 }
 
+// The counters only count up from 0: a negative stored one is logged and read as 0.
+void HoldCountersInRange(DailyTaskData& data) {
+  for (auto [name, counter] : {std::pair{"dailyGameTime", &data.dailyGameTime},
+                               std::pair{"dailyHintTimes", &data.dailyHintTimes},
+                               std::pair{"dailyVideoTimes", &data.dailyVideoTimes},
+                               std::pair{"dailyLevelComplete", &data.dailyLevelComplete}}) {
+    if (*counter >= 0) continue;
+    DebugLog::LogError(fmt::format("DailyTaskData: stored {} {} out of range, 0 used", name, *counter));
+    *counter = 0;
+  }
+}
+
 const CappedKind kGameTime{&DailyTaskData::dailyGameTime, &DailyTaskData::dailyGameTimeFinished,
                            &TaskDataDailyGameTime::GetTarget, "m_daily_timesum", false};
 const CappedKind kHint{&DailyTaskData::dailyHintTimes, &DailyTaskData::dailyHintTimesFinished,
@@ -95,20 +107,12 @@ DailyTaskData DailyTaskData::Load() {
       return DailyTaskData{};
     }
     // A copy: the parsed record is shared with every later read of the same text.
-    return *stored;
+    DailyTaskData data = *stored;
+    HoldCountersInRange(data);
+    return data;
   } catch (const std::exception& error) {
     DebugLog::LogError(std::string("DailyTaskData: the stored record cannot be read: ") + error.what());
     return DailyTaskData{};
-  }
-}
-
-void DailyTaskData::OnDeserialized() {
-  for (auto [name, counter] : {std::pair{"dailyGameTime", &dailyGameTime}, std::pair{"dailyHintTimes", &dailyHintTimes},
-                               std::pair{"dailyVideoTimes", &dailyVideoTimes},
-                               std::pair{"dailyLevelComplete", &dailyLevelComplete}}) {
-    if (*counter >= 0) continue;
-    DebugLog::LogError(fmt::format("DailyTaskData: stored {} {} out of range, 0 used", name, *counter));
-    *counter = 0;
   }
 }
 
@@ -155,6 +159,7 @@ void TaskDataDailyLevelComplete::OnProgress() {
   const int target = GetTarget();
   if (target <= 0) return;
   DailyTaskData data = DailyTaskData::Load();
+  // No cap but the int's: the count stops at its largest value rather than wrapping.
   data.dailyLevelComplete = engine::SaturatingAdd(data.dailyLevelComplete, 1);
   const int count = data.dailyLevelComplete;
   DailyTaskData::Save(data);

@@ -35,8 +35,7 @@ struct DailyTaskData {
   bool dailyLevelCompleteFinished = false;
 
   // The stored record; a fresh one (not stored) when nothing readable is stored. A text that
-  // is no record, or a date outside the calendar, is logged and reads as a fresh record. The
-  // counters are held to 0 and up, and the uncapped one stops at the largest int.
+  // is no record, or a date outside the calendar, is logged and reads as a fresh record.
   static DailyTaskData Load();
   // Stores the record dated now.
   static void Save(DailyTaskData data);
@@ -44,8 +43,6 @@ struct DailyTaskData {
   static void Reset();
   // Reset unless the stored record is dated today (year and day of the year).
   static void ResetIfNewDay();
-  // Run after a stored record was read: a negative counter is logged and read as 0.
-  void OnDeserialized();
 
   static constexpr auto JsonFields() {
     return std::tuple{JsonField("dailyDataDate", &DailyTaskData::dailyDataDate),
