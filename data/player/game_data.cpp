@@ -124,8 +124,8 @@ engine::DateTime ReadDate(std::string_view key) {
   }
 }
 
-// A stored count of seconds, held to 0 and up: a negative one is logged and read as 0 (the
-// stored value is left as it is until the next write).
+// A count stored under a key of its own (seconds played, videos watched), held to 0 and up: a
+// negative one is logged and read as 0 (the stored value stays until the next write).
 int ReadCount(std::string_view key) {
   const int stored = PrefsStore::Get<int>(key);
   if (stored >= 0) return stored;
@@ -650,24 +650,24 @@ int GameData::GetRemainingVideoCount() {
   int legacy = GetLegacyVideoCount();
   if (legacy > 0) {
     SetLegacyVideoCount(0);
-    SetVideoWatchCount(total - legacy);
+    SetVideoWatchCount(engine::SaturatingAdd(total, -legacy));
     return legacy;
   }
-  return total - GetVideoWatchCount();
+  return engine::SaturatingAdd(total, -GetVideoWatchCount());
 }
 
 int GameData::OnRewardedVideoWatched() {
   // Bring the stored day up to today first, so a new day's reset cannot wipe this video.
   GetRemainingVideoCount();
-  SetVideoWatchCount(GetVideoWatchCount() + 1);
+  SetVideoWatchCount(engine::SaturatingAdd(GetVideoWatchCount(), 1));
   return GetRemainingVideoCount();
 }
 
 int GameData::GetVideoAdDay() { return PrefsStore::Get<int>(PrefsStore::KEY_VIDEO_AD_DAY); }
 void GameData::SetVideoAdDay(int day) { PrefsStore::Set(PrefsStore::KEY_VIDEO_AD_DAY, day); }
-int GameData::GetVideoWatchCount() { return PrefsStore::Get<int>(PrefsStore::KEY_VIDEO_AD_WATCH_COUNT); }
+int GameData::GetVideoWatchCount() { return ReadCount(PrefsStore::KEY_VIDEO_AD_WATCH_COUNT); }
 void GameData::SetVideoWatchCount(int count) { PrefsStore::Set(PrefsStore::KEY_VIDEO_AD_WATCH_COUNT, count); }
-int GameData::GetLegacyVideoCount() { return PrefsStore::Get<int>(PrefsStore::KEY_VIDEO_AD_COUNT); }
+int GameData::GetLegacyVideoCount() { return ReadCount(PrefsStore::KEY_VIDEO_AD_COUNT); }
 void GameData::SetLegacyVideoCount(int count) { PrefsStore::Set(PrefsStore::KEY_VIDEO_AD_COUNT, count); }
 
 bool GameData::IsRateus() { return PrefsStore::Get<int>(PrefsStore::KEY_RATE_US) == 1; }

@@ -97,6 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   prefs.SetText(PrefsStore::KEY_GAMEDATA, std::string(fuzz::Text(data, size)));
   GameData::Unload();
   GameData::Initialize(settings);
+  // Whatever was stored, the record read holds numbers in their ranges.
+  const PlayerInfo& player = GameData::GetPlayerData();
+  if (player.GetLevel() < 0 || player.GetLevel() > PlayerInfo::kHighestLevel || player.GetExp() < 0 ||
+      player.GetCoin() < 0) {
+    __builtin_trap();
+  }
   UseRecord(settings);
   // What was stored reads back, with nothing left to keep aside.
   GameData::Unload();
