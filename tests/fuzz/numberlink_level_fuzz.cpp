@@ -1,7 +1,7 @@
 // Number-link sections as the level packs hold them: the level list read by the game's
 // parser, every level put through the game's level check; a level it accepts writes back to a
-// list that reads as the same level, is laid out on the rules board, hinted, reset, and played
-// along its stored solution, which wins it once.
+// list that reads as the same level, is laid out on the rules board and hinted until the hints
+// win it, then reset.
 #include <string>
 
 #include "app/core/json_helper.h"
@@ -30,17 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int wins = 0;
     game.successEvent = [&wins] { ++wins; };
     game.SetLevelData(level);
-    (void)game.ShowHint();  // on a small level a hint may win it
+    // Each hint reveals at least one segment of the stored solution, so hints win the level
+    // within one call per line of it (and one to spare).
+    int calls = 1;
+    for (const NumberValue& v : level.hints) calls += v.GetTotal();
+    for (int i = 0; i < calls && wins == 0; ++i) (void)game.ShowHint();
+    if (wins != 1) __builtin_trap();
     game.ResetLevel();
-    wins = 0;
-    for (const NumberValue& v : level.hints) {
-      const Point p = IndexToPoint(v.index, level.size);
-      for (Side side : {Side::Right, Side::Bottom}) {
-        auto partner = game.FindNeighbour(p, side);
-        for (int i = 0; i < v.GetValue(side) && partner; ++i) game.AddLine(p, *partner, LineColour::Normal);
-      }
-    }
-    if (wins != 1) __builtin_trap();  // a level the check accepts is won by its own solution
+    if (game.gameState != GameState::Started || !game.CanShowHint()) __builtin_trap();  // the board starts over
   }
   return 0;
 }
