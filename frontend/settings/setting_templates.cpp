@@ -162,11 +162,19 @@ void BuildSettings(TemplateBuilder& b) {
         front_ui::CaptionButton<SettingView>(c, "str_Copy", front_ui::kBlue, [](SettingView& v) { v.OnBtnCopyClicked(); });
       });
     });
-    // The hidden test entry: four spots at the screen's corners.
-    const engine::Vector2 corners[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    // The hidden test entry: four spots by the screen's corners, clear of every control. The
+    // top two lie in the strip above the back arrow, the bottom two between the last row and
+    // the device row (they may lie over the version text, which takes no taps).
+    struct Spot {
+      engine::Vector2 corner, position, size;
+    };
+    const Spot spots[] = {{{0, 1}, {0, 0}, {140, 70}},
+                          {{1, 1}, {0, 0}, {140, 70}},
+                          {{0, 0}, {0, 180}, {140, 140}},
+                          {{1, 0}, {0, 180}, {140, 140}}};
     for (int i = 0; i < 4; ++i) {
       list.Child("testSpot" + std::to_string(i), [&](TemplateBuilder& c) {
-        Place(c, corners[i], {0, 0}, {140, 140});
+        Place(c, spots[i].corner, spots[i].position, spots[i].size);
         Picture(c, "White", Color::Clear(), true);
         front_ui::OnClick<SettingView>(c, [i](SettingView& v) { v.onOpenTest(i); });
       });
