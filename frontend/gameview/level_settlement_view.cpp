@@ -211,8 +211,9 @@ void LevelSettleMentView::OnLevelUpEnd(bool up) {
                                LocalizeUtil::GetString("str_Reward") + " X " + fmt::format("{}", LevelUpMultiplier()));
   }
   Show(btnNoThanks, true);
-  if (engine::StateAnimator* animator = Animator()) {
-    if (animator->HasState(0, "levelupReward")) animator->Play("levelupReward", 0, 0);
+  if (engine::StateAnimator* animator = rewardPanelAnimator) {
+    animator->Play("levelupReward", 0, 0);
+    for (int layer = 1; layer <= 3; ++layer) animator->Play("xuanguangdelay", layer, 0);
   }
   if (mContext) mContext->addedCoin = pendingCoins_;
 }
