@@ -276,7 +276,8 @@ void BuildMissionView(TemplateBuilder& b) {
   b.Do([](Object& o) {
     auto* view = o.GetComponent<MissionView>();
     view->goldInfoUI = Find<GoldInfoUI>(o, "Content/TopBar/GoldInfo/widget");
-    view->textGold = Find<engine::UIText>(o, "Content/TopBar/GoldInfo/widget/txtGold/Text");
+    // The items count coins into the widget's label themselves.
+    view->textGold = view->goldInfoUI ? view->goldInfoUI->HandOverText() : nullptr;
     view->content = Find<Object>(o, "Content/viewPort/content");
     view->viewPort = Find<Object>(o, "Content/viewPort");
     view->animSecondPos = Find<Object>(o, "Content/animSecondPos");

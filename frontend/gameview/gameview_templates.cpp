@@ -100,9 +100,12 @@ void GoldInfo(TemplateBuilder& b, Vector2 anchor, Vector2 position) {
     rect->SetAnchors(anchor, anchor);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta({300, 100});
+    // Coins land on the widget's coin icon.
     engine::Object* end = engine::Object::CreateUI("endPoint", gold);
-    end->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
-    end->rectTransform()->SetAnchoredPosition({50, 0});
+    if (engine::Object* icon = gold->FindChild("goldImage")) {
+      end->rectTransform()->SetAnchors(icon->rectTransform()->anchorMin(), icon->rectTransform()->anchorMax());
+      end->rectTransform()->SetAnchoredPosition(icon->rectTransform()->anchoredPosition());
+    }
   });
 }
 
@@ -227,7 +230,8 @@ void BuildGameView(TemplateBuilder& b) {
     auto* view = root.GetComponent<GameView>();
     view->txtLevel = Find<engine::UIText>(root, "Content/TopBar/txtLevel");
     view->goldInfoUI = Find<GoldInfoUI>(root, "Content/TopBar/GoldInfo");
-    view->txtGold = Find<engine::UIText>(root, "Content/TopBar/GoldInfo/txtGold/Text");
+    // The bar counts coins into the widget's label itself.
+    view->txtGold = view->goldInfoUI ? view->goldInfoUI->HandOverText() : nullptr;
     view->btnHome = Find<engine::Button>(root, "Content/TopBar/btnHome");
     view->btnPause = Find<engine::Button>(root, "Content/TopBar/btnPause");
     view->pauseRedDot = root.FindChild("Content/TopBar/btnPause/redDot");
@@ -660,7 +664,7 @@ void BuildSettlement(TemplateBuilder& b) {
     v->levelBg = root.FindChild("Content/Panel/levelBg");
     v->contAd = root.FindChild("Content/Panel/contAd");
     v->goldInfoUI = Find<GoldInfoUI>(root, "Content/Panel/GoldInfo");
-    v->textGold = Find<engine::UIText>(root, "Content/Panel/GoldInfo/txtGold/Text");
+    v->textGold = v->goldInfoUI ? v->goldInfoUI->HandOverText() : nullptr;
     v->glodEndPoint = root.FindChild("Content/Panel/GoldInfo/goldImage");
     v->glodSecondPoint = root.FindChild("Content/Panel/glodSecondPoint");
     v->goldPanel = root.FindChild("Content/Panel/goldPanel");

@@ -140,6 +140,8 @@ engine::Routine LevelSettleMentView::PlaySettlement() {
   pendingCoins_ = 0;
   auto& queue = PendingShowQueue::PlayerExpQueue;
   if (queue.empty()) {
+    // The panel's label is the view's own, so it shows the balance from the start.
+    if (textGold) textGold->text = std::to_string(GameData::GetPlayerData().GetCoin());
     for (engine::Button* b : {closeBtn, nextBtn}) {
       if (!b) continue;
       b->object().SetActive(true);

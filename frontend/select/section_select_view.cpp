@@ -88,6 +88,8 @@ void SectionSelectView::OnEnter(BaseContext* context) {
   }
   UIEventCenter::Instance().AddListener(UIEventType::Data_UnLockSection, this, &SectionSelectView::OnSectionUnlocked);
   AnimateView::OnEnter(context);
+  // The bar's label is the view's: it counts the coins into it from here on.
+  if (engine::UIText* text = txtGold.Get()) text->SetText(std::to_string(GameData::GetPlayerData().GetCoin()));
   UIEventCenter::Instance().AddListener(UIEventType::Data_PlayerCoin_Changed, this, &SectionSelectView::OnPlayerCoinChanged);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/input/event_system.h"
 #include "services/sdk/local_native_sdk.h"
 #include "services/sdk/osk.h"
+#include "tests/frontend/economy/coin_flight.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -121,6 +122,20 @@ TEST_F(MissionViewTest, ClaimingDailyLevelsPaysStoredCoinsAndReleasesTheBlocker)
   // Stored: a new run shows the coins.
   Restart();
   EXPECT_EQ(Player().GetCoin(), before + 30);
+}
+
+// The bar shows the balance from the start, and a claim's coins count up on it as they land
+// on the coin widget's icon.
+TEST_F(MissionViewTest, AClaimsCoinsCountUpOnTheBalanceAsTheyLand) {
+  for (int i = 0; i < 5; ++i) TaskDataDailyLevelComplete::OnProgress();
+  const int before = Player().GetCoin();
+  MissionView* view = Open();
+  ASSERT_EQ(view->textGold.Get()->text, std::to_string(before));
+  auto* item = ItemOf<MissionItemDailyLevelComplete>(view);
+  ASSERT_NE(item, nullptr);
+  const engine::Vector3 icon = coin_flight::IconMiddle(*view->goldInfoUI.Get());
+  item->claim.Get()->onClick.Emit();
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime, *view->textGold.Get()), before, before + 30, icon);
 }
 
 TEST_F(MissionViewTest, ClaimingAMilestoneMovesToTheNextAndPopsItsStar) {

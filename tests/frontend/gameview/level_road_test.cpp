@@ -4,12 +4,12 @@
 
 #include "engine/motion/state_animator.h"
 #include "engine/ui/rect_layout.h"
-#include "frontend/economy/gold_info_ui.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/shell/settlement_panel.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "frontend/gameview/pause_view.h"
+#include "tests/frontend/economy/coin_flight.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
 
 namespace gameview_test {
@@ -205,6 +205,33 @@ TEST_F(LevelRoadTest, TheCloseButtonFoldsThePanelAndTheAddButtonBringsItBack) {
   ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
   StepSeconds(0.6);
   EXPECT_EQ(LevelManager::currentLevel, 2);
+}
+
+// Coins earned while the top bar or the settlement shows fly onto the coin widget's icon, and
+// the balance counts up as they land instead of jumping to the new balance.
+TEST_F(LevelRoadTest, TheBarsBalanceCountsUpAsTheCoinsLandOnIt) {
+  Start(0, 1);
+  StepSeconds(0.5);
+  GameView* view = View();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->txtGold->text, "100");
+  const engine::Vector3 icon = coin_flight::IconMiddle(*view->goldInfoUI);
+  GameData::GetPlayerData().AddCoin(200, CoinChangeType::mission, true, 0);
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime, *view->txtGold), 100, 300, icon);
+}
+
+TEST_F(LevelUpRoadTest, TheSettlementsBalanceCountsUpAsTheLevelUpCoinsLand) {
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(2);
+  ASSERT_TRUE(settlement->RewardPanelShown());
+  const int before = GameData::GetPlayerData().GetCoin();
+  const int coins = settlement->mContext->addedCoin;
+  ASSERT_EQ(settlement->textGold->text, std::to_string(before));
+  const engine::Vector3 icon = coin_flight::IconMiddle(*settlement->goldInfoUI);
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/goldPanel/btnNoThanks"));
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime, *settlement->textGold), before, before + coins, icon);
 }
 
 TEST_F(LevelRoadTest, ButtonsComeAtAboutOnePointThreeFiveSecondsWithoutALevelUp) {

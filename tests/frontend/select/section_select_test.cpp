@@ -5,6 +5,7 @@
 
 #include "engine/motion/state_animator.h"
 #include "engine/ui/toggle.h"
+#include "tests/frontend/economy/coin_flight.h"
 #include "tests/frontend/select/front_fixture.h"
 
 namespace {
@@ -22,6 +23,34 @@ class SectionSelectTest : public FrontFixture {
     ASSERT_TRUE(input_.Tap("CanvasRoot/SectionSelectView/Content/ScrollView/Viewport/Content/" + std::to_string(id)));
   }
 };
+
+// Coins fly onto the coin widget's icon, not the settings gear beside it, and the balance
+// counts up as they land, on the home view (a video's coins) and on the section list.
+TEST_F(SectionSelectTest, CoinsLandOnTheBalanceWhichCountsUpAsTheyLand) {
+  World(100);
+  HomeView* home = OpenHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_EQ(home->txtCoin->text, "100");
+  engine::Vector3 icon = coin_flight::IconMiddle(*home->goldInfoUI);
+  GameData::GetPlayerData().AddCoin(60, CoinChangeType::video, true, 0);
+  coin_flight::Flight flight = coin_flight::Watch(runtime_, *home->txtCoin);
+  coin_flight::ExpectCountUpOnTheIcon(flight, 100, 160, icon);
+  engine::Object* gear = home->object().FindChild("Content/TopBar/btnSetting");
+  ASSERT_NE(gear, nullptr);
+  const auto g = engine::WorldCorners(*gear->rectTransform());
+  EXPECT_FALSE(flight.end.x > g[0].x && flight.end.x < g[2].x && flight.end.y > g[0].y && flight.end.y < g[2].y)
+      << "the coins land on the settings gear";
+
+  ContextManager::Instance().PopAll();
+  runtime_.StepFrames(1);
+  Open<SectionSelectViewContext>(-1, false);
+  SectionSelectView* view = Sections();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->txtGold->text, "160");
+  icon = coin_flight::IconMiddle(*view->goldInfoUI);
+  GameData::GetPlayerData().AddCoin(40, CoinChangeType::mission, true, 0);
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime_, *view->txtGold), 160, 200, icon);
+}
 
 TEST_F(SectionSelectTest, ItemsShowProgressBadgesLocksAndTheAutomaticOpening) {
   World();
