@@ -110,8 +110,7 @@ void BuildGoldInfo(TemplateBuilder& b) {
   b.Layer("UI").Size({300, 100}).With<GoldInfoUI>();
   Image(b, "RoundedRect", engine::Color::FromBytes(0, 0, 0, 70));
   b.Child("goldImage", [](TemplateBuilder& c) {
-    // Pivot in the middle: coins land on the icon's centre and it pulses about it.
-    c.Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0.5f, 0.5f}).AnchoredPosition({98, 0}).Size({96, 96});
+    Place(c, {0, 0.5f}, {50, 0}, {96, 96});
     Image(c, "Coin", engine::Color::White());
   });
   b.Child("txtGold", [](TemplateBuilder& c) {
