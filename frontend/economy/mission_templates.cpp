@@ -61,9 +61,13 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
   b.Child("panelAction", [&](TemplateBuilder& p) {
     p.Stretch();
     if (unlock) {
-      p.Child("gameIcon", [](TemplateBuilder& c) {
+      p.Child("gameIconBack", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {-360, 0}, {170, 170});
         Image(c, "RoundedRect", economy_ui::kAccent);
+      });
+      p.Child("gameIcon", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0.5f}, {-360, 0}, {140, 140});
+        Image(c, "", Color::Clear());
       });
       p.Child("title", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {20, 100}, {520, 70});
@@ -170,6 +174,7 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
     item->starAnimPrefab = engine::Templates::Load("Prefabs/MissionStarEffect");
     if constexpr (std::is_same_v<Item, MissionItemUnlock>) {
       item->gameIcon = Find<engine::UIImage>(o, "panelAction/gameIcon");
+      item->gameIconBack = Find<engine::UIImage>(o, "panelAction/gameIconBack");
       item->title = Find<engine::UIText>(o, "panelAction/title/Text");
     }
     (void)unlock;

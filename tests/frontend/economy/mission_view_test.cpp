@@ -22,6 +22,7 @@
 #include "services/sdk/osk.h"
 #include "tests/frontend/economy/coin_flight.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/frontend/economy/game_icon_checks.h"
 
 namespace {
 
@@ -79,6 +80,15 @@ TEST_F(MissionViewTest, TheListHoldsTheSixFixedItemsAndOneUnlockItemPerEntry) {
   EXPECT_NEAR(view->ScrollTarget(), std::min(7 * 400.0f, m), 1e-3);
   runtime.StepSeconds(1.1);
   EXPECT_NEAR(view->content.Get()->transform().localPosition().y, view->ScrollTarget(), 1e-2);
+}
+
+TEST_F(MissionViewTest, EachUnlockItemShowsItsGameIconOnATileOfItsCardColour) {
+  economy_test::StandInGameIcons();
+  MissionView* view = Open();
+  for (MissionItemUnlock* item : view->content.Get()->GetComponentsInChildren<MissionItemUnlock>(true)) {
+    SCOPED_TRACE(static_cast<int>(item->gameName));
+    economy_test::ExpectIconOnItsTile(item->gameName, item->gameIcon.Get(), item->gameIconBack.Get());
+  }
 }
 
 TEST_F(MissionViewTest, NoScrollWithoutAClaimOrForTheFirstItem) {
