@@ -81,8 +81,9 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
         Place(c, {0.5f, 0.5f}, {-190, -100}, {80, 80});
         Image(c, "coin-01", Color::White());
       });
+      // Right of the coin icon at its native size (128 wide about the icon's place).
       p.Child("textReward", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0.5f}, {20, -100}, {340, 60});
+        Place(c, {0.5f, 0.5f}, {70, -100}, {340, 60});
         Label(c, "", 40, economy_ui::kInk, false);
       });
     } else {

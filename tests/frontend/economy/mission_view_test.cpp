@@ -16,6 +16,7 @@
 #include "frontend/economy/fly_panel_controller.h"
 #include "frontend/economy/mission_items.h"
 #include "frontend/economy/mission_view.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/core/object.h"
 #include "engine/input/event_system.h"
 #include "services/sdk/local_native_sdk.h"
@@ -88,6 +89,17 @@ TEST_F(MissionViewTest, EachUnlockItemShowsItsGameIconOnATileOfItsCardColour) {
   for (MissionItemUnlock* item : view->content.Get()->GetComponentsInChildren<MissionItemUnlock>(true)) {
     SCOPED_TRACE(static_cast<int>(item->gameName));
     economy_test::ExpectIconOnItsTile(item->gameName, item->gameIcon.Get(), item->gameIconBack.Get());
+  }
+}
+
+// The coin icon, at its sprite's native size, ends before the text of its amount begins.
+TEST_F(MissionViewTest, TheCoinIconOfAnUnlockItemLeavesItsAmountClear) {
+  MissionView* view = Open();
+  for (MissionItemUnlock* item : view->content.Get()->GetComponentsInChildren<MissionItemUnlock>(true)) {
+    SCOPED_TRACE(static_cast<int>(item->gameName));
+    const auto icon = engine::GetScreenCorners(*item->iconReward.Get()->object().rectTransform());
+    const auto text = engine::GetScreenCorners(*item->textReward.Get()->object().rectTransform());
+    EXPECT_LT(icon[2].x, text[0].x) << item->textReward.Get()->text;
   }
 }
 
