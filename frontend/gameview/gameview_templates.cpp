@@ -19,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "frontend/dialogs/switch_knob.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/hint_views.h"
 #include "frontend/gameview/level_settlement_view.h"
@@ -328,13 +329,28 @@ void BuildPauseView(TemplateBuilder& b) {
         Text(t, "Sound on", 48, kInk);
         t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_SoundOn"; });
       });
+      // A switch that reads "on" while the sound plays: a green track with the knob at the
+      // right; the toggle is on while muted, and then shows its grey track with the knob left.
       row.Child("soundToggle", [](TemplateBuilder& t) {
         Place(t, {1, 0.5f}, {-110, 0}, {200, 100});
-        Image(t, "RoundedRect", economy_ui::kGrey);
+        Image(t, "RoundedRect", kGreen);
         t.With<engine::Toggle>();
         t.Child("Check", [](TemplateBuilder& k) {
-          Place(k, {0.5f, 0.5f}, {0, 0}, {80, 80});
-          Image(k, "Cross", kRed);
+          k.Stretch();
+          Image(k, "RoundedRect", economy_ui::kGrey);
+          k.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+        });
+        t.Child("Knob", [](TemplateBuilder& k) {
+          k.Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).AnchoredPosition({-8, 0}).Size({84, 84});
+          Image(k, "Circle", Color::White());
+          k.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+        });
+        t.With<SwitchKnob>();
+        t.Do([](engine::Object& o) {
+          auto* knob = o.GetComponent<SwitchKnob>();
+          knob->toggle = o.GetComponent<engine::Toggle>();
+          knob->rightWhenToggleOn = false;
+          if (engine::Object* k = o.FindChild("Knob")) knob->knob = k->handle();
         });
       });
     });
