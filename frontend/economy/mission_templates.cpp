@@ -356,7 +356,8 @@ void BuildPlayerLevelView(TemplateBuilder& b) {
       });
       panel.Child("playerLevel", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {0, 0}, {300, 160});
-        Label(c, "0", 110, Color::White());
+        // Dark on the gold star: white would not read on it.
+        Label(c, "0", 110, economy_ui::kInk);
       });
       panel.Child("btnClose", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0}, {0, 110}, {420, 130});
