@@ -3,7 +3,9 @@
 // the game view opened once, and the celebration of a section done for the first time.
 #include <gtest/gtest.h>
 
+#include "app/base/game_const.h"
 #include "engine/motion/state_animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "tests/frontend/economy/coin_flight.h"
 #include "tests/frontend/select/front_fixture.h"
@@ -156,6 +158,61 @@ TEST_F(SectionSelectTest, OnATrialGameLaterSectionsLeadToTheUnlockViewUntilTheGa
   EXPECT_FALSE(Shown(Item(2), "mask"));
   Tap(2);
   EXPECT_EQ(Loads::list(), (std::vector<std::string>{"TANGRAM 2 0"}));
+}
+
+// The catalogue names difficulties easy to expert; the colour table ranks them NOVICE to
+// MASTER. Each section takes its rank's colour by its place among its difficulty's sections; a
+// difficulty of neither list takes the game's own colour.
+TEST_F(SectionSelectTest, EachSectionTakesItsDifficultysColour) {
+  ResponseGameInfo flow;
+  flow.GameType = "FLOW";
+  flow.Name = "FLOW";
+  const char* difficulties[] = {"easy", "easy", "medium", "hard", "expert", "master", "hard", "legend"};
+  for (int i = 0; i < 8; ++i) flow.Sections.push_back(Section(i + 1, 10, 0, false, difficulties[i]));
+  InitStore(Catalogue({flow}));
+  Player();
+  Open<SectionSelectViewContext>(-1, false);
+  ASSERT_NE(Sections(), nullptr);
+  const struct {
+    int id;
+    const char* key;
+  } cases[] = {{1, "NOVICE 0"}, {2, "NOVICE 1"}, {3, "REGULAR 0"}, {4, "ADVANCED 0"},
+               {5, "EXPERT 0"}, {6, "MASTER 0"}, {7, "ADVANCED 1"}};
+  const auto& table = GameConst::sectionItemColor();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ASSERT_NE(Item(c.id), nullptr);
+    EXPECT_EQ(Item(c.id)->GetComponent<engine::UIImage>()->color, table.at(c.key));
+  }
+  EXPECT_EQ(Item(8)->GetComponent<engine::UIImage>()->color, GameConst::GetGameIconStyle(GameType::FLOW).BgColor);
+  // Easy, medium and hard no longer share one colour.
+  EXPECT_NE(Item(1)->GetComponent<engine::UIImage>()->color, Item(3)->GetComponent<engine::UIImage>()->color);
+  EXPECT_NE(Item(3)->GetComponent<engine::UIImage>()->color, Item(4)->GetComponent<engine::UIImage>()->color);
+}
+
+// On a game on trial every section after the first is masked; one that costs nothing shows no
+// price of 0, one with a price shows it.
+TEST_F(SectionSelectTest, OnATrialGameAFreeSectionShowsNoPrice) {
+  ResponseGameInfo tangram;
+  tangram.GameType = "TANGRAM";
+  tangram.Name = "TANGRAM";
+  tangram.Sections = {Section(1, 10, 0, false, "easy"), Section(2, 10, 0, false, "medium"),
+                      Section(3, 10, 200, false, "hard")};
+  InitStore(Catalogue({tangram}));
+  Player();
+  GameData::GetTempUnlockGames().Unlock("TANGRAM", UnlockGameType::trial, false);
+  LevelManager::gameType = GameType::TANGRAM;
+  Open<SectionSelectViewContext>(-1, false);
+  ASSERT_NE(Sections(), nullptr);
+  EXPECT_TRUE(Shown(Item(2), "mask"));
+  EXPECT_FALSE(Shown(Item(2), "unlock")) << "price " << TextOf(Item(2), "unlock/Text");
+  EXPECT_TRUE(Shown(Item(3), "mask"));
+  EXPECT_TRUE(Shown(Item(3), "unlock"));
+  EXPECT_EQ(TextOf(Item(3), "unlock/Text"), "200");
+  // The same after the locks are refreshed.
+  Sections()->RefreshLocks();
+  EXPECT_FALSE(Shown(Item(2), "unlock"));
+  EXPECT_TRUE(Shown(Item(3), "unlock"));
 }
 
 TEST_F(SectionSelectTest, ASectionDoneForTheFirstTimeGetsItsBadgeWhenTheItemsHaveEntered) {
