@@ -106,12 +106,14 @@ void DayCell(TemplateBuilder& c, int index) {
       f.Stretch();
       Image(f, "RoundedFrame", economy_ui::kGold);
     });
+    // The ring and the picture sit between the day's label at the top and the reward's name
+    // at the bottom, clear of both.
     bg.Child("light", [](TemplateBuilder& l) {
-      Place(l, {0.5f, 0.5f}, {0, 10}, {190, 190});
+      Place(l, {0.5f, 0.5f}, {0, 0}, {150, 150});
       Image(l, "Ring", Color::FromBytes(255, 230, 120, 200));
     });
     bg.Child("rewardImg", [](TemplateBuilder& r) {
-      Place(r, {0.5f, 0.5f}, {0, 10}, {120, 120});
+      Place(r, {0.5f, 0.5f}, {0, 0}, {110, 110});
       Image(r, "gift-coins-1", Color::White());
     });
     bg.Child("dayIndex", [](TemplateBuilder& d) {
