@@ -128,6 +128,10 @@ class FlowGraph {
   bool HitStepLimit() const { return stepLimitHit; }
   long LastSolveSteps() const { return lastSolveSteps; }
 
+  // Makes `cells` (paths of cell indices, each from one end point to its partner) the answer,
+  // and their ends the only end points and `targets`.
+  void SetAnswer(const std::vector<std::vector<int>>& cells);
+
   bool SetTargets(const std::vector<std::string>& colorPair);
   Vertex* PickStart() const;
   Vertex* FindNextVertex(Vertex* current, Vertex* target, Vertex* lastReachVertex);

@@ -204,6 +204,17 @@ void FlowGraph::SetTargetsOnly(const std::vector<int>& ends) {
   }
 }
 
+void FlowGraph::SetAnswer(const std::vector<std::vector<int>>& cells) {
+  std::vector<int> ends;
+  for (const std::vector<int>& path : cells) {
+    if (path.empty()) continue;
+    ends.push_back(path.front());
+    ends.push_back(path.back());
+  }
+  SetTargetsOnly(ends);
+  answer = ToPaths(cells);
+}
+
 std::vector<FlowGraph::Path> FlowGraph::ToPaths(const std::vector<std::vector<int>>& cells) const {
   std::vector<Path> paths(cells.size());
   for (std::size_t p = 0; p < cells.size(); ++p) {
