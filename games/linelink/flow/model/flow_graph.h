@@ -94,8 +94,10 @@ class FlowGraph {
 
   // The largest side a level may have; larger boards are refused as out of range.
   static constexpr int kMaxSide = 30;
-  // The pruned search's steps for its proof in a Solve without a step limit.
+  // The pruned search's steps for its proof in a Solve without a step limit, and the level
+  // order's steps per cell before the proof is asked for.
   static constexpr long kProofSteps = 200000;
+  static constexpr long kFirstStretch = 20;
 
   // One level line -> the board with its answer and end-point pairs. A line that is not a
   // well-formed type-0 level (see the file comment; every cell inside the board, no cell in
@@ -117,9 +119,9 @@ class FlowGraph {
   // --- The solver and the route search ---------------------------------------------------
 
   // Paths joining every pair (names 2k and 2k+1) that cover the board, or an empty result.
-  // The level order search decides the answer; end points that the pruned search proves to
-  // have none (within `maxSteps` of its own steps, or kProofSteps) fail at once with "logic
-  // fail". The level order search stops and fails after `maxSteps` steps (0: no limit),
+  // The level order search decides the answer; when it has not ended after kFirstStretch
+  // steps per cell, end points that the pruned search proves to have none (within `maxSteps`
+  // of its own steps, or kProofSteps) fail at once with "logic fail". The level order search stops and fails after `maxSteps` steps (0: no limit),
   // logging "step limit:". A pair list of odd length, with a name that is no cell or with a
   // cell twice fails with "target fail:". On success the result is also the graph's answer.
   // The graph is changed: reset it before showing or solving it again.

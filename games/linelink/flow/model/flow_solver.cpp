@@ -159,18 +159,22 @@ std::vector<FlowGraph::Path> FlowGraph::Solve(const std::vector<std::string>& co
   }
 
   // End points that the pruned search proves apart have no answer in the level order either:
-  // say so at once instead of searching every order.
-  FlowSearch& pruned = search_->pruned;
-  pruned.SetLimits(maxSteps > 0 ? maxSteps : kProofSteps, 0);
-  pruned.Start(Side(), ends);
-  if (pruned.Run() == SearchStatus::kNoSolution) {
-    lastSolveSteps = pruned.steps();
-    Log("logic fail");
-    return {};
-  }
-
+  // a search that has not ended after a first stretch asks for that proof, and fails at once
+  // with it instead of searching every order.
   order.SetStepLimit(maxSteps);
-  const SearchStatus status = order.Run();
+  SearchStatus status = order.Run(kFirstStretch * static_cast<long>(vertexList.size()));
+  if (status == SearchStatus::kRunning) {
+    FlowSearch& pruned = search_->pruned;
+    pruned.SetLimits(maxSteps > 0 ? maxSteps : kProofSteps, 0);
+    pruned.Start(Side(), ends);
+    if (pruned.Run() == SearchStatus::kNoSolution) {
+      lastSolveSteps = order.steps() + pruned.steps();
+      for (auto& v : vertexList) v->reachable = true;
+      Log("logic fail");
+      return {};
+    }
+    status = order.Run();
+  }
   lastSolveSteps = order.steps();
   for (std::size_t i = 0; i < vertexList.size(); ++i) vertexList[i]->reachable = order.IsFree(static_cast<int>(i));
   if (status == SearchStatus::kStepLimit) {

@@ -104,7 +104,7 @@ bool GeneratorRun::Advance(long stepBudget) {
       ++sliceSteps_;
       const std::vector<std::string> names = LevelGenerator::PickEndpoints(*graph_, settings_.colorPairCount, random_);
       CellIndices(settings_.rectLength, names, ends_);
-      pruned_->SetLimits(settings_.maxSteps, 0);
+      pruned_->SetLimits(std::min(settings_.maxSteps, settings_.pruneSteps), 0);
       pruned_->Start(settings_.rectLength, ends_);
       phase_ = Phase::kPruned;
       continue;

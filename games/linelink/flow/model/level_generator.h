@@ -10,7 +10,7 @@
 //
 // Random end points are often hopeless, and either search can grow without bound on a large
 // board, so a generation is capped three times: each search of a try may take at most
-// `maxSteps` steps, at most `maxTries` tries are made, and the whole generation may last at
+// `maxSteps` steps (the pruned one `pruneSteps`), at most `maxTries` tries are made, and the whole generation may last at
 // most `maxSeconds`; past a cap the generator gives up and says which. The work is done in
 // slices of a given number of steps (GeneratorRun), so a tool can spread it over frames and
 // stop it between two slices. One seed gives the same levels on every machine (the time cap
@@ -51,6 +51,9 @@ struct GeneratorSettings {
   // search then only skips the draws it proves hopeless): the generator of the committed
   // sections, whose levels this gives again.
   bool levelOrderOnly = false;
+  // The pruned search's steps per try, at most maxSteps: it solves most solvable draws in far
+  // fewer, and a draw it cannot settle in them is cheaper to replace than to search on.
+  long pruneSteps = 500;
 };
 
 struct GeneratorResult {

@@ -20,18 +20,24 @@ void LevelOrderSearch::Reset(int side) {
   }
   free_.assign(n, 1);
   target_.assign(n, -1);
+  stride_ = side_ + 1;
+  words_ = (side_ * stride_ + 63) / 64;
+  valid_ = Bits{};
+  for (int c = 0; c < cells_; ++c) valid_.Set(BitOf(c));
+  freeBits_ = valid_;
+  endBits_ = Bits{};
   tried_.assign(n, 0);
-  visited_.assign(n, 0);
-  inEnds_.assign(n, 0);
   paired_.assign(n, 0);
   pendingCall_.assign(n, 0);
   pendingCount_.assign(n, 0);
+  visited_.assign(n, 0);
+  inEnds_.assign(n, 0);
+  stack_.clear();
+  stack_.reserve(n);
   pending_.clear();
   pending_.reserve(n);
   ends_.clear();
   ends_.reserve(n);
-  stack_.clear();
-  stack_.reserve(n);
   path_.clear();
   path_.reserve(n);
   starts_.clear();
@@ -54,15 +60,15 @@ bool LevelOrderSearch::Adjacent(int a, int b) const {
 LevelOrderSearch::Setup LevelOrderSearch::Start(int side, const std::vector<int>& ends) {
   Reset(side);
   for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
-    target_[static_cast<std::size_t>(ends[k])] = ends[k + 1];
-    target_[static_cast<std::size_t>(ends[k + 1])] = ends[k];
+    SetTarget(ends[k], ends[k + 1]);
+    SetTarget(ends[k + 1], ends[k]);
     targets_.push_back(ends[k]);
     targets_.push_back(ends[k + 1]);
   }
   if (!CheckRegions(-1)) return Setup::kRegionsFail;
   start_ = PickStart();
   if (start_ < 0) return Setup::kNoStart;
-  free_[static_cast<std::size_t>(start_)] = 0;
+  SetFree(start_, false);
   starts_.push_back(0);
   path_.push_back(start_);
   last_ = -1;
@@ -119,21 +125,44 @@ int LevelOrderSearch::FindNextVertex(int current, int target, int last) {
     if (choice < 0 || choice == target) return choice;
     // The candidate carries the pair's target during the test, so that it counts as the open
     // end of this pair.
-    target_[static_cast<std::size_t>(choice)] = target;
+    SetTarget(choice, target);
     const bool fits = CheckRegions(choice);
-    target_[static_cast<std::size_t>(choice)] = -1;
+    SetTarget(choice, -1);
     if (fits) return choice;
     tried_[static_cast<std::size_t>(current)] = static_cast<std::uint8_t>(tried | (1U << choiceDirection));
   }
 }
 
+LevelOrderSearch::Bits LevelOrderSearch::Shifted(const Bits& x, int by, bool up) const {
+  // Each cell gets the bit of the cell `by` bits before it (up: the cell above, or to the left)
+  // or after it.
+  Bits out;
+  const int n = words_;
+  if (up) {
+    for (int i = 0; i < n; ++i) out.w[i] = (x.w[i] << by) | (i > 0 ? x.w[i - 1] >> (64 - by) : 0);
+  } else {
+    for (int i = 0; i < n; ++i) out.w[i] = (x.w[i] >> by) | (i + 1 < n ? x.w[i + 1] << (64 - by) : 0);
+  }
+  return out;
+}
+
 bool LevelOrderSearch::CheckRegions(int candidate) {
-  // Dead ends: a free cell with no way on, or a plain cell that could only be a dead end.
-  for (int v = 0; v < cells_; ++v) {
-    if (!free_[static_cast<std::size_t>(v)]) continue;
-    const int count = CountOut(v, -1);
-    if (count == 0) return false;
-    if (count == 1 && target_[static_cast<std::size_t>(v)] < 0) return false;
+  // Dead ends: a free cell with no way on, or a plain cell that could only be a dead end. The
+  // free cells are a bit set, one bit per cell with a spare bit closing each row, so the four
+  // neighbours of every cell at once are the set shifted by one and by a row.
+  {
+    const Bits up = Shifted(freeBits_, stride_, true);
+    const Bits down = Shifted(freeBits_, stride_, false);
+    const Bits left = Shifted(freeBits_, 1, true);
+    const Bits right = Shifted(freeBits_, 1, false);
+    for (int i = 0; i < words_; ++i) {
+      const std::uint64_t u = up.w[i], d = down.w[i], l = left.w[i], r = right.w[i];
+      const std::uint64_t one = u | d | l | r;
+      const std::uint64_t two = (u & d) | (u & l) | (u & r) | (d & l) | (d & r) | (l & r);
+      const std::uint64_t free = freeBits_.w[i];
+      if ((free & ~one) != 0) return false;
+      if ((free & ~endBits_.w[i] & one & ~two) != 0) return false;
+    }
   }
 
   // Regions: every region of free plain cells must be reachable by a pair that can still meet,
@@ -232,7 +261,7 @@ void LevelOrderSearch::Reopen() {
   starts_.pop_back();
   last_ = path_.back();
   path_.pop_back();
-  free_[static_cast<std::size_t>(last_)] = 1;
+  SetFree(last_, true);
   start_ = path_[static_cast<std::size_t>(starts_.back())];
 }
 
@@ -258,7 +287,7 @@ SearchStatus LevelOrderSearch::Run(long stepBudget) {
         starts_.push_back(static_cast<int>(path_.size()));
         start_ = PickStart();
         if (start_ >= 0) {
-          free_[static_cast<std::size_t>(start_)] = 0;
+          SetFree(start_, false);
           path_.push_back(start_);
           last_ = -1;
         } else if (static_cast<int>(path_.size()) == cells_) {
@@ -269,14 +298,14 @@ SearchStatus LevelOrderSearch::Run(long stepBudget) {
       } else {
         last_ = head;
         path_.pop_back();
-        free_[static_cast<std::size_t>(head)] = 1;
+        SetFree(head, true);
       }
       continue;
     }
     const int next = FindNextVertex(head, goal, last_);
     if (next >= 0) {
       path_.push_back(next);
-      free_[static_cast<std::size_t>(next)] = 0;
+      SetFree(next, false);
       const int* n = &neighbours_[static_cast<std::size_t>(head) * 4];
       for (int d = 0; d < 4; ++d) {
         if (n[d] == next) tried_[static_cast<std::size_t>(head)] |= static_cast<std::uint8_t>(1U << d);
@@ -285,7 +314,7 @@ SearchStatus LevelOrderSearch::Run(long stepBudget) {
     } else {
       last_ = head;
       path_.pop_back();
-      free_[static_cast<std::size_t>(head)] = 1;
+      SetFree(head, true);
       tried_[static_cast<std::size_t>(head)] = 0;
       if (CurrentCount() == 0 && starts_.size() > 1) Reopen();
     }

@@ -3,7 +3,8 @@
 // the pair's other end point that passes the region test. Its order decides which answer a set
 // of end points gets, so the levels made with it are the same on every run; this is that
 // search on arrays of cell indices sized once by the board: no allocation and no copy per
-// step, the neighbours tried from a cell as four bits, the region test's marks as counters.
+// step, the neighbours tried from a cell as four bits, the region test's dead ends found on a
+// bit set of the free cells and its marks kept as counters.
 //
 // It runs in slices of a given number of steps and resumes where it stopped, so a caller can
 // spread one search over many frames. A step is one turn of the search loop (one cell added,
@@ -40,8 +41,14 @@ class LevelOrderSearch {
 
   // A board of the given side with every cell free and no end points.
   void Reset(int side);
-  void SetFree(int cell, bool free) { free_[static_cast<std::size_t>(cell)] = free ? 1 : 0; }
-  void SetTarget(int cell, int target) { target_[static_cast<std::size_t>(cell)] = target; }
+  void SetFree(int cell, bool free) {
+    free_[static_cast<std::size_t>(cell)] = free ? 1 : 0;
+    freeBits_.Put(BitOf(cell), free);
+  }
+  void SetTarget(int cell, int target) {
+    target_[static_cast<std::size_t>(cell)] = target;
+    endBits_.Put(BitOf(cell), target >= 0);
+  }
   void SetTried(int cell, std::uint8_t directions) { tried_[static_cast<std::size_t>(cell)] = directions; }
   std::uint8_t Tried(int cell) const { return tried_[static_cast<std::size_t>(cell)]; }
   int Neighbour(int cell, int direction) const { return neighbours_[static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction)]; }
@@ -56,6 +63,23 @@ class LevelOrderSearch {
   int PickStart() const;
 
  private:
+  // A set of cells of a board up to the largest side, one bit per cell, row after row, each
+  // row closed by a bit that is never set.
+  static constexpr int kWords = 15;
+  struct Bits {
+    std::uint64_t w[kWords] = {};
+    void Set(int bit) { w[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
+    void Put(int bit, bool on) {
+      const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+      w[bit >> 6] = on ? (w[bit >> 6] | mask) : (w[bit >> 6] & ~mask);
+    }
+    bool Has(int bit) const { return (w[bit >> 6] >> (bit & 63)) & 1U; }
+  };
+  int BitOf(int cell) const { return cell + cell / side_; }
+  int CellOf(int bit) const { return bit - bit / stride_; }
+  // The set moved by `by` bits towards lower (up) or higher cells.
+  Bits Shifted(const Bits& x, int by, bool up) const;
+
   int Distance(int a, int b) const;
   bool Adjacent(int a, int b) const;
   int CountOut(int cell, int target) const;
@@ -68,6 +92,11 @@ class LevelOrderSearch {
   std::vector<std::uint8_t> free_;
   std::vector<int> target_;       // the partner end point, -1 for a plain cell
   std::vector<std::uint8_t> tried_;  // the neighbours tried from a cell, one bit per direction
+  int stride_ = 1;
+  int words_ = 0;
+  Bits valid_;
+  Bits freeBits_;
+  Bits endBits_;
   std::vector<int> targets_;      // the end points in pair order
 
   // The paths: every accepted path and then the current one, one after another.
@@ -77,16 +106,16 @@ class LevelOrderSearch {
   int last_ = -1;
 
   // The region test's marks: a cell is marked when its counter equals the test's.
-  std::vector<std::uint64_t> visited_;
-  std::vector<std::uint64_t> inEnds_;
   std::vector<std::uint64_t> paired_;
   std::vector<std::uint64_t> pendingCall_;
   std::vector<int> pendingCount_;
-  std::vector<int> pending_;
-  std::vector<int> ends_;
+  std::vector<std::uint64_t> visited_;
+  std::vector<std::uint64_t> inEnds_;
   std::vector<int> stack_;
   std::uint64_t visitKey_ = 0;
   std::uint64_t regionKey_ = 0;
+  std::vector<int> pending_;
+  std::vector<int> ends_;
   std::uint64_t callKey_ = 0;
 
   SearchStatus status_ = SearchStatus::kNoSolution;
