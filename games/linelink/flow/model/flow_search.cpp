@@ -32,6 +32,19 @@ const char* DescribeStatus(SearchStatus status) {
   return "unknown";
 }
 
+void GridNeighbours(int side, std::vector<int>& neighbours) {
+  neighbours.assign(static_cast<std::size_t>(side > 0 ? side * side : 0) * 4, -1);
+  for (int r = 0; r < side; ++r) {
+    for (int c = 0; c < side; ++c) {
+      int* n = &neighbours[static_cast<std::size_t>(r * side + c) * 4];
+      if (r > 0) n[0] = (r - 1) * side + c;
+      if (c > 0) n[1] = r * side + c - 1;
+      if (r < side - 1) n[2] = (r + 1) * side + c;
+      if (c < side - 1) n[3] = r * side + c + 1;
+    }
+  }
+}
+
 bool CellIndices(int side, const std::vector<std::string>& names, std::vector<int>& cells) {
   cells.clear();
   for (const std::string& name : names) {
@@ -58,16 +71,7 @@ bool FlowSearch::Start(int side, const std::vector<int>& ends) {
   frames_.clear();
   if (ends.size() % 2 != 0 || cells_ == 0) return false;
 
-  neighbours_.assign(static_cast<std::size_t>(cells_) * 4, -1);
-  for (int r = 0; r < side_; ++r) {
-    for (int c = 0; c < side_; ++c) {
-      int* n = &neighbours_[static_cast<std::size_t>(r * side_ + c) * 4];
-      if (r > 0) n[0] = (r - 1) * side_ + c;
-      if (c > 0) n[1] = r * side_ + c - 1;
-      if (r < side_ - 1) n[2] = (r + 1) * side_ + c;
-      if (c < side_ - 1) n[3] = r * side_ + c + 1;
-    }
-  }
+  GridNeighbours(side_, neighbours_);
   colour_.assign(static_cast<std::size_t>(cells_), -1);
   headAt_.assign(static_cast<std::size_t>(cells_), -1);
   ends_ = ends;

@@ -126,6 +126,10 @@ class FlowSearch {
   std::chrono::steady_clock::time_point begin_;
 };
 
+// The neighbours of every cell of a side x side grid, four per cell in the order up, left,
+// down, right, -1 off the board.
+void GridNeighbours(int side, std::vector<int>& neighbours);
+
 // Cell indices of a list of cell names ("0", "17", ...) of a side x side board; false when a
 // name is not a cell of it.
 bool CellIndices(int side, const std::vector<std::string>& names, std::vector<int>& cells);

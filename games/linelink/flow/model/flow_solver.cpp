@@ -59,20 +59,15 @@ int FlowGraph::GridDistance(const Vertex* vertex1, const Vertex* vertex2) {
 }
 
 bool FlowGraph::SetTargets(const std::vector<std::string>& colorPair) {
-  targets.clear();
-  for (auto& v : vertexList) {
-    v->target = nullptr;
-    v->reachable = true;
-    v->regionVisited = false;
-  }
+  std::vector<int> ends;
   for (std::size_t k = 0; k + 1 < colorPair.size(); k += 2) {
-    Vertex* a = GetVertex(colorPair[k]);
-    Vertex* b = GetVertex(colorPair[k + 1]);
-    a->target = b;
-    b->target = a;
-    targets.push_back(a);
-    targets.push_back(b);
+    const Vertex* a = GetVertex(colorPair[k]);
+    const Vertex* b = GetVertex(colorPair[k + 1]);
+    if (a == nullptr || b == nullptr) continue;
+    ends.push_back(a->Index());
+    ends.push_back(b->Index());
   }
+  SetTargetsOnly(ends);
   return CheckRegions(nullptr);
 }
 

@@ -8,16 +8,7 @@ void LevelOrderSearch::Reset(int side) {
   side_ = side > 0 ? side : 0;
   cells_ = side_ * side_;
   const auto n = static_cast<std::size_t>(cells_);
-  neighbours_.assign(n * 4, -1);
-  for (int r = 0; r < side_; ++r) {
-    for (int c = 0; c < side_; ++c) {
-      int* at = &neighbours_[static_cast<std::size_t>(r * side_ + c) * 4];
-      if (r > 0) at[0] = (r - 1) * side_ + c;
-      if (c > 0) at[1] = r * side_ + c - 1;
-      if (r < side_ - 1) at[2] = (r + 1) * side_ + c;
-      if (c < side_ - 1) at[3] = r * side_ + c + 1;
-    }
-  }
+  GridNeighbours(side_, neighbours_);
   free_.assign(n, 1);
   target_.assign(n, -1);
   stride_ = side_ + 1;
