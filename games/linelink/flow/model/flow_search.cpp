@@ -99,6 +99,15 @@ bool FlowSearch::Start(int side, const std::vector<int>& ends) {
   regionOf_.assign(static_cast<std::size_t>(cells_), 0);
   slotSeen_.assign(static_cast<std::size_t>(colours_) * 2, 0);
   colourMet_.assign(static_cast<std::size_t>(colours_), 0);
+  colourIn_.assign(static_cast<std::size_t>(colours_), 0);
+  matchKey_.assign(static_cast<std::size_t>(colours_), 0);
+  matchSeen_.assign(static_cast<std::size_t>(colours_), 0);
+  matchOf_.assign(static_cast<std::size_t>(colours_), -1);
+  regionColours_.clear();
+  regionColours_.reserve(static_cast<std::size_t>(cells_) * 2);
+  regionStarts_.clear();
+  regionStarts_.reserve(static_cast<std::size_t>(cells_) + 1);
+  matchRound_ = 0;
   queue_.assign(static_cast<std::size_t>(cells_), 0);
   regionKey_ = 0;
 
@@ -309,11 +318,13 @@ bool FlowSearch::Propagate() {
 bool FlowSearch::CheckRegions() {
   // Keys only grow: a cell belongs to a region of this call when its key is above the call's.
   const std::uint64_t callKey = ++regionKey_;
+  regionColours_.clear();
+  regionStarts_.clear();
   for (int seed = 0; seed < cells_; ++seed) {
     const auto s = static_cast<std::size_t>(seed);
     if (colour_[s] >= 0 || regionOf_[s] > callKey) continue;
     const std::uint64_t region = ++regionKey_;
-    bool fillable = false;
+    regionStarts_.push_back(static_cast<int>(regionColours_.size()));
     int readAt = 0;
     int writeAt = 0;
     queue_[static_cast<std::size_t>(writeAt++)] = seed;
@@ -332,22 +343,48 @@ bool FlowSearch::CheckRegions() {
           }
         } else if (headAt_[ys] >= 0) {
           const int slot = headAt_[ys];
+          const auto k = static_cast<std::size_t>(slot / 2);
           slotSeen_[static_cast<std::size_t>(slot)] = region;
-          if (slotSeen_[static_cast<std::size_t>(slot ^ 1)] == region) {
-            fillable = true;
-            colourMet_[static_cast<std::size_t>(slot / 2)] = callKey;
+          if (slotSeen_[static_cast<std::size_t>(slot ^ 1)] == region && colourIn_[k] != region) {
+            colourIn_[k] = region;
+            colourMet_[k] = callKey;
+            regionColours_.push_back(slot / 2);
           }
         }
       }
     }
     // No colour can both enter and leave it.
-    if (!fillable) return false;
+    if (static_cast<int>(regionColours_.size()) == regionStarts_.back()) return false;
   }
   for (int k = 0; k < colours_; ++k) {
     if (joined_[static_cast<std::size_t>(k)] || colourMet_[static_cast<std::size_t>(k)] == callKey) continue;
     if (!CanJoin(k)) return false;
   }
+  // What is left of a colour's line lies in one region (it cannot leave one but into its
+  // partner), so every region needs a colour of its own: a matching of regions to colours.
+  const int regions = static_cast<int>(regionStarts_.size());
+  if (regions > openColours_) return false;
+  regionStarts_.push_back(static_cast<int>(regionColours_.size()));
+  for (int r = 0; r < regions; ++r) {
+    ++matchRound_;
+    if (!MatchRegion(r, callKey)) return false;
+  }
   return true;
+}
+
+bool FlowSearch::MatchRegion(int region, std::uint64_t callKey) {
+  for (int i = regionStarts_[static_cast<std::size_t>(region)]; i < regionStarts_[static_cast<std::size_t>(region) + 1]; ++i) {
+    const auto k = static_cast<std::size_t>(regionColours_[static_cast<std::size_t>(i)]);
+    if (matchSeen_[k] == matchRound_) continue;
+    matchSeen_[k] = matchRound_;
+    const bool taken = matchKey_[k] == callKey;
+    if (!taken || MatchRegion(matchOf_[k], callKey)) {
+      matchKey_[k] = callKey;
+      matchOf_[k] = region;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool FlowSearch::PushChoice() {

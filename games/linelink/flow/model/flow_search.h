@@ -10,8 +10,9 @@
 //   - dead ends: a head without a move, or a free cell with fewer than two ways in (or whose
 //     only ways in are heads of different colours) fails the state;
 //   - regions: every region of free cells must touch both heads of some colour (a line that
-//     enters it must leave it into its partner), and every colour's heads must share a region
-//     or touch each other.
+//     enters it must leave it into its partner), every colour's heads must share a region or
+//     touch each other, and as what is left of a line lies in one region, the regions must be
+//     matched to colours of their own.
 // The next head to branch on is the one with the fewest moves (the most constrained end point),
 // joins first, then the free cells with the fewest free neighbours (along walls and lines).
 //
@@ -79,6 +80,8 @@ class FlowSearch {
   bool EndPointsCanMeet() const;
   bool Propagate();
   bool CheckRegions();
+  // Finds region `region` a colour of its own, moving others along (augmenting paths).
+  bool MatchRegion(int region, std::uint64_t callKey);
   int CountMoves(int slot, int* moves) const;
   bool CanJoin(int colour) const;
   void Extend(int slot, int cell);
@@ -107,7 +110,14 @@ class FlowSearch {
   std::vector<std::uint64_t> regionOf_;
   std::vector<std::uint64_t> slotSeen_;
   std::vector<std::uint64_t> colourMet_;
+  std::vector<std::uint64_t> colourIn_;   // the last region a colour was listed for
   std::vector<int> queue_;
+  std::vector<int> regionColours_;  // per region, the colours that can fill it
+  std::vector<int> regionStarts_;
+  std::vector<std::uint64_t> matchKey_;
+  std::vector<std::uint64_t> matchSeen_;
+  std::vector<int> matchOf_;
+  std::uint64_t matchRound_ = 0;
   std::uint64_t regionKey_ = 0;
   // The state's hash, kept up to date by every move and undo, and the states found dead.
   struct DeadEntry {
