@@ -146,8 +146,9 @@ class FlowGraph {
 
  private:
   struct SearchScratch;
-  // The level order search loaded with the vertices' free flags and targets.
-  LevelOrderSearch& LoadLevelOrder();
+  // The level order search loaded with the vertices' free flags and targets; none for a board
+  // larger than kMaxSide.
+  LevelOrderSearch* LoadLevelOrder();
   void SetTargetsOnly(const std::vector<int>& ends);
   std::vector<Path> ToPaths(const std::vector<std::vector<int>>& cells) const;
 

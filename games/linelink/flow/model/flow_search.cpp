@@ -117,6 +117,10 @@ bool FlowSearch::Start(int side, const std::vector<int>& ends) {
     return true;
   }
   status_ = SearchStatus::kRunning;
+  rootMark_ = static_cast<int>(trail_.size());
+  variant_ = 0;
+  restartAt_ = 0;
+  restartBudget_ = kFirstRound;
   PushChoice();
   return true;
 }
@@ -388,16 +392,18 @@ bool FlowSearch::MatchRegion(int region, std::uint64_t callKey) {
 }
 
 bool FlowSearch::PushChoice() {
+  // Ties go to the colour at the round's offset and on: each restart starts the round
+  // elsewhere and turns the move order, so one unlucky order cannot hold the search.
   int bestSlot = -1;
   int bestCount = 5;
-  for (int k = 0; k < colours_; ++k) {
-    if (joined_[static_cast<std::size_t>(k)]) continue;
-    for (int e = 0; e < 2; ++e) {
-      const int count = CountMoves(k * 2 + e, nullptr);
-      if (count < bestCount) {
-        bestCount = count;
-        bestSlot = k * 2 + e;
-      }
+  const int slots = colours_ * 2;
+  for (int i = 0; i < slots; ++i) {
+    const int slot = (i + variant_ * 3) % slots;
+    if (joined_[static_cast<std::size_t>(slot / 2)]) continue;
+    const int count = CountMoves(slot, nullptr);
+    if (count < bestCount) {
+      bestCount = count;
+      bestSlot = slot;
     }
   }
   if (bestSlot < 0) return false;
@@ -406,8 +412,12 @@ bool FlowSearch::PushChoice() {
   frame.slot = bestSlot;
   int moves[5];
   frame.moveCount = std::min(4, CountMoves(bestSlot, moves));
-  // The join first, then the free neighbours in edge order.
-  for (int i = 0; i < frame.moveCount; ++i) frame.moves[i] = moves[i];
+  // The join first, then the free neighbours in edge order (turned by the round).
+  const int free = frame.moveCount > 0 && moves[0] == head_[static_cast<std::size_t>(bestSlot ^ 1)] ? 1 : 0;
+  for (int i = 0; i < frame.moveCount; ++i) {
+    const int turned = i < free ? i : free + (i - free + variant_) % (frame.moveCount - free);
+    frame.moves[i] = moves[turned];
+  }
   frame.next = 0;
   frames_.push_back(frame);
   return true;
@@ -429,6 +439,17 @@ SearchStatus FlowSearch::Run(long stepBudget) {
     if (frames_.empty()) {
       status_ = SearchStatus::kNoSolution;
       break;
+    }
+    if (steps_ - restartAt_ >= restartBudget_) {
+      // A round that ran long starts again from the top in another order, with twice the
+      // steps; the states it found dead stay dead. A round that runs out of moves is a proof.
+      UndoTo(rootMark_);
+      frames_.clear();
+      ++variant_;
+      restartAt_ = steps_;
+      restartBudget_ *= 2;
+      PushChoice();
+      continue;
     }
     Frame& frame = frames_.back();
     if (frame.next >= frame.moveCount) {

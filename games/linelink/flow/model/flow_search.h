@@ -14,7 +14,8 @@
 //     touch each other, and as what is left of a line lies in one region, the regions must be
 //     matched to colours of their own.
 // The next head to branch on is the one with the fewest moves (the most constrained end point),
-// joins first, then the free cells with the fewest free neighbours (along walls and lines).
+// its join first. A round of the search that runs long starts again in another tie-break order
+// with twice the steps (the states found dead are kept), so one unlucky order cannot hold it.
 //
 // The search keeps all its state in arrays sized once by the board, undoes moves from a trail,
 // and can be run in slices of a given number of steps (one step is one move tried, with its
@@ -128,6 +129,14 @@ class FlowSearch {
   std::vector<DeadEntry> dead_;
   std::size_t deadMask_ = 0;
   std::uint64_t epoch_ = 0;
+
+  // Restarts: the trail at the top of the search, the round's tie-break offset, and when the
+  // round began and how many steps it may take.
+  static constexpr long kFirstRound = 2000;
+  int rootMark_ = 0;
+  int variant_ = 0;
+  long restartAt_ = 0;
+  long restartBudget_ = kFirstRound;
 
   SearchStatus status_ = SearchStatus::kNoSolution;
   long steps_ = 0;

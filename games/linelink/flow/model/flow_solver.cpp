@@ -85,7 +85,11 @@ FlowGraph::Vertex* FlowGraph::PickStart() const {
   return best;
 }
 
-LevelOrderSearch& FlowGraph::LoadLevelOrder() {
+LevelOrderSearch* FlowGraph::LoadLevelOrder() {
+  // The search's sets hold boards up to the largest side a level may have.
+  if (Side() > kMaxSide || vertexList.size() != static_cast<std::size_t>(Side()) * static_cast<std::size_t>(Side())) {
+    return nullptr;
+  }
   if (!search_) search_ = std::make_unique<SearchScratch>();
   LevelOrderSearch& order = search_->levelOrder;
   order.Reset(Side());
@@ -94,12 +98,13 @@ LevelOrderSearch& FlowGraph::LoadLevelOrder() {
     order.SetFree(static_cast<int>(i), v->reachable);
     order.SetTarget(static_cast<int>(i), v->target ? v->target->Index() : -1);
   }
-  return order;
+  return &order;
 }
 
 FlowGraph::Vertex* FlowGraph::FindNextVertex(Vertex* current, Vertex* target, Vertex* lastReachVertex) {
-  if (current == nullptr || target == nullptr) return nullptr;
-  LevelOrderSearch& order = LoadLevelOrder();
+  LevelOrderSearch* loaded = current && target ? LoadLevelOrder() : nullptr;
+  if (loaded == nullptr) return nullptr;
+  LevelOrderSearch& order = *loaded;
   const int at = current->Index();
   std::uint8_t tried = 0;
   for (int d = 0; d < 4; ++d) {
@@ -118,7 +123,8 @@ FlowGraph::Vertex* FlowGraph::FindNextVertex(Vertex* current, Vertex* target, Ve
 
 bool FlowGraph::CheckRegions(Vertex* vertexInPath) {
   for (auto& v : vertexList) v->regionVisited = false;
-  return LoadLevelOrder().CheckRegions(vertexInPath ? vertexInPath->Index() : -1);
+  LevelOrderSearch* order = LoadLevelOrder();
+  return order != nullptr && order->CheckRegions(vertexInPath ? vertexInPath->Index() : -1);
 }
 
 bool FlowGraph::CoversAll(const std::vector<Path>& result) const {
@@ -132,7 +138,7 @@ std::vector<FlowGraph::Path> FlowGraph::Solve(const std::vector<std::string>& co
   lastSolveSteps = 0;
   // An odd list, a name that is no cell of the board or a cell named twice cannot be set up.
   std::vector<int> ends;
-  bool wellFormed = colorPair.size() % 2 == 0 && CellIndices(Side(), colorPair, ends) &&
+  bool wellFormed = colorPair.size() % 2 == 0 && Side() <= kMaxSide && CellIndices(Side(), colorPair, ends) &&
                     vertexList.size() == static_cast<std::size_t>(Side()) * static_cast<std::size_t>(Side());
   if (wellFormed) {
     std::vector<int> sorted = ends;

@@ -5,7 +5,8 @@
 namespace flow {
 
 void LevelOrderSearch::Reset(int side) {
-  side_ = side > 0 ? side : 0;
+  // A larger board would not fit the bit sets: it is left without cells.
+  side_ = side > 0 && side <= kLargestSide ? side : 0;
   cells_ = side_ * side_;
   const auto n = static_cast<std::size_t>(cells_);
   GridNeighbours(side_, neighbours_);
@@ -50,6 +51,7 @@ bool LevelOrderSearch::Adjacent(int a, int b) const {
 
 LevelOrderSearch::Setup LevelOrderSearch::Start(int side, const std::vector<int>& ends) {
   Reset(side);
+  if (cells_ == 0) return Setup::kRegionsFail;
   for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
     SetTarget(ends[k], ends[k + 1]);
     SetTarget(ends[k + 1], ends[k]);

@@ -39,7 +39,7 @@ class LevelOrderSearch {
 
   // --- The search's parts, on a board loaded from outside ---------------------------------
 
-  // A board of the given side with every cell free and no end points.
+  // A board of the given side (at most 30) with every cell free and no end points.
   void Reset(int side);
   void SetFree(int cell, bool free) {
     free_[static_cast<std::size_t>(cell)] = free ? 1 : 0;
@@ -65,7 +65,8 @@ class LevelOrderSearch {
  private:
   // A set of cells of a board up to the largest side, one bit per cell, row after row, each
   // row closed by a bit that is never set.
-  static constexpr int kWords = 15;
+  static constexpr int kLargestSide = 30;
+  static constexpr int kWords = (kLargestSide * (kLargestSide + 1) + 63) / 64;
   struct Bits {
     std::uint64_t w[kWords] = {};
     void Set(int bit) { w[bit >> 6] |= std::uint64_t{1} << (bit & 63); }
