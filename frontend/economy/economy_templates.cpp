@@ -37,6 +37,7 @@ void Label(TemplateBuilder& b, std::string_view text, float size, engine::Color 
       label.color = color;
       label.alignment = centered ? engine::Alignment::MiddleCenter : engine::Alignment::MiddleLeft;
       label.raycastTarget = false;
+      label.ShrinkToFit();
     });
   });
 }

@@ -312,6 +312,7 @@ void BuildPropAnimView(TemplateBuilder& b) {
         t.fontSize = 60;
         t.color = Color::White();
         t.alignment = engine::Alignment::MiddleCenter;
+        t.ShrinkToFit();
       });
       c.Do([](Object& o) { o.GetOrAddComponent<MultiText>()->SetKey("str_hint50off"); });
     });

@@ -63,6 +63,7 @@ void Text(TemplateBuilder& b, const std::string& text, float size, Color color) 
     t.color = color;
     t.alignment = engine::Alignment::MiddleCenter;
     t.raycastTarget = false;
+    t.ShrinkToFit();
   });
 }
 
@@ -180,6 +181,7 @@ void BuildGameView(TemplateBuilder& b) {
               x.color = kGreen;
               x.alignment = engine::Alignment::MiddleCenter;
               x.raycastTarget = false;
+              x.ShrinkToFit();
             });
             t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Free"; });
             t.Active(false);
@@ -458,6 +460,9 @@ void BuildSettlement(TemplateBuilder& b) {
           if (engine::Object* wheel = o.FindChild("LuckyWheel")) {
             wheel->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             wheel->rectTransform()->SetAnchoredPosition({0, 250});
+            // The level-up trophy stands beside the big star: the wheel's own place is taken
+            // by the reward panel's buttons then.
+            if (engine::Object* cup = wheel->FindChild("cup")) cup->rectTransform()->SetAnchoredPosition({270, 640});
           }
         });
       });
