@@ -6,7 +6,6 @@
 #include "app/base/debug_log.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
-#include "engine/io/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -15,6 +14,7 @@
 #include "engine/world/camera.h"
 #include "frontend/shell/game_stage.h"
 #include "games/kit/board_pointer.h"
+#include "games/kit/level_tool_file.h"
 #include "games/kit/tool_widgets.h"
 
 using Glidebar::GdBlock;
@@ -294,19 +294,33 @@ void GdGenerator::onSave() {
     ShowToast("A horizontal target in row 2 is needed");
     return;
   }
-  engine::DataFolder& folder = engine::DataFolder::Default();
-  const std::optional<std::string> existing = folder.ReadText(kLevelFile);
+  // The level as the game reads it: what it refuses is not saved.
+  const std::string line = board_.ToLine();
+  std::string why;
+  if (!GdBoardState::ParseLevel(line, &why)) {
+    DebugLog::LogError("the level is not saved: " + why);
+    ShowToast(why);
+    return;
+  }
+  kit::ToolFile file(kLevelFile);
+  const kit::cli::FileRead read = file.Read();
+  if (file.locked()) {
+    ShowToast(file.problem());
+    return;
+  }
+  std::optional<std::string> existing;
+  if (read.state == kit::cli::FileRead::State::Read) existing = read.text;
   bool setAside = false;
-  const std::string text = AppendLine(existing, board_.ToLine(), setAside);
+  const std::string text = AppendLine(existing, line, setAside);
   if (setAside && existing) {
-    folder.WriteText(std::string(kLevelFile) + ".unreadable", *existing);
+    file.KeepAside(".unreadable", *existing);
     DebugLog::LogError(std::string(kLevelFile) + " does not read as level lines; kept aside as .unreadable");
   }
-  if (!folder.WriteText(kLevelFile, text)) {
+  if (!file.Save(text)) {
     ShowToast("The level file cannot be written");
     return;
   }
-  if (auto path = folder.FullPath(kLevelFile)) DebugLog::LogError(path->string());
+  DebugLog::LogError(file.fullName());
   onClose();
   ShowToast("Saved");
 }
