@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,21 @@ class ToolFile {
 
 // The text a preview shows for a level the game's check refused.
 std::string RefusedLevelText(int index, std::string_view why);
+
+// A level file's text as the tools read it: the JSON text of a LevelList<L> (an empty text is
+// no levels). None, with the reason in `error`, when it is not one. The levels are not checked
+// here: the game's check is the helper's.
+template <class L>
+std::optional<LevelList<L>> ReadLevelFile(std::string_view text, std::string& error) {
+  if (text.empty()) return LevelList<L>{};
+  try {
+    if (auto parsed = JsonHelper::Deserialize<LevelList<L>>(text)) return *parsed;
+    return LevelList<L>{};
+  } catch (const JsonError& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+}
 
 }  // namespace kit
 
@@ -100,15 +116,15 @@ class BaseLevelDataHelper : public engine::Component, public ILevelDataHelper {
       file_->Save("");
       return;
     }
-    if (read.text.empty()) return;
-    try {
-      if (auto parsed = JsonHelper::Deserialize<LevelList<L>>(read.text)) levelList = *parsed;
-    } catch (const JsonError& e) {
-      DebugLog::LogError("the level file " + levelFileName + " does not parse (" + e.what() + "); kept as " +
+    std::string error;
+    std::optional<LevelList<L>> parsed = kit::ReadLevelFile<L>(read.text, error);
+    if (!parsed) {
+      DebugLog::LogError("the level file " + levelFileName + " does not parse (" + error + "); kept as " +
                          file_->name() + ".unreadable");
       file_->KeepAside(".unreadable", read.text);
       return;
     }
+    levelList = std::move(*parsed);
     for (int i = 0; i < GetLevelCount(); ++i) {
       const std::string why = Refusal(i);
       if (!why.empty()) DebugLog::LogError("level " + std::to_string(i + 1) + " of " + levelFileName + " is refused: " + why);
