@@ -41,6 +41,21 @@ bool ToolFile::KeepAside(std::string_view suffix, std::string_view text) const {
   return engine::DataFolder::Default().WriteText(name_ + std::string(suffix), text);
 }
 
+std::string SaveLevelLine(ToolFile& file, const std::string& line, const AppendLevelLine& append, std::string_view asideSuffix) {
+  const cli::FileRead read = file.Read();
+  if (file.locked()) return file.problem();
+  std::optional<std::string> existing;
+  if (read.state == cli::FileRead::State::Read) existing = read.text;
+  bool setAside = false;
+  const std::string text = append(existing, line, setAside);
+  if (setAside && existing) {
+    file.KeepAside(asideSuffix, *existing);
+    DebugLog::LogError(fmt::format("{} does not read as level lines; kept aside as {}{}", file.fullName(), file.name(), asideSuffix));
+  }
+  if (!file.Save(text)) return "The level file cannot be written";
+  return {};
+}
+
 std::string RefusedLevelText(int index, std::string_view why) {
   return fmt::format("Level {} refused: {}", index + 1, why);
 }

@@ -55,6 +55,15 @@ class ToolFile {
   std::string problem_;
 };
 
+// Adds a level line to a tool's file of level lines. `append` makes the new text from the old
+// (none when the file is missing) and sets its flag when the old text does not read as level
+// lines: the old text is then kept beside as "<name><asideSuffix>" and the new one starts
+// afresh. A file that cannot be read is left alone. Empty when saved, else why not.
+using AppendLevelLine =
+    std::function<std::string(const std::optional<std::string>& existing, const std::string& line, bool& setAside)>;
+std::string SaveLevelLine(ToolFile& file, const std::string& line, const AppendLevelLine& append,
+                          std::string_view asideSuffix);
+
 // The text a preview shows for a level the game's check refused.
 std::string RefusedLevelText(int index, std::string_view why);
 

@@ -303,21 +303,8 @@ void GdGenerator::onSave() {
     return;
   }
   kit::ToolFile file(kLevelFile);
-  const kit::cli::FileRead read = file.Read();
-  if (file.locked()) {
-    ShowToast(file.problem());
-    return;
-  }
-  std::optional<std::string> existing;
-  if (read.state == kit::cli::FileRead::State::Read) existing = read.text;
-  bool setAside = false;
-  const std::string text = AppendLine(existing, line, setAside);
-  if (setAside && existing) {
-    file.KeepAside(".unreadable", *existing);
-    DebugLog::LogError(std::string(kLevelFile) + " does not read as level lines; kept aside as .unreadable");
-  }
-  if (!file.Save(text)) {
-    ShowToast("The level file cannot be written");
+  if (std::string notSaved = kit::SaveLevelLine(file, line, &GdGenerator::AppendLine, ".unreadable"); !notSaved.empty()) {
+    ShowToast(notSaved);
     return;
   }
   DebugLog::LogError(file.fullName());

@@ -160,26 +160,19 @@ bool FillGenController::exportLevel() {
     Show(why);
     return false;
   }
-  kit::ToolFile file(kSectionFile);
-  kit::cli::FileRead read = file.Read();
-  if (file.locked()) {
-    Show(file.problem());
-    return false;
-  }
-  std::string text = std::move(read.text);
   // A section file with a line the game cannot read is kept aside and a fresh one started.
-  const kit::SectionSplit split = kit::SplitSection(PackFormat::Lines, text);
-  for (std::string_view line : split.lines) {
-    if (!fill::ParseFillLevel(line)) {
-      file.KeepAside(".bad", text);
-      text.clear();
-      break;
-    }
-  }
-  if (!text.empty() && text.back() != '\n') text += '\n';
-  text += level + "\n";
-  if (!file.Save(text)) {
-    Show("保存失败");  // the save failed
+  auto append = [](const std::optional<std::string>& existing, const std::string& line, bool& setAside) {
+    std::string text = existing.value_or("");
+    const kit::SectionSplit split = kit::SplitSection(PackFormat::Lines, text);
+    setAside = std::any_of(split.lines.begin(), split.lines.end(),
+                           [](std::string_view old) { return !fill::ParseFillLevel(old); });
+    if (setAside) text.clear();
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return text + line + "\n";
+  };
+  kit::ToolFile file(kSectionFile);
+  if (std::string notSaved = kit::SaveLevelLine(file, level, append, ".bad"); !notSaved.empty()) {
+    Show(file.locked() ? notSaved : "保存失败");  // the save failed
     return false;
   }
   Show("已导出");  // exported

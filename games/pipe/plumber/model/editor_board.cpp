@@ -82,6 +82,8 @@ fs::path EditorBoard::WorkingFilePath() const { return dataFolder_ / FILE_ROOT /
 void EditorBoard::Start() {
   mCurrentSection = LoadCachedSection();
   SelectLevel(mCurrentLevelIndex);
+  // A working file that cannot be read is what the designer must see first.
+  if (!workingFileProblem_.empty()) SetTextErrorInfo(workingFileProblem_);
 }
 
 EditorCell* EditorBoard::Cell(int cell) {
@@ -405,7 +407,6 @@ PlumberSectionData EditorBoard::LoadCachedSection() {
     // Left as it is: the editor starts empty, says why, and saves nothing over it.
     workingFileProblem_ = "cannot read " + path.string() + ": " + read.problem + "; nothing is saved over it";
     CoreLog::LogError(workingFileProblem_);
-    textError_ = workingFileProblem_;
     PlumberSectionData empty;
     empty.Id = 0;
     return empty;
