@@ -21,6 +21,7 @@ cli::FileRead ToolFile::Read() {
     DebugLog::LogError(problem_);
     return {cli::FileRead::State::Unreadable, {}, "not a path in the data folder"};
   }
+  fullName_ = full->string();
   cli::FileRead read = cli::ReadFile(*full);
   if (read.state == cli::FileRead::State::Unreadable) {
     problem_ = fmt::format("cannot read {}: {}; nothing is saved over it", fullName_, read.problem);
@@ -41,7 +42,8 @@ bool ToolFile::KeepAside(std::string_view suffix, std::string_view text) const {
   return engine::DataFolder::Default().WriteText(name_ + std::string(suffix), text);
 }
 
-std::string SaveLevelLine(ToolFile& file, const std::string& line, const AppendLevelLine& append, std::string_view asideSuffix) {
+std::string SaveLevelLine(ToolFile& file, const std::string& line, const AppendLevelLine& append,
+                          std::string_view asideSuffix) {
   const cli::FileRead read = file.Read();
   if (file.locked()) return file.problem();
   std::optional<std::string> existing;
@@ -50,7 +52,8 @@ std::string SaveLevelLine(ToolFile& file, const std::string& line, const AppendL
   const std::string text = append(existing, line, setAside);
   if (setAside && existing) {
     file.KeepAside(asideSuffix, *existing);
-    DebugLog::LogError(fmt::format("{} does not read as level lines; kept aside as {}{}", file.fullName(), file.name(), asideSuffix));
+    DebugLog::LogError(
+        fmt::format("{} does not read as level lines; kept aside as {}{}", file.fullName(), file.name(), asideSuffix));
   }
   if (!file.Save(text)) return "The level file cannot be written";
   return {};
