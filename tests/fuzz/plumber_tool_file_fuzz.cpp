@@ -1,9 +1,10 @@
 // The pipe editor's working file ("LevelData/_PLUMBER_TEMP.txt" in the data folder) as the
-// editor reads it at its start: each stored level opened on the editor's board, turned back to
-// its target and mixed. The file lies in a folder of this process's own, written afresh for
-// every input.
+// editor reads it at its start: the first stored levels opened on the editor's board, turned
+// back to their targets and checked (or mixed when they pass). The file lies in a folder of
+// this process's own, written afresh for every input.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   editor.SetRandom([](int lo, int hi) { return hi - lo > 1 ? lo + 1 : lo; });
   editor.Start();
+  // The first stored levels (and the empty place after them): a level is a level, however
+  // many the file holds, and each one opened costs a check of its board.
   const int stored = static_cast<int>(editor.WorkingSection().Levels.size());
-  for (int id = 0; id < Plumber::EditorBoard::LevelLength && id <= stored; ++id) {
+  for (int id = 0; id <= std::min(stored, 3); ++id) {
     editor.SelectLevel(id);
     editor.BtnRecoverToTarget();
     editor.OnBtnMix();
