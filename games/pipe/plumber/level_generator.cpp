@@ -9,8 +9,6 @@
 #include "app/base/debug_log.h"
 #include "app/base/game_const.h"
 #include "app/core/json_helper.h"
-#include "app/base/timer.h"
-#include "app/base/ui_event_center.h"
 #include "app/locale/localize_util.h"
 #include "app/views/scene_manager.h"
 #include "data/content/game_content_manager.h"
@@ -29,17 +27,18 @@ namespace Plumber {
 
 namespace {
 
-engine::Handle<LevelGenerator>& Current() {
+engine::Handle<LevelGenerator>& CurrentBoard() {
   static engine::Handle<LevelGenerator> current;
   return current;
 }
 
 }  // namespace
 
-LevelGenerator* LevelGenerator::Instance() { return Current().Get(); }
+LevelGenerator* LevelGenerator::Instance() { return CurrentBoard().Get(); }
 
 void LevelGenerator::OnWake() {
-  Current() = HandleAs<LevelGenerator>();
+  BaseGameController::OnWake();
+  CurrentBoard() = HandleAs<LevelGenerator>();
   board_.SetListener(this);
   board_.SetTextLookup([](const std::string& key) { return LocalizeUtil::GetString(key); });
   board_.onTileMade = [this](PipeTile& tile) { PlaceTile(tile); };
@@ -55,8 +54,28 @@ void LevelGenerator::OnDestroy() {
   RemoveLevelLoadedListener(ownLoadedToken_);
   RecyclePipes();
   board_.Clear();
-  if (Current().Get() == this) Current() = {};
+  if (CurrentBoard().Get() == this) CurrentBoard() = {};
+  BaseGameController::OnDestroy();
 }
+
+bool LevelGenerator::PanelShown() {
+  MainUi* ui = MainUi::Instance();
+  return ui == nullptr || ui->object().IsActiveSelf();
+}
+
+void LevelGenerator::OnResetEvent(UIEvent&) {
+  if (PanelShown()) ResetPipesFront();
+}
+
+void LevelGenerator::OnHintEvent(UIEvent&) {
+  if (PanelShown()) RandomHintPipes(kHintPipes);
+}
+
+void LevelGenerator::OnSkipGuideEvent(UIEvent&) {
+  if (PanelShown()) SkipNewbieGuide();
+}
+
+void LevelGenerator::InitLevel() { LoadLevel(LevelManager::currentSection, LevelManager::currentLevel); }
 
 int LevelGenerator::AddLevelLoadedListener(std::function<void(bool)> listener) {
   onLoadLevelCallback.emplace_back(++lastToken_, std::move(listener));
@@ -116,6 +135,8 @@ void LevelGenerator::RecyclePipes() {
 }
 
 LevelLoadResult LevelGenerator::LoadLevel(const PlumberLevelData* level, int position) {
+  // A level laid out afresh: a win still waiting for its report belongs to the old board.
+  CancelWin();
   board_.DropLevelChecker();
   PlumberLevelData current;
   if (level) {
@@ -247,8 +268,7 @@ void LevelGenerator::OnCheckFailure(CheckResult, const std::string& msg) {
 void LevelGenerator::OnBoardCompleted() {
   if (MainUi* ui = MainUi::Instance()) ui->SetTipText("");
   if (IsEditor) return;
-  UIEventCenter::Instance().SendEvent(UIEventType::UI_Disable_GameViewButtons);
-  Timer::Register(kCompleteDelay, [] { LevelManager::LevelComplete(); });
+  ReportWin(kCompleteDelay);
 }
 
 void LevelGenerator::OnGuideHand(const PipeTile* tile) { ShowGuideHandAt(tile); }

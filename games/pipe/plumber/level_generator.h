@@ -1,7 +1,7 @@
-// LevelGenerator: the pipe board of the scene "plumber_play". It loads a level of a section,
-// lays out the cells and the pipe objects, shows what the board model does (water colours,
-// turns, locks, the guide's hand) and reports the win to the level manager 0.5 s after it.
-// The level editor's board is a LevelGenerator too, with IsEditor set.
+// LevelGenerator: the pipe board of the scene "plumber_play" and the game's controller. It loads
+// a level of a section, lays out the cells and the pipe objects, shows what the board model does
+// (water colours, turns, locks, the guide's hand), answers the shell's reset, hint and skip-guide
+// buttons, and reports the win through the shell's contract, 0.5 s after it.
 #pragma once
 
 #include <functional>
@@ -9,21 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "frontend/shell/base_game_controller.h"
 #include "games/pipe/plumber/model/board.h"
 #include "games/pipe/plumber/pipe_views.h"
 
 namespace Plumber {
 
-class LevelGenerator : public engine::Component, public BoardListener {
+class LevelGenerator : public BaseGameController, public BoardListener {
  public:
   static constexpr const char* RES_PIPES_EMPTY_NAME = "PipesEmpty";
   static constexpr const char* kPoolName = "Pipes";
   // The pipe templates are drawn for cells of this many units.
   static constexpr float kTemplateCell = 188;
   static constexpr float kSpacing = 4;
+
+  // The hint gives up to this many pipes.
+  static constexpr int kHintPipes = 5;
 
   // The board of the running scene; nullptr without one.
   static LevelGenerator* Instance();
@@ -77,7 +80,17 @@ class LevelGenerator : public engine::Component, public BoardListener {
   // The win reaches the level manager this long after the board is solved.
   static constexpr float kCompleteDelay = 0.5f;
 
+ protected:
+  // The shell's buttons, while the game's panel shows (the pipe game has no undo), and the
+  // reload of the level manager's level in place.
+  void OnResetEvent(UIEvent&) override;
+  void OnHintEvent(UIEvent&) override;
+  void OnSkipGuideEvent(UIEvent&) override;
+  void OnUndoEvent(UIEvent&) override {}
+  void InitLevel() override;
+
  private:
+  static bool PanelShown();
   void OnLevelLoaded(bool success);
   void RecyclePipes();
   void PlaceTile(PipeTile& tile);

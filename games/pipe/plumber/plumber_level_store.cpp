@@ -2,18 +2,15 @@
 
 #include "app/views/scene_manager.h"
 #include "engine/core/scenes.h"
-#include "games/pipe/plumber/level_generator.h"
+#include "frontend/shell/base_game_controller.h"
 #include "games/pipe/plumber/plumber_scene.h"
 
 namespace Plumber {
 
-void PlumberLevelStore::LoadLevel(int section, int level) {
-  LevelGenerator* board = LevelGenerator::Instance();
-  if (engine::Scenes::ActiveSceneName() == kPlayScene && board) {
-    board->LoadLevel(section, level);
-  } else {
-    SceneManager::LoadSceneAsync(std::string(kPlayScene), true);
-  }
+void PlumberLevelStore::LoadLevel(int, int) {
+  // The running board builds the level manager's level in place; otherwise the scene loads.
+  if (engine::Scenes::ActiveSceneName() == kPlayScene && BaseGameController::RefreshLevelData()) return;
+  SceneManager::LoadSceneAsync(std::string(kPlayScene), true);
 }
 
 }  // namespace Plumber

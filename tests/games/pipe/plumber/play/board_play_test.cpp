@@ -77,8 +77,16 @@ TEST_F(PlumberPlayTest, APreSolvedLevelCompletesAtOnce) {
   solved.Id = 1;
   board->LoadLevel(&solved, 1);
   EXPECT_EQ(buttonsDisabled, 1);
+  EXPECT_TRUE(board->IsWon());
   Seconds(0.6);
   EXPECT_EQ(completed, 1);
+  // A level laid out again while the win waits drops that win; its own win counts once.
+  board->LoadLevel(&solved, 1);
+  Seconds(0.2);
+  board->LoadLevel(&solved, 1);
+  EXPECT_EQ(buttonsDisabled, 3);
+  Seconds(1);
+  EXPECT_EQ(completed, 2) << "the first of the two waits was cancelled";
 }
 
 TEST_F(PlumberPlayTest, TheTipLineSaysWhatIsMissing) {
@@ -102,6 +110,11 @@ TEST_F(PlumberPlayTest, TheShellsHintAndResetReachTheBoard) {
   level.Id = 1;
   board->LoadLevel(&level, 1);
   Frames(2);
+  // The buttons reach the board only while the game's panel shows.
+  MainUi::Instance()->object().SetActive(false);
+  SendShell(UIEventType::UI_Game_Hint);
+  EXPECT_EQ(Model().HintCandidates().size(), 8u);
+  MainUi::Instance()->object().SetActive(true);
   SendShell(UIEventType::UI_Game_Hint);
   EXPECT_EQ(Model().HintCandidates().size(), 3u);
   int grey = 0;
