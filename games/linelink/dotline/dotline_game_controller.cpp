@@ -9,7 +9,8 @@
 void DotLineGameController::OnStart() {
   if (!dotLineGame) return;
   dotLineGame->game.gameSuccessEvent = [this] { OnWin(); };
-  dotLineGame->gameSuccessAnimEndEvent = [this] { OnSuccessAnimEnd(); };
+  // A board started again before the success animation ends reports nothing.
+  dotLineGame->gameClearedEvent = [this] { CancelWin(); };
 }
 
 void DotLineGameController::OnUpdate() {
@@ -75,7 +76,5 @@ void DotLineGameController::OnUndoEvent(UIEvent&) {
 
 void DotLineGameController::OnWin() {
   DotLineLevelLoader::MarkGuideShown();
-  GameUIEventBinder::DisableButtons();
+  ReportWin(kSuccessAnimSeconds);
 }
-
-void DotLineGameController::OnSuccessAnimEnd() { LevelManager::LevelComplete(); }
