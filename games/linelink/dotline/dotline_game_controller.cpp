@@ -26,7 +26,7 @@ bool DotLineGameController::HasLevel() const { return dotLineGame && dotLineGame
 void DotLineGameController::InitLevel() {
   if (!dotLineGame) return;
   dotLineGame->game.RandomLineColor();
-  auto level = DotLineLevelLoader::GetCheckedLevel();
+  const DotLine::DotLineLevel* level = DotLineLevelLoader::CurrentLevel();
   if (!level) {
     DebugLog::LogError("dot-line: no level to play");
     dotLineGame->SetGraphPoints({});
