@@ -11,7 +11,6 @@
 #include "app/core/json_helper.h"
 #include "app/locale/localize_util.h"
 #include "app/views/scene_manager.h"
-#include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/object_pool.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/rect_layout.h"
 #include "games/pipe/plumber/main_ui.h"
 #include "games/pipe/plumber/model/pipe_recording.h"
+#include "games/pipe/plumber/plumber_level_store.h"
 #include "games/pipe/plumber/plumber_scene.h"
 
 namespace Plumber {
@@ -97,28 +97,27 @@ void LevelGenerator::ReturnToSectionList(const std::string& why) {
 }
 
 void LevelGenerator::LoadLevel(int sectionId, int levelId) {
-  if (!mCurrentSection || mCurrentSection->Id != sectionId) {
-    mCurrentSection.reset();
-    try {
-      mCurrentSection = GameContentManager::Instance().GetSectionObject<PlumberSectionData>(
-          GameType::PLUMBER, sectionId, [](const std::string& text) -> std::any { return ParseSection(text); });
-    } catch (const std::exception& e) {
-      DebugLog::LogException(e);
-    }
-    if (!mCurrentSection) {
-      // Without a section there is nothing to lay out; the board keeps what it showed.
-      ReturnToSectionList("pipe section " + std::to_string(sectionId) + " has no levels");
-      return;
-    }
+  const PlumberLevelStore::Section& read = PlumberLevelStore::GetSection(sectionId);
+  if (!read.error.empty() || read.Count() == 0) {
+    // Without a section there is nothing to lay out; the board keeps what it showed.
+    ReturnToSectionList("pipe section " + std::to_string(sectionId) +
+                        (read.error.empty() ? " has no levels" : " is refused: " + read.error));
+    return;
   }
+  mCurrentSectionId = sectionId;
   LoadLevel(levelId);
 }
 
 void LevelGenerator::LoadLevel(int levelId) {
-  const PlumberLevelData* level = mCurrentSection ? mCurrentSection->FindLevel(levelId) : nullptr;
-  int position = levelId;
-  if (level && mCurrentSection) position = static_cast<int>(level - mCurrentSection->Levels.data());
-  LoadLevel(level, position);
+  const PlumberLevelStore::Section& read = PlumberLevelStore::GetSection(mCurrentSectionId);
+  // A level the section lacks, or one refused when the section was read, is laid out as an
+  // empty level of the board's size, which the board refuses in turn.
+  const PlumberLevelData* level = read.Get(levelId);
+  if (level == nullptr && !read.Refusal(levelId).empty()) {
+    DebugLog::LogError("pipe section " + std::to_string(mCurrentSectionId) + " level " + std::to_string(levelId) +
+                       ": " + read.Refusal(levelId));
+  }
+  LoadLevel(level, levelId);
 }
 
 void LevelGenerator::RecyclePipes() {
@@ -251,7 +250,7 @@ void LevelGenerator::OnLevelLoaded(bool success) {
 
 void LevelGenerator::LoadNextLevel(float delay) {
   RecyclePipes();
-  const int count = mCurrentSection ? static_cast<int>(mCurrentSection->Levels.size()) : 0;
+  const int count = mCurrentSectionId >= 0 ? PlumberLevelStore::GetSection(mCurrentSectionId).Count() : 0;
   const int next = LevelManager::currentLevel < count ? LevelManager::currentLevel : 0;
   m_CurrentLevelIndex = next;
   CallLater("next level", delay, [this, next] { LoadLevel(next); });

@@ -40,8 +40,8 @@ class LevelGenerator : public BaseGameController, public BoardListener {
   void OnStart() override;
   void OnDestroy() override;
 
-  // A level of a section: the section from the content store (parsed once), then the level
-  // whose Id is `levelId`. A section that is missing or does not parse, or a level that is
+  // A level of a section: the section as the level store read and checked it, then the level
+  // whose Id is `levelId` (every level the store accepts stands at the place its Id names). A section that is missing or does not parse, or a level that is
   // refused, is logged and the player goes back to the section list.
   void LoadLevel(int sectionId, int levelId);
   void LoadLevel(int levelId);
@@ -62,7 +62,8 @@ class LevelGenerator : public BaseGameController, public BoardListener {
   PlumberBoard& Board() { return board_; }
   const std::vector<EmptyPipeComponent*>& Cells() const { return emptyTransList; }
   const std::vector<PipeComponent*>& Pipes() const { return mCachesPipe; }
-  const PlumberSectionData* CurrentSection() const { return mCurrentSection.get(); }
+  // The section of the level laid out last; -1 before the first.
+  int CurrentSectionId() const { return mCurrentSectionId; }
   engine::Object* GuideHandObject() const { return guideHand.Get(); }
 
   // Called 0.01 s after every load that is not the editor's, with whether it succeeded.
@@ -103,7 +104,7 @@ class LevelGenerator : public BaseGameController, public BoardListener {
   std::vector<PipeComponent*> mCachesPipe;
   // The pipes bound to the board's tiles, unbound before the tiles are freed.
   std::vector<engine::Handle<PipeComponent>> boundPipes_;
-  std::shared_ptr<PlumberSectionData> mCurrentSection;
+  int mCurrentSectionId = -1;
   std::vector<std::pair<int, std::function<void(bool)>>> onLoadLevelCallback;
   int lastToken_ = 0;
   int ownLoadedToken_ = 0;

@@ -202,6 +202,18 @@ TEST_F(PlumberPlayTest, BadPacksAndLevelsGoBackToTheSectionList) {
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.what;
     EXPECT_EQ(completed, 0) << c.what;
   }
+  // The level store refuses such a level before any scene loads.
+  OverridePack(3, spoil(R"("PipeNumber":3)", R"("PipeNumber":7)"));
+  OpenContent();
+  backToSections = 0;
+  LevelManager::gameType = GameType::PLUMBER;
+  LevelManager::currentSection = 3;
+  LevelManager::currentLevel = 0;
+  MakePlumberLevelStore()->LoadLevel(3, 0);
+  EXPECT_EQ(backToSections, 1);
+  EXPECT_TRUE(log.Contains("pipe section 3 level 0 cannot be played: level 0 refused: pipe 1: PipeNumber 7 outside 1..5", engine::LogLevel::Error));
+  EXPECT_EQ(PlumberLevelStore::CurrentLevel(), nullptr);
+
   OverridePack(3, R"({"Id":3,"Levels":[)" + good + "]}");
   OpenContent();
   backToSections = 0;
