@@ -135,7 +135,7 @@ bool FlowGameController::IsPointerOverBoard(engine::Vector2 screenPoint) const {
 
 std::size_t FlowGameController::ShineRandom(std::size_t count) {
   if (count == 0) return 0;
-  return std::uniform_int_distribution<std::size_t>(0, count - 1)(shineRandom);
+  return shineRandom.Index(count);
 }
 
 // --- The board ---------------------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,7 @@
 #include "engine/core/templates.h"
 #include "engine/render/color.h"
 #include "engine/ui/layout_group.h"
+#include "games/kit/model/random.h"
 #include "games/linelink/flow/model/flow_graph.h"
 #include "games/linelink/flow/model/flow_line_rules.h"
 
@@ -155,5 +155,5 @@ class FlowGameController : public BaseGameController {
 
  private:
   std::shared_ptr<Timer> tipTimer;
-  std::mt19937 shineRandom{20251230u};
+  kit::Random shineRandom{20251230u};
 };

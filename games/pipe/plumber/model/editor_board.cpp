@@ -10,7 +10,7 @@
 
 #include "app/core/core_log.h"
 #include "app/core/json_helper.h"
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 
 namespace Plumber {
 
@@ -99,7 +99,7 @@ std::vector<PipeTile*> EditorBoard::TilesInCellOrder() const {
 }
 
 int EditorBoard::RandomInt(int lo, int hi) {
-  return random_ ? random_(lo, hi) : engine::Random::Default().Int(lo, hi);
+  return random_ ? random_(lo, hi) : kit::Random::Default().Int(lo, hi);
 }
 
 void EditorBoard::SetTextErrorInfo(const std::string& text) {
