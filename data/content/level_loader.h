@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/core/json_helper.h"
+#include "app/core/json_fields.h"
 
 class ILevelLoader {
  public:
