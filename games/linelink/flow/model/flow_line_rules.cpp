@@ -12,17 +12,16 @@ const std::vector<std::vector<Vertex*>> kNoSegments;
 
 void LineRules::Bind(FlowGraph* graph) {
   graph_ = graph;
-  lines_.clear();
-  cuts_.clear();
-  locked_.clear();
-  drawingEnd_ = nullptr;
-  down_ = false;
-  reachedPartner_ = false;
+  ClearDrawing();
   closed_ = false;
 }
 
 void LineRules::Reset() {
   if (graph_ != nullptr) graph_->ResetState();
+  ClearDrawing();
+}
+
+void LineRules::ClearDrawing() {
   lines_.clear();
   cuts_.clear();
   locked_.clear();

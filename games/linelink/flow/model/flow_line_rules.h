@@ -107,6 +107,8 @@ class LineRules {
   const std::vector<std::vector<Vertex*>>& CutSegments(Vertex* start) const;
 
  private:
+  // Lines, cuts, locks and the stroke in progress forgotten.
+  void ClearDrawing();
   std::vector<Vertex*>* LineOf(Vertex* vertex);
   void Extend(Vertex* pathEnd, Vertex* vertex);
   std::vector<Vertex*> CutAfter(Vertex* vertex);
