@@ -8,8 +8,8 @@
 
 #include "app/core/core_log.h"
 #include "app/core/json_helper.h"
-#include "engine/base/random.h"
 #include "games/kit/cli/cli_args.h"
+#include "games/kit/model/random.h"
 
 namespace Plumber {
 
@@ -100,7 +100,7 @@ std::vector<PipeTile*> EditorBoard::TilesInCellOrder() const {
 }
 
 int EditorBoard::RandomInt(int lo, int hi) {
-  return random_ ? random_(lo, hi) : engine::Random::Default().Int(lo, hi);
+  return random_ ? random_(lo, hi) : kit::Random::Default().Int(lo, hi);
 }
 
 void EditorBoard::SetTextErrorInfo(const std::string& text) {
