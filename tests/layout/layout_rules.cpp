@@ -47,6 +47,7 @@ struct DrawnPicture {
   engine::UIImage* image = nullptr;
   RectF box;
   size_t order = 0;
+  float alpha = 1;  // as drawn, the image's colour and its groups
 };
 
 // The frame's texts and pictures inside the screen's root, as drawn now.
@@ -186,7 +187,8 @@ Drawn DrawnNow(const Screen& screen) {
       break;
     }
     if (found == nullptr || found->alpha < 0.3f) continue;
-    (IsPlainFill(image->activeSprite()) ? result.fills : result.pictures).push_back({image, box, orderOf(*found)});
+    const float alpha = found->alpha * image->EffectiveColor().a * GroupAlpha(image->object());
+    (IsPlainFill(image->activeSprite()) ? result.fills : result.pictures).push_back({image, box, orderOf(*found), alpha});
   }
   return result;
 }
@@ -200,6 +202,17 @@ bool OnBackground(const Drawn& drawn, const DrawnText& d, size_t order) {
       if (q.order <= order || q.order >= d.order || !Intersect(d.ink, q.box, both)) continue;
       if (both.w * both.h >= 0.9f * d.ink.w * d.ink.h) return true;
     }
+  }
+  return false;
+}
+
+// Whether a panel drawn opaque after `order` holds the box, all but `uncovered` of its area:
+// what lies there is hidden, not drawn in the colour behind it.
+bool HiddenUnder(const Drawn& drawn, const RectF& box, size_t order, float uncovered) {
+  for (const DrawnPicture& f : drawn.fills) {
+    RectF both;
+    if (f.order <= order || f.alpha < 0.95f || !Intersect(box, f.box, both)) continue;
+    if (both.w * both.h >= (1 - uncovered) * box.w * box.h - 1) return true;
   }
   return false;
 }
@@ -331,6 +344,17 @@ std::vector<Finding> CheckTexts(const Screen& screen) {
       }
     }
   }
+  // Partly under a panel, row or badge drawn opaque over it: the text runs out from under
+  // what covers the rest of it (a game's line below a dialog's panel, a badge over its end).
+  for (const DrawnText& d : texts) {
+    for (const DrawnPicture& f : drawn.fills) {
+      RectF both;
+      if (f.order <= d.order || f.alpha < 0.95f || !Intersect(d.ink, f.box, both) || both.w < 4 || both.h < 4) continue;
+      if (both.w >= d.ink.w - 1 && both.h >= d.ink.h - 1) continue;
+      findings.push_back({kTextOutside, PathOf(d.text->object()),
+                          fmt::format("{} lies half under {} drawn over it", Quote(d.command.text), PathOf(f.image->object()))});
+    }
+  }
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) {
       RectF both;
@@ -410,6 +434,7 @@ std::vector<Finding> CheckColours(const Screen& screen) {
   for (const DrawnText& d : texts) {
     RectF region = d.ink;
     if (d.clip && !Intersect(region, *d.clip, region)) continue;
+    if (HiddenUnder(drawn, region, d.order, 0)) continue;
     const float contrast = Contrast(full, noTexts, region);
     if (contrast < kLeastForText) {
       findings.push_back({kNoContrast, PathOf(d.text->object()),
@@ -417,6 +442,8 @@ std::vector<Finding> CheckColours(const Screen& screen) {
     }
   }
   for (const DrawnPicture& p : pictures) {
+    // A round piece a tenth out from under a panel shows by its slivers.
+    if (HiddenUnder(drawn, p.box, p.order, 0.1f)) continue;
     const float contrast = Contrast(full, bare, p.box);
     if (contrast < kLeastForPicture && ColourDistance(full, bare, p.box) < kLeastHueForPicture) {
       findings.push_back({kNoContrast, PathOf(p.image->object()),

@@ -141,6 +141,25 @@ TEST_F(RulesTest, ATextAcrossTheEdgeOfAPictureUnderItIsFound) {
   EXPECT_TRUE(Check(CheckTexts).empty());
 }
 
+TEST_F(RulesTest, ATextHalfUnderAPanelDrawnOverItIsFoundButWhatThePanelHidesIsNot) {
+  // A game's guide line whose top the settlement's panel, drawn over it, covers; and a
+  // text and a picture wholly under the panel.
+  Label("Guide", "Slide to link the numbers", {0, -330}, {800, 100});
+  Label("Hidden", "Score", {0, 200}, {300, 100});
+  Picture("HiddenIcon", {0, 0}, Color::FromBytes(65, 148, 219));
+  Object* panel = MakeBox("Dialog", root, {0, 0}, {900, 640});
+  panel->GetComponent<engine::UIImage>()->sprite = "White";
+  panel->GetComponent<engine::UIImage>()->color = Color::FromBytes(245, 245, 245);
+  const std::vector<Finding> found = Check(CheckTexts);
+  EXPECT_EQ(Objects(found, kTextOutside), (Names{"Fixture/Panel/Guide"}));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].detail.find("half under Fixture/Panel/Dialog"), std::string::npos) << found[0].detail;
+  // Hidden, the text and the picture are not drawn in the colour behind them.
+  for (const Finding& f : Check(CheckColours)) ADD_FAILURE() << f.object << ": " << f.detail;
+  panel->rectTransform()->SetAnchoredPosition({0, 100});
+  EXPECT_TRUE(Check(CheckTexts).empty());
+}
+
 TEST_F(RulesTest, AButtonWhoseCentreAnotherObjectTakesIsFound) {
   Button("btnBack", {0, 300});
   Button("btnCopy", {0, -300});
