@@ -24,6 +24,7 @@
 #include "data/player/game_data.h"
 #include "economy/rewards/compensation.h"
 #include "economy/rewards/new_player_rewards.h"
+#include "engine/input/input_driver.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "frontend/dialogs/view_contexts.h"
@@ -38,6 +39,9 @@
 #include "frontend/shell/shell_contexts.h"
 #include "games/kit/game_module.h"
 #include "games/kit/model/game_registry.h"
+#include "games/linelink/numberlink/numberlink_board_view.h"
+#include "games/linelink/numberlink/numberlink_game_board.h"
+#include "games/linelink/numberlink/numberlink_game_controller.h"
 #include "games/registry/game_loaders.h"
 #include "tests/layout/layout_rules.h"
 #include "tests/startup/launcher/launcher_fixture.h"
@@ -77,6 +81,9 @@ constexpr EnLanguage kLanguages[] = {EnLanguage::en, EnLanguage::de, EnLanguage:
 struct ScreenToOpen {
   std::string name;
   std::function<void(LauncherRun&)> open;
+  // Whether the game's own canvas under the view on top is checked with it (its guide text
+  // beside the shell's badges, under the settlement).
+  bool withGame = false;
 };
 
 void Push(std::shared_ptr<BaseContext> context) { ContextManager::Instance().Push(std::move(context)); }
@@ -88,9 +95,12 @@ void OverHome(LauncherRun& run, std::shared_ptr<BaseContext> context) {
   run.StepUntil([] { return false; }, 12);
 }
 
-// Starts the first level of a game's first section and waits for its game view.
-bool StartGame(LauncherRun& run, GameType type) {
+// Starts the first level of a game's first section and waits for its game view; with the
+// half-price hint offer running or not.
+bool StartGame(LauncherRun& run, GameType type, bool halfOff = false) {
   ContextManager::Instance().PopAll();
+  GameData::EndHalfOff();
+  if (halfOff) GameData::ExtendHalfOff(3600);
   const auto sections = GameContentManager::Instance().GetMainSections(type);
   if (sections.empty()) return false;
   LevelManager::StartLevel(type, sections[0]->Id, 0);
@@ -177,6 +187,32 @@ std::vector<ScreenToOpen> Screens() {
                        }
                        r.StepUntil([] { return false; }, 20);
                      }});
+  // Dot-line's first level played again once won: its guide text shows with the hint row, and
+  // the half-price hint offer on the hint button.
+  screens.push_back({"dotline_guide_halfoff",
+                     [](LauncherRun& r) {
+                       const auto sections = GameContentManager::Instance().GetMainSections(GameType::DOTLINE);
+                       if (sections.empty()) return;
+                       GameData::SetLevelCompleted(GameType::DOTLINE, sections[0]->Id, 0);
+                       StartGame(r, GameType::DOTLINE, true);
+                     },
+                     true});
+  // Number-link's first guide level won as its guide asks (one slide), up to its settlement.
+  screens.push_back({"numberlink_guide_won",
+                     [](LauncherRun& r) {
+                       if (!StartGame(r, GameType::NUMBERLINK)) return;
+                       NumberLinkGameController* game = NumberLinkGameController::Instance();
+                       if (game == nullptr || !game->isGuideLevel) return;
+                       const NumberLink::NumberLinkGame& board = game->numberLinkGame->game;
+                       NumberLinkBoardView& view = *game->numberLinkGame->view;
+                       engine::InputDriver(r.runtime())
+                           .DragAt(view.CellScreenPoint(board.IndexToPoint(1)), view.CellScreenPoint(board.IndexToPoint(7)), 3);
+                       r.StepUntil([] { return ContextManager::Instance().IsCurrentContext<LevelSettleMentViewContext>(); }, 200);
+                       r.StepUntil([] { return false; }, 80);
+                     },
+                     true});
+  // Home with a newly unlocked game's "new game" badge on its card, scrolled to that card.
+  screens.push_back({"home_newgame", [](LauncherRun& r) { OverHome(r, nullptr); }});
   return screens;
 }
 
@@ -219,7 +255,7 @@ TEST_F(LayoutCheck, EveryScreenAtBothSizesInEveryLanguage) {
         Screen screen;
         screen.ui = &run->ui();
         screen.world = &run->world();
-        screen.root = UIManager::Instance().GetView(top->ViewType(), false);
+        screen.root = s.withGame ? nullptr : UIManager::Instance().GetView(top->ViewType(), false);
         screen.width = w;
         screen.height = h;
         for (const Finding& f : CheckScreen(screen, language == EnLanguage::en)) {

@@ -99,13 +99,16 @@ void BuildGameScene() {
   engine::Object* canvasObject = nullptr;
   engine::WorldCamera* camera = nullptr;
   DotLineGameView* view = BuildStage(&canvasObject, &camera);
-  // The guide line under the board.
-  engine::Object* guide = UiChild("GuideText", canvasObject, {1000, 120}, {0, -640});
+  // The guide line under the board: one line between the board's last row and the offer
+  // badge over the hint button, a long text shrunk to fit it.
+  engine::Object* guide = UiChild("GuideText", canvasObject, {1000, 60}, {0, -594});
   auto* text = guide->AddComponent<engine::UIText>();
   text->alignment = engine::Alignment::MiddleCenter;
   text->fontSize = 44;
   text->color = kText;
   text->raycastTarget = false;
+  text->wrap = false;
+  text->ShrinkToFit();
   view->guideText = text;
   view->dotLineHintArrow = BuildHintArrow(camera, canvasObject);
 

@@ -231,5 +231,8 @@ void NumberLinkGameController::OnGameSuccess() {
   completed = true;
   NumberLinkLevelLoader::MarkGuideShown();
   if (guideHand != nullptr) guideHand->StopGuideAnim();
+  // The guide's line is about the play: a solved board leaves it nothing to say, and it
+  // would stand out below the settlement's panel.
+  ShowMessage("");
   ReportWin(0.5f);
 }

@@ -166,6 +166,8 @@ TEST_F(NumberLinkRoad, GuideLevelZeroSlidesOneLine) {
   ASSERT_NE(Game()->guideHand, nullptr);
   DragCells(Board().IndexToPoint(1), Board().IndexToPoint(7));
   EXPECT_EQ(Board().gameState, NumberLink::GameState::Ended);
+  // The won board's guide line is gone before the settlement covers the board.
+  EXPECT_EQ(Game()->messageKey, "");
   StepSeconds(0.6);
   EXPECT_EQ(Completed(), 1);
 }
