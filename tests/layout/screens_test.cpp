@@ -211,8 +211,12 @@ std::vector<ScreenToOpen> Screens() {
                        r.StepUntil([] { return false; }, 80);
                      },
                      true});
-  // Home with a newly unlocked game's "new game" badge on its card, scrolled to that card.
-  screens.push_back({"home_newgame", [](LauncherRun& r) { OverHome(r, nullptr); }});
+  // Home scrolled to the card of a game not yet opened, with its "new game" badge on: the
+  // list turns to the game last played.
+  screens.push_back({"home_newgame", [](LauncherRun& r) {
+                       GameData::SetLastPlayGame(GameType::SUDOKU);
+                       OverHome(r, nullptr);
+                     }});
   return screens;
 }
 
