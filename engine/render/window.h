@@ -68,6 +68,8 @@ class Window {
   // True once after the desktop uncovered, restored or resized the window since the last call:
   // what it showed is gone and must be drawn again.
   bool TakePictureLost() { return std::exchange(pictureLost_, false); }
+  // Counts what the window shows as lost, so that the next frame is drawn whole (measuring).
+  void LosePicture() { pictureLost_ = true; }
 
  private:
   Window() = default;
