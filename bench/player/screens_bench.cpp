@@ -8,10 +8,10 @@
 // Reported per screen: the process's CPU time per frame (every thread, so a rasteriser's
 // threads count too) and wall time per frame, over the frames in which something changed and,
 // for the home screens, when each frame is drawn whole (the window told that its picture was
-// lost); then the frames and times to the home view and the peak RSS. $COGMERE_RENDERER (or
-// the program's --renderer) picks the window's way of drawing, as in the program.
+// lost); then the frames and times to the home view and the peak RSS. --drawing (or
+// $COGMERE_DRAWING) picks the window's way of drawing, as the program's option does.
 //
-//   build/bench/player/screens_bench [--size WxH]... [--frames N] [--games NAME,...]
+//   build/bench/player/screens_bench [--size WxH]... [--frames N] [--games NAME,...] [--drawing WAY]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +77,7 @@ struct Options {
   std::vector<std::pair<int, int>> sizes;
   int frames = 150;
   std::vector<std::string> games;  // empty: every game with levels
+  engine::DrawingWay drawing = engine::DrawingWay::Auto;
 };
 
 class Bench {
@@ -143,7 +144,7 @@ int RunSize(int width, int height, const Options& options) {
   auto prefs = engine::Preferences::OpenInDataFolder(data);
   engine::ScopedDefault<engine::Preferences> usePrefs(*prefs);
   engine::Runtime runtime;
-  auto window = engine::Window::Open({width, height, "Cogmere", false});
+  auto window = engine::Window::Open({width, height, "Cogmere", false, options.drawing});
   if (!window) {
     std::fprintf(stderr, "screens_bench: no window at %dx%d\n", width, height);
     return 1;
@@ -215,7 +216,8 @@ int RunSize(int width, int height, const Options& options) {
   }
   std::printf("%-28s %5dx%-5d frames %d, %.0f ms of game time, %.1f ms wall, %.1f ms CPU, %.1f MB RSS at home\n",
               "start-up to home", width, height, homeFrames, homeFrames * 1000.0 / 30, homeWallMs, homeCpuMs, homeRss);
-  std::printf("%-28s %5dx%-5d %.1f MB\n", "peak RSS", width, height, PeakRssMb());
+  std::printf("%-28s %5dx%-5d %.1f MB, drawing '%s'\n", "peak RSS", width, height, PeakRssMb(),
+              std::string(engine::DrawingWayName(window->Drawing())).c_str());
   runtime.Quit();
   std::filesystem::remove_all(folder);
   return 0;
@@ -241,12 +243,18 @@ int main(int argc, char** argv) {
         if (comma > at) options.games.push_back(list.substr(at, comma - at));
         at = comma + 1;
       }
+    } else if (arg == "--drawing" && i + 1 < argc && engine::ParseDrawingWay(argv[i + 1])) {
+      options.drawing = *engine::ParseDrawingWay(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: screens_bench [--size WxH]... [--frames N] [--games NAME,...]\n");
+      std::fprintf(stderr, "usage: screens_bench [--size WxH]... [--frames N] [--games NAME,...] [--drawing WAY]\n");
       return 2;
     }
   }
   if (options.sizes.empty()) options.sizes = {{540, 960}, {1080, 1920}};
+  if (const char* way = std::getenv("COGMERE_DRAWING"); way != nullptr && engine::ParseDrawingWay(way) &&
+      options.drawing == engine::DrawingWay::Auto) {
+    options.drawing = *engine::ParseDrawingWay(way);
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   // The game's log would bury the figures.
   engine::Log::SetMinimumLevel(engine::LogLevel::Error);
@@ -256,7 +264,11 @@ int main(int argc, char** argv) {
   for (const auto& [w, h] : options.sizes) {
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) _exit(RunSize(w, h, options));
+    if (child == 0) {
+      const int code = RunSize(w, h, options);
+      std::fflush(stdout);
+      _exit(code);
+    }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
   }
