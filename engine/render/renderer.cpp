@@ -662,7 +662,9 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
 void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
   if (vertices.empty()) return;
-  sensitive_ = true;
+  // Flat triangles come out the same under any clip; SDL may draw a textured quad as a
+  // stretched copy, which does not.
+  sensitive_ = sensitive_ || texture != nullptr;
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));

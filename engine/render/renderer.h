@@ -69,7 +69,7 @@ class SdlRenderer {
   // The most the kept pictures may hold; past it the ones drawn longest ago are dropped, but
   // never one the last frame drew.
   void SetKeptBytesLimit(size_t bytes) { keptLimit_ = bytes; }
-  static constexpr size_t kDefaultKeptBytes = size_t{48} << 20;
+  static constexpr size_t kDefaultKeptBytes = size_t{24} << 20;
 
  private:
   struct CachedTexture {

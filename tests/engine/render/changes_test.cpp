@@ -54,6 +54,10 @@ struct Screen {
     outlined.hAlign = HAlign::Right;
     list.Add(outlined);
     list.DrawLine({20, lineY}, {250, lineY + 30}, 5, Color{0.1f, 0.9f, 0.4f, 0.7f});
+    MeshCommand mesh;
+    mesh.vertices = {{150, 330}, {260, 345}, {160, 360}};
+    mesh.colors = {Color{0.9f, 0.3f, 0.6f, 0.8f}, Color{0.3f, 0.3f, 0.9f, 0.8f}, Color{0.9f, 0.9f, 0.1f, 0.8f}};
+    list.Add(mesh);
     list.DrawSprite("Star", {iconX, 380, 36, 36}, Color{1, 0.85f, 0.2f, 1});
     if (extra) list.DrawSprite("Coin", {100, 420, 30, 30});
     list.DrawSprite("Check", {170, badgeY, 20, 20}, Color{0.2f, 0.3f, 0.9f, 1});
@@ -88,6 +92,8 @@ TEST(ChangedDrawing, EachChangeIsDrawnInItsAreaAndTheFrameEqualsAFullDrawing) {
       {"a masked text changes", [](Screen& s) { s.label = "Level 2"; }, 0.12, false, {}},
       {"a line crosses other drawing", [](Screen& s) { s.lineY = 320; }, 0.35, false, {}},
       {"a command comes in", [](Screen& s) { s.extra = true; }, 0.03, false, {{100, 420, 30, 30}}},
+      {"a change cuts through a line", [](Screen& s) { s.badgeY = 305; }, 0.06, false, {{170, 305, 20, 20}}},
+      {"a change cuts through a turned picture and a mesh", [](Screen& s) { s.badgeY = 335; }, 0.06, false, {}},
       // SDL stretches a clipped copy in parts: an area that cuts into the stretched picture
       // takes it whole.
       {"a change cuts into a stretched picture", [](Screen& s) { s.badgeY = 230; }, 0.06, false,
