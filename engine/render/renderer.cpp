@@ -183,8 +183,8 @@ void SdlRenderer::Evict() {
     it = it->second.lastUsed + kTextureLifetime < frame_ ? layouts_.erase(it) : std::next(it);
   }
   // A screen that keeps changing sizes (a tween of a sliced panel) makes a texture a frame;
-  // past the limit only this frame's textures stay.
-  const uint64_t lifetime = textures_.size() > kMaxTextures ? 0 : kTextureLifetime;
+  // past the limit only the last frame's textures stay (this frame has drawn nothing yet).
+  const uint64_t lifetime = textures_.size() > kMaxTextures ? 1 : kTextureLifetime;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.lastUsed + lifetime < frame_) {
       SDL_DestroyTexture(it->second.texture);
