@@ -783,29 +783,41 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   if (direct_ == nullptr || texture.texture == nullptr) return false;
   if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
   SDL_Rect to;
-  if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0 || to.w > kMaxPictureSide || to.h > kMaxPictureSide) return false;
+  if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0) return false;
   // Inside the list's own mask; an area drawn again cuts it exactly, as our loop clips.
-  const SDL_Rect area = MaskArea();
-  if (to.x < area.x || to.y < area.y || to.x + to.w > area.x + area.w || to.y + to.h > area.y + area.h) return false;
+  if (masked_ && (to.x < mask_.x || to.y < mask_.y || to.x + to.w > mask_.x + mask_.w || to.y + to.h > mask_.y + mask_.h)) {
+    return false;
+  }
+  // Only the part on the surface is stretched (a backdrop may reach far past the screen), the
+  // same part in every frame that draws it.
+  const SDL_Rect surface{0, 0, direct_->w, direct_->h};
+  SDL_Rect crop;
+  if (!SDL_IntersectRect(&to, &surface, &crop)) return true;
+  if (crop.w > kMaxPictureSide || crop.h > kMaxPictureSide) return false;
   std::string key = "z:";
   AppendBytes(key, texture.serial);
   AppendBytes(key, src);
   AppendBytes(key, to.w);
   AppendBytes(key, to.h);
-  const CachedTexture* stretched = Prepared(std::move(key), to.w, to.h, [&] {
+  const SDL_Rect at{to.x - crop.x, to.y - crop.y, to.w, to.h};
+  AppendBytes(key, at);
+  AppendBytes(key, crop.w);
+  AppendBytes(key, crop.h);
+  const CachedTexture* stretched = Prepared(std::move(key), crop.w, crop.h, [&] {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture.texture, &a);
     SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture.texture, 255);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    SDL_RenderCopy(renderer_, texture.texture, &src, &whole);
+    SDL_RenderCopy(renderer_, texture.texture, &src, &at);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture.texture, r, g, b);
     SDL_SetTextureAlphaMod(texture.texture, a);
   });
-  return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, to.w, to.h}, dst, tint);
+  const SDL_FRect shown{static_cast<float>(crop.x), static_cast<float>(crop.y), static_cast<float>(crop.w),
+                        static_cast<float>(crop.h)};
+  return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, crop.w, crop.h}, shown, tint);
 }
 
 template <class Draw>

@@ -112,8 +112,9 @@ class SdlRenderer {
   bool OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
                      const std::vector<int>& indices, SDL_Color tint);
   // A picture stretched to `dst` the same way: SDL stretches it once, unblended, and our loop
-  // blends the result. Only for a tinted copy that lies wholly inside the clip (SDL scales a
-  // clipped copy in parts). False where SDL has to draw it.
+  // blends the result. Only for a tinted copy that lies wholly inside its mask (SDL scales a
+  // clipped copy in parts); of one that reaches past the surface only the part on it is
+  // stretched. False where SDL has to draw it.
   bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
   // blending when it is not kept yet; nothing when SDL cannot make it.

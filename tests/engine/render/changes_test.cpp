@@ -17,7 +17,7 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
 // A screen with what the program's screens hold: a backdrop picture, a small one that SDL
-// stretches by a pixel, translucent layers, sliced panels, a masked group, a turned picture,
+// stretches by a pixel, a tinted one far larger than the screen, translucent layers, sliced panels, a masked group, a turned picture,
 // texts with and without outline, a line, and an icon.
 struct Screen {
   float iconX = 40;
@@ -33,6 +33,8 @@ struct Screen {
     list.SetClearColor(clear);
     list.DrawSprite("Circle", {0, 0, kWidth, kHeight}, Color::White());
     list.DrawSprite("Ring", {150.5f, 200.5f, 40.6f, 40.2f}, Color::White());  // stretched, untinted
+    // A tinted backdrop reaching far past the screen, stretched by a pixel.
+    list.DrawSprite("Ring", {-400.4f, -300.6f, 1100.3f, 1100.2f}, Color{0.3f, 0.4f, 0.5f, 0.6f});
     list.FillRect({0, 0, kWidth, 60}, Color::FromBytes(40, 120, 200));
     list.FillRect({10, 80, 250, 200}, Color{1, 1, 1, 0.3f}, 16);
     list.PushClip({20, 90, 230, 120});
