@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -198,10 +199,14 @@ void SdlRenderer::Evict() {
 void SdlRenderer::BeginFrame() {
   ++frame_;
   stats_ = {};
+  const size_t before = textures_.size() + prepared_.size();
   if (frame_ % 30 == 0 || textures_.size() > kMaxTextures) Evict();
   Trim();
   // A prepared picture not drawn for a while is moving (or gone): it is dropped.
   std::erase_if(prepared_, [&](const auto& entry) { return entry.second.lastUsed + kPreparedLifetime < frame_; });
+  // Pictures are large blocks that the allocator would keep for itself: what was dropped goes
+  // back to the system.
+  if (textures_.size() + prepared_.size() < before) malloc_trim(0);
 }
 
 void SdlRenderer::Trim() {
