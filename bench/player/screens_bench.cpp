@@ -6,9 +6,10 @@
 // a fixed clock of 30 frames a second.
 //
 // Reported per screen: the process's CPU time per frame (every thread, so a rasteriser's
-// threads count too) and wall time per frame, over the frames in which something changed and,
-// for the home screens, when each frame is drawn whole (the window told that its picture was
-// lost); then the frames and times to the home view and the peak RSS. --drawing (or
+// threads count too), the same over the frames that were drawn (not skipped as unchanged),
+// and wall time per frame; for the home screens and the settlement also when each frame is
+// drawn whole (the window told that its picture was lost); then the frames and times to the
+// home view and the peak RSS. --drawing (or
 // $COGMERE_DRAWING) picks the window's way of drawing, as the program's option does.
 //
 //   build/bench/player/screens_bench [--size WxH]... [--frames N] [--games NAME,...] [--drawing WAY]
@@ -88,19 +89,26 @@ class Bench {
   // CPU and wall milliseconds per frame over `frames` frames; with `whole` every frame is
   // drawn in full.
   void Measure(const std::string& screen, bool whole = false) {
-    const std::uint64_t unchangedBefore = presenter_.UnchangedFrames();
-    const double cpu = CpuSeconds();
+    double cpuDrawn = 0;
+    double cpuAll = 0;
+    int drawn = 0;
     const Clock::time_point wall = Clock::now();
     for (int i = 0; i < options_.frames; ++i) {
       if (whole) window_.LosePicture();
+      const std::uint64_t unchanged = presenter_.UnchangedFrames();
+      const double cpu = CpuSeconds();
       runtime_.Step();
+      const double spent = CpuSeconds() - cpu;
+      cpuAll += spent;
+      if (presenter_.UnchangedFrames() == unchanged) {
+        cpuDrawn += spent;
+        ++drawn;
+      }
     }
-    const double cpuMs = (CpuSeconds() - cpu) * 1000 / options_.frames;
     const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wall).count() / options_.frames;
-    const auto unchanged = presenter_.UnchangedFrames() - unchangedBefore;
-    std::printf("%-28s %5dx%-5d %9.3f %9.3f %9llu %9.1f\n", (screen + (whole ? ", whole" : "")).c_str(),
-                window_.Width(), window_.Height(), cpuMs, wallMs, static_cast<unsigned long long>(unchanged),
-                PeakRssMb());
+    std::printf("%-28s %5dx%-5d %9.3f %9.3f %9.3f %9d %9.1f\n", (screen + (whole ? ", whole" : "")).c_str(),
+                window_.Width(), window_.Height(), cpuAll * 1000 / options_.frames,
+                drawn > 0 ? cpuDrawn * 1000 / drawn : 0.0, wallMs, options_.frames - drawn, PeakRssMb());
     std::fflush(stdout);
   }
 
@@ -259,7 +267,8 @@ int main(int argc, char** argv) {
   // The game's log would bury the figures.
   engine::Log::SetMinimumLevel(engine::LogLevel::Error);
 
-  std::printf("%-28s %11s %9s %9s %9s %9s\n", "screen", "size", "cpu ms", "wall ms", "unchanged", "rss MB");
+  std::printf("%-28s %11s %9s %9s %9s %9s %9s\n", "screen", "size", "cpu ms", "drawn ms", "wall ms", "unchanged",
+              "rss MB");
   int failures = 0;
   for (const auto& [w, h] : options.sizes) {
     std::fflush(stdout);
@@ -272,7 +281,7 @@ int main(int argc, char** argv) {
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
   }
-  std::printf("cpu ms, wall ms: per frame over the frames measured (whole: each drawn in full); "
-              "unchanged: frames not drawn again\n");
+  std::printf("cpu ms, wall ms: per frame over the frames measured (whole: each drawn in full); drawn ms: CPU per "
+              "frame over the frames drawn; unchanged: frames not drawn again\n");
   return failures == 0 ? 0 : 1;
 }
