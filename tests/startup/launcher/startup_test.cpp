@@ -45,7 +45,7 @@ TEST_F(LauncherTest, HomeComesAsSoonAsTheStartUpsOwnWaitsAllow) {
   run->Start();
   const int frames = run->StepUntil([&] { return run->HomeOnTop() || run->Failed(); });
   ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
-  EXPECT_LE(frames, 18);
+  EXPECT_LE(frames, 16);
 }
 
 TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
