@@ -24,6 +24,34 @@
 #include "engine/base/checked_math.h"
 #include "engine/time/wall_clock.h"
 
+namespace {
+
+// Reads one listed member of `in` into `record`. A member the text lacks is left as it is; one
+// that does not fit its type keeps the value it had, its error (with the path from `within`)
+// is noted in `unreadable`, and the answer is false.
+template <class R, class M>
+bool ReadMemberOrKeep(const JsonIn& in, const JsonFieldSpec<R, M>& field, R& record, std::string_view within,
+                      std::vector<std::string>& unreadable) {
+  if (!field.stored) return true;
+  const JsonIn* member = json_detail::FindMember(in, field.name);
+  if (!member) return true;
+  M read = record.*(field.member);
+  try {
+    json_detail::ReadWithin(field.name, *member, read);
+  } catch (const JsonError& error) {
+    unreadable.push_back(within.empty() ? error.what() : error.Within(within).what());
+    return false;
+  }
+  record.*(field.member) = std::move(read);
+  return true;
+}
+
+// The record whose stored coins could not be read, until Initialize gives it the starting
+// coins of the settings. Every read of a record starts by clearing its own mark.
+const GameData* recordWithUnreadableCoins = nullptr;
+
+}  // namespace
+
 template <class M>
 void JsonCodec<GameData>::WriteField(const GameData& value, const JsonFieldSpec<GameData, M>& field, JsonOut& out) {
   JsonCodec<M>::Write(value.*(field.member), out[std::string(field.name)]);
@@ -31,15 +59,29 @@ void JsonCodec<GameData>::WriteField(const GameData& value, const JsonFieldSpec<
 
 template <class M>
 void JsonCodec<GameData>::ReadField(const JsonIn& in, const JsonFieldSpec<GameData, M>& field, GameData& value) {
-  if (const JsonIn* member = json_detail::FindMember(in, field.name)) {
-    M read{};
-    if constexpr (std::is_same_v<M, PlayerInfo> || std::is_same_v<M, GameUnlockRecord>) read = value.*(field.member);
-    try {
-      json_detail::ReadWithin(field.name, *member, read);
-      value.*(field.member) = std::move(read);
-    } catch (const JsonError& error) {
-      value.unreadableMembers.push_back(error.what());
+  if constexpr (!std::is_same_v<M, PlayerInfo>) {
+    ReadMemberOrKeep(in, field, value, {}, value.unreadableMembers);
+  } else {
+    // The player record field by field in the same way: a field that cannot be read takes its
+    // default (level 0, experience 0, the starting coins), the others keep what was stored.
+    const JsonIn* member = json_detail::FindMember(in, field.name);
+    if (!member) return;
+    PlayerInfo& player = value.*(field.member);
+    if (!member->is_object()) {
+      value.unreadableMembers.push_back(
+          JsonError(std::string("expected an object, found ") + member->type_name(), std::string(field.name)).what());
+      player.SetValues(0, 0, 0);
+      recordWithUnreadableCoins = &value;
+      return;
     }
+    auto readField = [&](const auto& playerField) {
+      if (!ReadMemberOrKeep(*member, playerField, player, field.name, value.unreadableMembers) &&
+          playerField.name == "Coin") {
+        recordWithUnreadableCoins = &value;
+      }
+    };
+    std::apply([&](const auto&... playerField) { (readField(playerField), ...); }, PlayerInfo::JsonFields());
+    player.OnDeserialized();
   }
 }
 
@@ -50,6 +92,7 @@ void JsonCodec<GameData>::Write(const GameData& value, JsonOut& out) {
 
 void JsonCodec<GameData>::Read(const JsonIn& in, GameData& value) {
   value.unreadableMembers.clear();
+  if (recordWithUnreadableCoins == &value) recordWithUnreadableCoins = nullptr;
   if (in.is_null()) return;
   if (!in.is_object()) throw JsonError(std::string("expected an object, found ") + in.type_name());
   std::apply([&](const auto&... field) { (ReadField(in, field, value), ...); }, GameData::JsonFields());
@@ -79,6 +122,15 @@ engine::DateTime ReadDate(std::string_view key) {
     DebugLog::LogError(fmt::format("{}: {}", key, error.what()));
     return engine::DateTime();
   }
+}
+
+// A count stored under a key of its own (seconds played, videos watched), held to 0 and up: a
+// negative one is logged and read as 0 (the stored value stays until the next write).
+int ReadCount(std::string_view key) {
+  const int stored = PrefsStore::Get<int>(key);
+  if (stored >= 0) return stored;
+  DebugLog::LogError(fmt::format("stored {} {} out of range, 0 used", key, stored));
+  return 0;
 }
 
 // Whole local days since 1970-01-01.
@@ -178,7 +230,14 @@ void GameData::Initialize(std::shared_ptr<ServerData> serverData) {
       HandleGameUnlocked(reason, name);
     };
     if (!serverData) throw std::invalid_argument("no remote settings");
-    if (data.NewPlayer) data.mPlayerData.SetValues(0, 0, serverData->global ? serverData->global->initialCoin : 0);
+    const int startingCoins = serverData->global ? serverData->global->initialCoin : 0;
+    if (data.NewPlayer) {
+      data.mPlayerData.SetValues(0, 0, startingCoins);
+    } else if (recordWithUnreadableCoins == &data) {
+      DebugLog::LogError(fmt::format("stored Coin unreadable, the starting {} coins used", startingCoins));
+      data.mPlayerData.SetValues(data.mPlayerData.GetLevel(), data.mPlayerData.GetExp(), startingCoins);
+    }
+    if (recordWithUnreadableCoins == &data) recordWithUnreadableCoins = nullptr;
     data.mPlayerData.SetMaxLevel(serverData->userLevel ? serverData->userLevel->GetMaxLevel()
                                                        : PlayerInfo::kDefaultMaxLevel);
     for (const auto& name : GamesUnlockedAt(serverData.get(), data.mPlayerData.GetLevel())) {
@@ -591,30 +650,31 @@ int GameData::GetRemainingVideoCount() {
   int legacy = GetLegacyVideoCount();
   if (legacy > 0) {
     SetLegacyVideoCount(0);
-    SetVideoWatchCount(total - legacy);
+    SetVideoWatchCount(engine::SaturatingAdd(total, -legacy));
     return legacy;
   }
-  return total - GetVideoWatchCount();
+  return engine::SaturatingAdd(total, -GetVideoWatchCount());
 }
 
 int GameData::OnRewardedVideoWatched() {
   // Bring the stored day up to today first, so a new day's reset cannot wipe this video.
   GetRemainingVideoCount();
-  SetVideoWatchCount(GetVideoWatchCount() + 1);
+  SetVideoWatchCount(engine::SaturatingAdd(GetVideoWatchCount(), 1));
   return GetRemainingVideoCount();
 }
 
 int GameData::GetVideoAdDay() { return PrefsStore::Get<int>(PrefsStore::KEY_VIDEO_AD_DAY); }
 void GameData::SetVideoAdDay(int day) { PrefsStore::Set(PrefsStore::KEY_VIDEO_AD_DAY, day); }
-int GameData::GetVideoWatchCount() { return PrefsStore::Get<int>(PrefsStore::KEY_VIDEO_AD_WATCH_COUNT); }
+int GameData::GetVideoWatchCount() { return ReadCount(PrefsStore::KEY_VIDEO_AD_WATCH_COUNT); }
 void GameData::SetVideoWatchCount(int count) { PrefsStore::Set(PrefsStore::KEY_VIDEO_AD_WATCH_COUNT, count); }
-int GameData::GetLegacyVideoCount() { return PrefsStore::Get<int>(PrefsStore::KEY_VIDEO_AD_COUNT); }
+int GameData::GetLegacyVideoCount() { return ReadCount(PrefsStore::KEY_VIDEO_AD_COUNT); }
 void GameData::SetLegacyVideoCount(int count) { PrefsStore::Set(PrefsStore::KEY_VIDEO_AD_COUNT, count); }
 
 bool GameData::IsRateus() { return PrefsStore::Get<int>(PrefsStore::KEY_RATE_US) == 1; }
 void GameData::SetIsRateus(bool value) { PrefsStore::Set(PrefsStore::KEY_RATE_US, value ? 1 : 0); }
-int GameData::GamePlayTime() { return PrefsStore::Get<int>(PrefsStore::KEY_GAME_PLAYTIME); }
-int GameData::TodayOnlineTime() { return PrefsStore::Get<int>(PrefsStore::KEY_TODAY_ONLINETIME); }
+// Held to 0 and up, like every stored count.
+int GameData::GamePlayTime() { return ReadCount(PrefsStore::KEY_GAME_PLAYTIME); }
+int GameData::TodayOnlineTime() { return ReadCount(PrefsStore::KEY_TODAY_ONLINETIME); }
 void GameData::SetTodayOnlineTime(int seconds) { PrefsStore::Set(PrefsStore::KEY_TODAY_ONLINETIME, seconds); }
 engine::DateTime GameData::TodayOnlineMoment() { return ReadDate(PrefsStore::KEY_TODAY_ONLINEMOMENT); }
 void GameData::SetTodayOnlineMoment(const engine::DateTime& moment) {

@@ -58,6 +58,11 @@ void PlayerInfo::OnDeserialized() {
     DebugLog::LogError(fmt::format("stored Exp {} out of range, 0 used", _exp));
     _exp = 0;
   }
+  // A price is only taken when the balance covers it, so a stored balance below 0 is damage.
+  if (_coin < 0) {
+    DebugLog::LogError(fmt::format("stored Coin {} out of range, 0 used", _coin));
+    _coin = 0;
+  }
 }
 
 void PlayerInfo::SetValues(int level, std::int64_t exp, int coin) {

@@ -2,12 +2,16 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "app/base/debug_log.h"
 #include "app/core/json_helper.h"
 #include "app/base/ui_event_center.h"
 #include "data/player/player_info.h"
 #include "data/player/prefs_store.h"
+#include "engine/base/checked_math.h"
 #include "engine/time/date_time.h"
 #include "engine/time/wall_clock.h"
 #include "services/analytics/analytics_manager.h"
@@ -70,6 +74,18 @@ void ClaimOf(const CappedKind& kind) {
   PostNewReward();
 }
 
+// The counters only count up from 0: a negative stored one is logged and read as 0.
+void HoldCountersInRange(DailyTaskData& data) {
+  for (auto [name, counter] : {std::pair{"dailyGameTime", &data.dailyGameTime},
+                               std::pair{"dailyHintTimes", &data.dailyHintTimes},
+                               std::pair{"dailyVideoTimes", &data.dailyVideoTimes},
+                               std::pair{"dailyLevelComplete", &data.dailyLevelComplete}}) {
+    if (*counter >= 0) continue;
+    DebugLog::LogError(fmt::format("DailyTaskData: stored {} {} out of range, 0 used", name, *counter));
+    *counter = 0;
+  }
+}
+
 const CappedKind kGameTime{&DailyTaskData::dailyGameTime, &DailyTaskData::dailyGameTimeFinished,
                            &TaskDataDailyGameTime::GetTarget, "m_daily_timesum", false};
 const CappedKind kHint{&DailyTaskData::dailyHintTimes, &DailyTaskData::dailyHintTimesFinished,
@@ -91,7 +107,9 @@ DailyTaskData DailyTaskData::Load() {
       return DailyTaskData{};
     }
     // A copy: the parsed record is shared with every later read of the same text.
-    return *stored;
+    DailyTaskData data = *stored;
+    HoldCountersInRange(data);
+    return data;
   } catch (const std::exception& error) {
     DebugLog::LogError(std::string("DailyTaskData: the stored record cannot be read: ") + error.what());
     return DailyTaskData{};
@@ -141,7 +159,8 @@ void TaskDataDailyLevelComplete::OnProgress() {
   const int target = GetTarget();
   if (target <= 0) return;
   DailyTaskData data = DailyTaskData::Load();
-  data.dailyLevelComplete += 1;
+  // No cap but the int's: the count stops at its largest value rather than wrapping.
+  data.dailyLevelComplete = engine::SaturatingAdd(data.dailyLevelComplete, 1);
   const int count = data.dailyLevelComplete;
   DailyTaskData::Save(data);
   if (GetState() == DailyTaskData::STATUS_HAS_REWARD) PostNewReward();

@@ -342,6 +342,7 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, float maxWi
       continue;  // a wrapped line does not start with the space it was broken at
     }
     if (wrap && !token.space && token.width > maxWidth) {
+      layout.brokeWord = true;
       std::vector<Token> pieces = BreakWord(token, style.font, maxWidth);
       for (size_t p = 0; p < pieces.size(); ++p) {
         if (p > 0) finish();
@@ -365,6 +366,29 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, float maxWi
 TextSize MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
   const TextLayout layout = LayoutText(text, style, maxWidth);
   return {layout.width, layout.height};
+}
+
+float FitTextSize(std::string_view text, const TextStyle& style, float width, float height,
+                  float minSize, bool wrap) {
+  const int largest = PixelSize(style.size);
+  const int smallest = std::min(largest, PixelSize(minSize));
+  auto fits = [&](int size) {
+    TextStyle at = style;
+    at.size = static_cast<float>(size);
+    const TextLayout layout = LayoutText(text, at, wrap ? width : 0);
+    // Half a pixel of slack: measured sizes are whole pixels, boxes need not be.
+    return !layout.brokeWord && layout.width <= width + 0.5f && layout.height <= height + 0.5f;
+  };
+  if (text.empty() || largest == smallest || fits(largest)) return style.size;
+  // Wider sizes fit less, so the largest size that fits is found by halving the range; the
+  // range's ends are fixed, so the result is too.
+  int low = smallest;   // fits, or is the least size allowed
+  int high = largest;   // does not fit
+  while (high - low > 1) {
+    const int mid = low + (high - low) / 2;
+    (fits(mid) ? low : high) = mid;
+  }
+  return static_cast<float>(low);
 }
 
 float LineHeight(std::string_view font, float size) {

@@ -66,6 +66,8 @@ struct TextLayout {
   std::vector<TextLine> lines;
   float width = 0;   // the widest line
   float height = 0;  // all lines with line spacing
+  // Some word was wider than a whole line and was broken inside.
+  bool brokeWord = false;
 };
 
 struct TextStyle {
@@ -89,6 +91,14 @@ inline TextSize MeasureText(std::string_view text, std::string_view font, float 
   style.size = size;
   return MeasureText(text, style, maxWidth);
 }
+
+// Best fit: the largest whole pixel size, from `style.size` down to `minSize`, at which the
+// text fits a box of `width` x `height` pixels, laid out at that width when `wrap` (and then
+// breaking lines only between words) or on its own lines otherwise. `minSize` when nothing
+// larger fits; `style.size` when that fits or `minSize` is not smaller. The same text, style
+// and box always give the same size. Sizes set inside the text by `<size>` tags stay as set.
+float FitTextSize(std::string_view text, const TextStyle& style, float width, float height,
+                  float minSize, bool wrap);
 
 // The height of one line of the font at `size` pixels.
 float LineHeight(std::string_view font, float size);

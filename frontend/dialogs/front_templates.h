@@ -46,6 +46,7 @@ inline void Text(engine::TemplateBuilder& b, std::string_view text, float size, 
     label.color = color;
     label.alignment = alignment;
     label.raycastTarget = false;
+    label.ShrinkToFit();
   });
 }
 
@@ -106,6 +107,8 @@ void CaptionButton(engine::TemplateBuilder& b, std::string_view key, engine::Col
   b.Child("Text", [&](engine::TemplateBuilder& t) {
     t.Stretch();
     Localized(t, key, 56, engine::Color::White());
+    // A caption is one or two words that must fit whole, down to a small size.
+    t.Do([](engine::Object& o) { o.GetComponent<engine::UIText>()->ShrinkToFit(0.4f); });
   });
 }
 

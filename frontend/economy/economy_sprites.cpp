@@ -1,6 +1,7 @@
 // The economy's pictures, drawn in code: coin piles, reward icons, the video button, the
 // rank icons and flags of the honours, the arrows and the cups.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "frontend/economy/economy_templates.h"
@@ -137,6 +138,25 @@ SpriteInfo Cup(bool won) {
           }};
 }
 
+// Light rays: twelve wedges out of the centre, fading to the rim, for a glow behind rewards.
+SpriteInfo LightRays() {
+  return {256, 256, {}, [](PictureCanvas& c) {
+            const float u = c.Unit();
+            const Point2 o{u * 0.5f, u * 0.5f};
+            constexpr int kRays = 12;
+            for (int i = 0; i < kRays; ++i) {
+              const float a = static_cast<float>(i) * 6.2831853f / kRays;
+              for (int band = 0; band < 4; ++band) {
+                const float r0 = u * 0.5f * static_cast<float>(band) / 4, r1 = u * 0.5f * static_cast<float>(band + 1) / 4;
+                const float w = 0.13f;
+                const auto at = [&](float r, float da) { return Point2{o.x + r * std::cos(a + da), o.y + r * std::sin(a + da)}; };
+                const uint8_t alpha = static_cast<uint8_t>(200 - band * 45);
+                c.FillPolygon({at(r0, -w), at(r1, -w), at(r1, w), at(r0, w)}, Color::FromBytes(255, 255, 255, alpha));
+              }
+            }
+          }};
+}
+
 }  // namespace
 
 void EconomyTemplates::RegisterSprites() {
@@ -175,4 +195,5 @@ void EconomyTemplates::RegisterSprites() {
   sprites.Register("icon-giftbox-unclick", Gift(false));
   sprites.Register("cup_won", Cup(true));
   sprites.Register("cup_grey", Cup(false));
+  sprites.Register("LightRays", LightRays());
 }

@@ -37,6 +37,7 @@ void Label(TemplateBuilder& b, std::string_view text, float size, engine::Color 
       label.color = color;
       label.alignment = centered ? engine::Alignment::MiddleCenter : engine::Alignment::MiddleLeft;
       label.raycastTarget = false;
+      label.ShrinkToFit();
     });
   });
 }
@@ -173,8 +174,10 @@ void EconomyTemplates::Register(std::array<int, 3> burstCoins) {
       panel.Stretch();
       panel.Child("content", [&](TemplateBuilder& content) {
         BurstContent(content, burstCoins);
+        // On the coin icon of the overlay's counter (and of the top bars' coin widget under
+        // it), where the coins land: not over the settings gear beside the widget.
         content.Child("btnGold", [](TemplateBuilder& c) {
-          Place(c, {1, 1}, {-120, -170}, {120, 120});
+          Place(c, {1, 1}, {-440, -160}, {96, 96});
           Image(c, "Coin", engine::Color::White());
         });
       });

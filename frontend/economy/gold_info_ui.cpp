@@ -22,6 +22,12 @@ void GoldInfoUI::UpdateCoin() {
   if (text->text != shown) text->SetText(std::move(shown));
 }
 
+engine::UIText* GoldInfoUI::HandOverText() {
+  engine::UIText* text = txtGold.Get();
+  txtGold = {};
+  return text;
+}
+
 int GoldInfoUI::PulseCount(float animTime) {
   const float steps = animTime / kPulseLength;
   int count = static_cast<int>(steps);

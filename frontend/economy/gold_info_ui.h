@@ -1,6 +1,7 @@
 // The coin balance widget of the top bars (home, sections, game, settlement, missions, slot
-// machine). It shows the player's balance every frame and pulses its coin icon while coins
-// fly in. The balance itself changes only through PlayerInfo.
+// machine). It shows the player's balance every frame, unless its view took the label over to
+// count coins into it, and pulses its coin icon while coins fly in. The balance itself changes
+// only through PlayerInfo.
 #pragma once
 
 #include "engine/core/component.h"
@@ -28,6 +29,11 @@ class GoldInfoUI : public engine::Component {
 
   // Shows the balance as a decimal number; nothing without a text.
   void UpdateCoin();
+  // Hands the balance label over to the view above, which shows the balance in it and counts
+  // it up and down itself (the top bars of the home, section, game, settlement and mission
+  // views): from now on the widget leaves the label alone, where rewriting it every frame would
+  // cut each count short. Returns the label.
+  engine::UIText* HandOverText();
   // Pulses the icon PulseCount(animTime) times, then shows the balance.
   void ShowCoinAnim(float animTime);
   // The number of pulses for a fly-in of `animTime` seconds: one per started tenth of a

@@ -91,9 +91,13 @@ void BuildCup(TemplateBuilder& b) {
 void BuildGameRow(TemplateBuilder& b) {
   b.Layer("UI").Anchors({0.5f, 1}, {0.5f, 1}).Size({960, 220}).With<GameProgressInfo>();
   Image(b, "RoundedRect", Color::White());
-  b.Child("gameIcon", [](TemplateBuilder& c) {
+  b.Child("gameIconBack", [](TemplateBuilder& c) {
     Place(c, {0, 0.5f}, {110, 0}, {160, 160});
     Image(c, "RoundedRect", economy_ui::kAccent);
+  });
+  b.Child("gameIcon", [](TemplateBuilder& c) {
+    Place(c, {0, 0.5f}, {110, 0}, {130, 130});
+    Image(c, "", Color::Clear());
   });
   b.Child("gameTitle", [](TemplateBuilder& c) {
     Place(c, {0, 1}, {460, -50}, {460, 64});
@@ -130,6 +134,7 @@ void BuildGameRow(TemplateBuilder& b) {
   b.Do([](Object& o) {
     auto* row = o.GetComponent<GameProgressInfo>();
     row->gameIcon = Find<engine::UIImage>(o, "gameIcon");
+    row->gameIconBack = Find<engine::UIImage>(o, "gameIconBack");
     row->gameTitle = Find<engine::UIText>(o, "gameTitle/Text");
     row->sectionDes = Find<engine::UIText>(o, "sectionDes/Text");
     row->progressImage = Find<engine::UIImage>(o, "progressImage");

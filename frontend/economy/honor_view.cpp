@@ -17,6 +17,7 @@
 #include "data/player/game_data.h"
 #include "data/player/prefs_store.h"
 #include "economy/missions/honor_logic.h"
+#include "frontend/economy/game_icon_tile.h"
 #include "engine/core/transform.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/sprites.h"
@@ -221,13 +222,7 @@ void GameProgressInfo::RefreshUI() {
   const std::vector<ResponseSection>* sections = catalogue.GetSections(gameType);
   const int n = sections ? static_cast<int>(sections->size()) : 0;
   const int c = static_cast<int>(GetCompletedSectionIndexes().size());
-  if (engine::UIImage* icon = gameIcon.Get()) {
-    auto style = GameConst::UIGameInfo().find(gameType);
-    // Without a picture of that name the template's plain tile stays.
-    if (style != GameConst::UIGameInfo().end() && engine::SpriteRegistry::Instance().Has(style->second.IcoName)) {
-      icon->SetSprite(style->second.IcoName);
-    }
-  }
+  ShowGameIcon(gameType, gameIcon.Get(), gameIconBack.Get());
   if (engine::UIText* t = gameTitle.Get()) t->SetText(catalogue.GetGameName(gameType));
   if (engine::UIText* t = sectionDes.Get()) t->SetText(fmt::format("{} / {}", c, n));
   const int a = GameData::GetGameCompletedLevels(gameType);

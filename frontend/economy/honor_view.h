@@ -103,6 +103,8 @@ class GameProgressInfo : public engine::Component {
  public:
   GameType gameType = GameType::UNKNOW;
   engine::Handle<engine::UIImage> gameIcon;
+  // The tile behind the icon, in the game's card colour: the icons are drawn in white.
+  engine::Handle<engine::UIImage> gameIconBack;
   engine::Handle<engine::UIImage> progressImage;
   engine::Handle<engine::UIText> gameTitle;
   engine::Handle<engine::UIText> sectionDes;

@@ -18,6 +18,7 @@
 #include "economy/missions/daily_task_data.h"
 #include "frontend/economy/economy_view_hooks.h"
 #include "frontend/economy/mission_view.h"
+#include "frontend/economy/game_icon_tile.h"
 #include "engine/core/transform.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/sprites.h"
@@ -462,13 +463,7 @@ bool MissionItemUnlock::IsOn() const {
 }
 
 void MissionItemUnlock::init() {
-  if (engine::UIImage* icon = gameIcon.Get()) {
-    auto style = GameConst::UIGameInfo().find(gameName);
-    // Without a picture of that name the template's plain tile stays.
-    if (style != GameConst::UIGameInfo().end() && engine::SpriteRegistry::Instance().Has(style->second.IcoName)) {
-      icon->SetSprite(style->second.IcoName);
-    }
-  }
+  ShowGameIcon(gameName, gameIcon.Get(), gameIconBack.Get());
   const std::string text = LocalizeUtil::GetString("str_Unlock") + " " + GameContentManager::Instance().GetGameName(gameName);
   SetFixed(Des, "str_Unlock", text);
   SetFixed(title, "str_Unlock", text);

@@ -141,6 +141,8 @@ class MissionItemLevelUp : public MissionItemMilestone {
 class MissionItemUnlock : public MissionItemDailyBase {
  public:
   engine::Handle<engine::UIImage> gameIcon;
+  // The tile behind the icon, in the game's card colour: the icons are drawn in white.
+  engine::Handle<engine::UIImage> gameIconBack;
   engine::Handle<engine::UIText> title;
   GameType gameName = GameType::UNKNOW;
 

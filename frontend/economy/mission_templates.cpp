@@ -61,9 +61,13 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
   b.Child("panelAction", [&](TemplateBuilder& p) {
     p.Stretch();
     if (unlock) {
-      p.Child("gameIcon", [](TemplateBuilder& c) {
+      p.Child("gameIconBack", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {-360, 0}, {170, 170});
         Image(c, "RoundedRect", economy_ui::kAccent);
+      });
+      p.Child("gameIcon", [](TemplateBuilder& c) {
+        Place(c, {0.5f, 0.5f}, {-360, 0}, {140, 140});
+        Image(c, "", Color::Clear());
       });
       p.Child("title", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {20, 100}, {520, 70});
@@ -77,8 +81,9 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
         Place(c, {0.5f, 0.5f}, {-190, -100}, {80, 80});
         Image(c, "coin-01", Color::White());
       });
+      // Right of the coin icon at its native size (128 wide about the icon's place).
       p.Child("textReward", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 0.5f}, {20, -100}, {340, 60});
+        Place(c, {0.5f, 0.5f}, {70, -100}, {340, 60});
         Label(c, "", 40, economy_ui::kInk, false);
       });
     } else {
@@ -170,6 +175,7 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
     item->starAnimPrefab = engine::Templates::Load("Prefabs/MissionStarEffect");
     if constexpr (std::is_same_v<Item, MissionItemUnlock>) {
       item->gameIcon = Find<engine::UIImage>(o, "panelAction/gameIcon");
+      item->gameIconBack = Find<engine::UIImage>(o, "panelAction/gameIconBack");
       item->title = Find<engine::UIText>(o, "panelAction/title/Text");
     }
     (void)unlock;
@@ -276,7 +282,8 @@ void BuildMissionView(TemplateBuilder& b) {
   b.Do([](Object& o) {
     auto* view = o.GetComponent<MissionView>();
     view->goldInfoUI = Find<GoldInfoUI>(o, "Content/TopBar/GoldInfo/widget");
-    view->textGold = Find<engine::UIText>(o, "Content/TopBar/GoldInfo/widget/txtGold/Text");
+    // The items count coins into the widget's label themselves.
+    view->textGold = view->goldInfoUI ? view->goldInfoUI->HandOverText() : nullptr;
     view->content = Find<Object>(o, "Content/viewPort/content");
     view->viewPort = Find<Object>(o, "Content/viewPort");
     view->animSecondPos = Find<Object>(o, "Content/animSecondPos");
@@ -312,6 +319,7 @@ void BuildPropAnimView(TemplateBuilder& b) {
         t.fontSize = 60;
         t.color = Color::White();
         t.alignment = engine::Alignment::MiddleCenter;
+        t.ShrinkToFit();
       });
       c.Do([](Object& o) { o.GetOrAddComponent<MultiText>()->SetKey("str_hint50off"); });
     });
@@ -349,7 +357,8 @@ void BuildPlayerLevelView(TemplateBuilder& b) {
       });
       panel.Child("playerLevel", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0.5f}, {0, 0}, {300, 160});
-        Label(c, "0", 110, Color::White());
+        // Dark on the gold star: white would not read on it.
+        Label(c, "0", 110, economy_ui::kInk);
       });
       panel.Child("btnClose", [](TemplateBuilder& c) {
         Place(c, {0.5f, 0}, {0, 110}, {420, 130});

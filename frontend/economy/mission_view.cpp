@@ -35,6 +35,8 @@ void MissionView::OnWake() { instance = HandleAs<MissionView>(); }
 void MissionView::OnEnter(BaseContext* context) {
   BaseView::OnEnter(context);
   SetActive(true);
+  // The bar's label is the view's: the items count their coins into it.
+  if (engine::UIText* text = textGold.Get()) text->SetText(std::to_string(GameData::GetPlayerData().GetCoin()));
   init();
 }
 

@@ -65,6 +65,7 @@ void OneSpritePanel(TemplateBuilder& b) {
         t.color = Color::White();
         t.alignment = engine::Alignment::MiddleCenter;
         t.text = "";
+        t.ShrinkToFit();
       });
     });
     p.Child("oneSpriteEndPos", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -260}, {10, 10}); });
@@ -105,12 +106,14 @@ void DayCell(TemplateBuilder& c, int index) {
       f.Stretch();
       Image(f, "RoundedFrame", economy_ui::kGold);
     });
+    // The ring and the picture sit between the day's label at the top and the reward's name
+    // at the bottom, clear of both.
     bg.Child("light", [](TemplateBuilder& l) {
-      Place(l, {0.5f, 0.5f}, {0, 10}, {190, 190});
+      Place(l, {0.5f, 0.5f}, {0, 0}, {150, 150});
       Image(l, "Ring", Color::FromBytes(255, 230, 120, 200));
     });
     bg.Child("rewardImg", [](TemplateBuilder& r) {
-      Place(r, {0.5f, 0.5f}, {0, 10}, {120, 120});
+      Place(r, {0.5f, 0.5f}, {0, 0}, {110, 110});
       Image(r, "gift-coins-1", Color::White());
     });
     bg.Child("dayIndex", [](TemplateBuilder& d) {
@@ -118,6 +121,7 @@ void DayCell(TemplateBuilder& c, int index) {
       d.With<engine::UIText>([](engine::UIText& t) {
         t.fontSize = 34;
         t.alignment = engine::Alignment::MiddleCenter;
+        t.ShrinkToFit();
       });
     });
     bg.Child("rewardName", [](TemplateBuilder& d) {
@@ -125,6 +129,7 @@ void DayCell(TemplateBuilder& c, int index) {
       d.With<engine::UIText>([](engine::UIText& t) {
         t.fontSize = 32;
         t.alignment = engine::Alignment::MiddleCenter;
+        t.ShrinkToFit();
       });
     });
   });
@@ -345,13 +350,15 @@ void BuildLuckyWheel(TemplateBuilder& b) {
       for (int i = 0; i < 6; ++i) {
         img.Child("seg" + std::to_string(i), [&](TemplateBuilder& s) {
           const float a = (90.0f - (30.0f + 60.0f * static_cast<float>(i))) * 3.1415926f / 180.0f;
-          Place(s, {0.5f, 0.5f}, {200 * std::cos(a), 200 * std::sin(a)}, {160, 80});
+          // Square, so that the upright label keeps its width at every angle of the wheel.
+          Place(s, {0.5f, 0.5f}, {200 * std::cos(a), 200 * std::sin(a)}, {140, 140});
           Label(s, labels[i], 44, economy_ui::kInk);
         });
       }
     });
     w.Child("pointer", [](TemplateBuilder& p) {
-      Place(p, {0.5f, 1}, {0, 10}, {70, 70});
+      // Inside the wheel's rim: above it, it would cover the panel's title.
+      Place(p, {0.5f, 1}, {0, -12}, {70, 70});
       Image(p, "Triangle", Color::FromBytes(240, 90, 90));
       p.Rotation({0, 0, 180});
     });

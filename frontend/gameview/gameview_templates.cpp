@@ -1,5 +1,6 @@
 #include "frontend/gameview/gameview_templates.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,11 +13,13 @@
 #include "frontend/economy/reward_views.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
+#include "engine/motion/state_animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "frontend/dialogs/switch_knob.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/hint_views.h"
 #include "frontend/gameview/level_settlement_view.h"
@@ -63,6 +66,7 @@ void Text(TemplateBuilder& b, const std::string& text, float size, Color color) 
     t.color = color;
     t.alignment = engine::Alignment::MiddleCenter;
     t.raycastTarget = false;
+    t.ShrinkToFit();
   });
 }
 
@@ -98,9 +102,12 @@ void GoldInfo(TemplateBuilder& b, Vector2 anchor, Vector2 position) {
     rect->SetAnchors(anchor, anchor);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta({300, 100});
+    // Coins land on the widget's coin icon.
     engine::Object* end = engine::Object::CreateUI("endPoint", gold);
-    end->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
-    end->rectTransform()->SetAnchoredPosition({50, 0});
+    if (engine::Object* icon = gold->FindChild("goldImage")) {
+      end->rectTransform()->SetAnchors(icon->rectTransform()->anchorMin(), icon->rectTransform()->anchorMax());
+      end->rectTransform()->SetAnchoredPosition(icon->rectTransform()->anchoredPosition());
+    }
   });
 }
 
@@ -180,6 +187,7 @@ void BuildGameView(TemplateBuilder& b) {
               x.color = kGreen;
               x.alignment = engine::Alignment::MiddleCenter;
               x.raycastTarget = false;
+              x.ShrinkToFit();
             });
             t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Free"; });
             t.Active(false);
@@ -225,7 +233,8 @@ void BuildGameView(TemplateBuilder& b) {
     auto* view = root.GetComponent<GameView>();
     view->txtLevel = Find<engine::UIText>(root, "Content/TopBar/txtLevel");
     view->goldInfoUI = Find<GoldInfoUI>(root, "Content/TopBar/GoldInfo");
-    view->txtGold = Find<engine::UIText>(root, "Content/TopBar/GoldInfo/txtGold/Text");
+    // The bar counts coins into the widget's label itself.
+    view->txtGold = view->goldInfoUI ? view->goldInfoUI->HandOverText() : nullptr;
     view->btnHome = Find<engine::Button>(root, "Content/TopBar/btnHome");
     view->btnPause = Find<engine::Button>(root, "Content/TopBar/btnPause");
     view->pauseRedDot = root.FindChild("Content/TopBar/btnPause/redDot");
@@ -322,13 +331,28 @@ void BuildPauseView(TemplateBuilder& b) {
         Text(t, "Sound on", 48, kInk);
         t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_SoundOn"; });
       });
+      // A switch that reads "on" while the sound plays: a green track with the knob at the
+      // right; the toggle is on while muted, and then shows its grey track with the knob left.
       row.Child("soundToggle", [](TemplateBuilder& t) {
         Place(t, {1, 0.5f}, {-110, 0}, {200, 100});
-        Image(t, "RoundedRect", economy_ui::kGrey);
+        Image(t, "RoundedRect", kGreen);
         t.With<engine::Toggle>();
         t.Child("Check", [](TemplateBuilder& k) {
-          Place(k, {0.5f, 0.5f}, {0, 0}, {80, 80});
-          Image(k, "Cross", kRed);
+          k.Stretch();
+          Image(k, "RoundedRect", economy_ui::kGrey);
+          k.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+        });
+        t.Child("Knob", [](TemplateBuilder& k) {
+          k.Anchors({1, 0.5f}, {1, 0.5f}).Pivot({1, 0.5f}).AnchoredPosition({-8, 0}).Size({84, 84});
+          Image(k, "Circle", Color::White());
+          k.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+        });
+        t.With<SwitchKnob>();
+        t.Do([](engine::Object& o) {
+          auto* knob = o.GetComponent<SwitchKnob>();
+          knob->toggle = o.GetComponent<engine::Toggle>();
+          knob->rightWhenToggleOn = false;
+          if (engine::Object* k = o.FindChild("Knob")) knob->knob = k->handle();
         });
       });
     });
@@ -382,6 +406,115 @@ void BuildFreeHintView(TemplateBuilder& b) {
 
 // ---- Settlement ----
 
+// Where the panel rests, from the screen's middle, and its size.
+constexpr float kPanelY = 60;
+constexpr Vector2 kPanelSize{900, 1300};
+constexpr float kFoldLength = 0.35f;
+// How far the coin widget reaches above the panel's top edge, with a margin.
+constexpr float kAbovePanel = 240;
+
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+
+// The view's "OnPause" folds the panel: it slides down off the screen while the veil lifts, so
+// the solved board shows; "OnResume" brings both back. Added to the shared enter and exit
+// states (call after ViewTemplates::AddViewAnimation).
+void AddFoldAnimation(TemplateBuilder& b) {
+  b.Do([](engine::Object& o) {
+    auto* animator = o.GetComponent<engine::StateAnimator>();
+    if (animator == nullptr || animator->graph() == nullptr) return;
+    engine::Handle<engine::Object> self = o.handle();
+    // 0: open, 1: folded.
+    auto pose = [self](float folded) {
+      engine::Object* view = self.Get();
+      engine::Object* panel = view ? view->FindChild("Content/Panel") : nullptr;
+      engine::Object* content = view ? view->FindChild("Content") : nullptr;
+      if (panel == nullptr || content == nullptr) return;
+      // Far enough that the panel's top, and the coin widget above it, pass the screen's
+      // bottom edge.
+      const float away = content->rectTransform()->rect().height / 2 + kPanelY + kPanelSize.y / 2 + kAbovePanel;
+      panel->rectTransform()->SetAnchoredPosition({0, kPanelY - away * folded});
+      if (engine::Object* veil = view->FindChild("Backdrop")) {
+        auto* image = veil->GetComponent<engine::UIImage>();
+        image->color.a = economy_ui::kVeil.a * (1 - folded);
+      }
+    };
+    engine::MotionClip fold{std::string(AnimateView::kPauseState), kFoldLength, false, {}, {}};
+    fold.sample = [pose](float time) { pose(EaseOut(std::clamp(time / kFoldLength, 0.0f, 1.0f))); };
+    engine::MotionClip unfold{std::string(AnimateView::kResumeState), kFoldLength, false, {}, {}};
+    unfold.sample = [pose](float time) { pose(1 - EaseOut(std::clamp(time / kFoldLength, 0.0f, 1.0f))); };
+    engine::StateGraph graph = *animator->graph();
+    for (const engine::MotionClip& clip : {fold, unfold}) {
+      graph.clips.push_back(clip);
+      graph.layers[0].states.push_back({clip.name, clip.name, 1});
+    }
+    animator->SetGraph(std::move(graph));
+  });
+}
+
+constexpr int kLightLayers = 3;
+
+// The reward panel's animator. Base layer, "levelupReward": the panel pops out of its box
+// (the box's sound on the way). Layers 1 to 3, "xuanguangdelay": one layer of light each fades
+// in after its own delay, then goes on turning ("xuanguang", looping).
+void AddRewardPanelAnimation(TemplateBuilder& g) {
+  g.Do([](engine::Object& panel) {
+    engine::Handle<engine::Object> self = panel.handle();
+    engine::StateGraph graph;
+    constexpr float kPop = 0.5f;
+    engine::MotionClip pop{"levelupReward", kPop, false, {{0.0f, "onBoxFly"}, {0.35f, "onBoxOpen"}}, {}};
+    pop.sample = [self](float time) {
+      const float t = std::clamp(time / kPop, 0.0f, 1.0f);
+      // Up to 1.15 in the first 60 %, then settling at 1.
+      const float scale = t < 0.6f ? 1.15f * EaseOut(t / 0.6f) : 1.15f - 0.15f * (t - 0.6f) / 0.4f;
+      if (engine::Object* o = self.Get()) o->transform().SetLocalScale({scale, scale, 1});
+    };
+    graph.clips.push_back(pop);
+    graph.layers.push_back({std::string(engine::StateAnimator::kBaseLayer), {{pop.name, pop.name, 1}}, ""});
+    for (int i = 1; i <= kLightLayers; ++i) {
+      engine::Object* light = panel.FindChild("light" + std::to_string(i));
+      engine::Handle<engine::UIImage> image(light ? light->GetComponent<engine::UIImage>() : nullptr);
+      const float delay = 0.15f * static_cast<float>(i);
+      constexpr float kFadeIn = 0.3f;
+      const float brightest = 150.0f / 255.0f / static_cast<float>(i);
+      const float turn = (i % 2 == 0 ? -1.0f : 1.0f) * 360.0f;
+      const float period = 4.0f + 2.0f * static_cast<float>(i);
+      const std::string n = std::to_string(i);
+      engine::MotionClip in{"xuanguangdelay " + n, delay + kFadeIn, false, {}, {}};
+      in.sample = [image, delay, brightest](float time) {
+        if (engine::UIImage* im = image.Get()) {
+          im->color.a = brightest * std::clamp((time - delay) / kFadeIn, 0.0f, 1.0f);
+          im->transform().SetLocalEulerAngles({0, 0, 0});
+        }
+      };
+      engine::MotionClip spin{"xuanguang " + n, period, true, {}, {}};
+      spin.sample = [image, brightest, turn, period](float time) {
+        if (engine::UIImage* im = image.Get()) {
+          im->color.a = brightest;
+          im->transform().SetLocalEulerAngles({0, 0, turn * time / period});
+        }
+      };
+      graph.layers.push_back({"Light " + n, {{"xuanguangdelay", in.name, 1}, {"xuanguang", spin.name, 1}}, ""});
+      engine::StateMove move;
+      move.layer = i;
+      move.from = "xuanguangdelay";
+      move.to = "xuanguang";
+      move.atEnd = true;
+      graph.transitions.push_back(move);
+      graph.clips.push_back(std::move(in));
+      graph.clips.push_back(std::move(spin));
+    }
+    auto* animator = panel.GetOrAddComponent<engine::StateAnimator>();
+    animator->SetGraph(std::move(graph));
+    engine::Handle<LevelSettlementRewardPanel> box(panel.GetComponent<LevelSettlementRewardPanel>());
+    animator->BindEvent("onBoxFly", [box] {
+      if (LevelSettlementRewardPanel* p = box.Get()) p->onBoxFly();
+    });
+    animator->BindEvent("onBoxOpen", [box] {
+      if (LevelSettlementRewardPanel* p = box.Get()) p->onBoxOpen();
+    });
+  });
+}
+
 void BuildSettlement(TemplateBuilder& b) {
   b.Layer("UI").Stretch().With<LevelSettleMentView>().Active(false);
   b.Child("Backdrop", [](TemplateBuilder& c) {
@@ -391,7 +524,7 @@ void BuildSettlement(TemplateBuilder& b) {
   b.Child("Content", [](TemplateBuilder& content) {
     content.Stretch();
     content.Child("Panel", [](TemplateBuilder& panel) {
-      Place(panel, {0.5f, 0.5f}, {0, 60}, {900, 1300});
+      Place(panel, {0.5f, 0.5f}, {0, kPanelY}, kPanelSize);
       Image(panel, "RoundedRect", kPaper);
       panel.Child("Title", [](TemplateBuilder& c) {
         Place(c, {0.5f, 1}, {0, -100}, {800, 130});
@@ -458,12 +591,25 @@ void BuildSettlement(TemplateBuilder& b) {
           if (engine::Object* wheel = o.FindChild("LuckyWheel")) {
             wheel->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             wheel->rectTransform()->SetAnchoredPosition({0, 250});
+            // The level-up trophy stands beside the big star: the wheel's own place is taken
+            // by the reward panel's buttons then.
+            if (engine::Object* cup = wheel->FindChild("cup")) cup->rectTransform()->SetAnchoredPosition({270, 640});
           }
         });
       });
       panel.Child("goldPanel", [](TemplateBuilder& g) {
         Place(g, {0.5f, 1}, {0, -860}, {820, 560});
         g.With<LevelSettlementRewardPanel>();
+        // The light behind the coins: three layers of rays, each turning in on its own layer.
+        for (int i = 1; i <= 3; ++i) {
+          g.Child("light" + std::to_string(i), [i](TemplateBuilder& c) {
+            const float size = 250.0f + 60.0f * static_cast<float>(i);
+            // Centred on the coin's middle.
+            c.Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 0.5f}).AnchoredPosition({-80, -115}).Size({size, size});
+            Image(c, "LightRays", Color::FromBytes(255, 214, 90, 0));
+            c.Do([](engine::Object& o) { o.GetComponent<engine::UIImage>()->raycastTarget = false; });
+          });
+        }
         g.Child("Coin", [](TemplateBuilder& c) {
           Place(c, {0.5f, 1}, {-80, -60}, {110, 110});
           Image(c, "Coin", Color::White());
@@ -502,6 +648,7 @@ void BuildSettlement(TemplateBuilder& b) {
           c.With<engine::Button>();
           c.Active(false);
         });
+        AddRewardPanelAnimation(g);
         g.Active(false);
       });
       panel.Child("closeBtn", [](TemplateBuilder& c) {
@@ -538,12 +685,13 @@ void BuildSettlement(TemplateBuilder& b) {
     v->levelBg = root.FindChild("Content/Panel/levelBg");
     v->contAd = root.FindChild("Content/Panel/contAd");
     v->goldInfoUI = Find<GoldInfoUI>(root, "Content/Panel/GoldInfo");
-    v->textGold = Find<engine::UIText>(root, "Content/Panel/GoldInfo/txtGold/Text");
+    v->textGold = v->goldInfoUI ? v->goldInfoUI->HandOverText() : nullptr;
     v->glodEndPoint = root.FindChild("Content/Panel/GoldInfo/goldImage");
     v->glodSecondPoint = root.FindChild("Content/Panel/glodSecondPoint");
     v->goldPanel = root.FindChild("Content/Panel/goldPanel");
     v->goldText = Find<engine::UIText>(root, "Content/Panel/goldPanel/goldText");
     v->goldJumpTransfrom = root.FindChild("Content/Panel/goldPanel/goldJump");
+    v->rewardPanelAnimator = Find<engine::StateAnimator>(root, "Content/Panel/goldPanel");
     v->btnWatchVideo = root.FindChild("Content/Panel/goldPanel/btnWatchVideo");
     v->btnNoThanks = root.FindChild("Content/Panel/goldPanel/btnNoThanks");
     v->btnOk = root.FindChild("Content/Panel/goldPanel/btnOk");
@@ -565,6 +713,7 @@ void BuildSettlement(TemplateBuilder& b) {
     }
   });
   ViewTemplates::AddViewAnimation(b);
+  AddFoldAnimation(b);
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ engine::Routine LevelSettleMentView::PlaySettlement() {
   pendingCoins_ = 0;
   auto& queue = PendingShowQueue::PlayerExpQueue;
   if (queue.empty()) {
+    // The panel's label is the view's own, so it shows the balance from the start.
+    if (textGold) textGold->text = std::to_string(GameData::GetPlayerData().GetCoin());
     for (engine::Button* b : {closeBtn, nextBtn}) {
       if (!b) continue;
       b->object().SetActive(true);
@@ -211,8 +213,9 @@ void LevelSettleMentView::OnLevelUpEnd(bool up) {
                                LocalizeUtil::GetString("str_Reward") + " X " + fmt::format("{}", LevelUpMultiplier()));
   }
   Show(btnNoThanks, true);
-  if (engine::StateAnimator* animator = Animator()) {
-    if (animator->HasState(0, "levelupReward")) animator->Play("levelupReward", 0, 0);
+  if (engine::StateAnimator* animator = rewardPanelAnimator) {
+    animator->Play("levelupReward", 0, 0);
+    for (int layer = 1; layer <= 3; ++layer) animator->Play("xuanguangdelay", layer, 0);
   }
   if (mContext) mContext->addedCoin = pendingCoins_;
 }

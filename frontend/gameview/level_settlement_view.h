@@ -17,6 +17,7 @@
 #include "app/views/base_view.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/motion/state_animator.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -72,6 +73,10 @@ class LevelSettleMentView : public AnimateView, public SettlementPanel {
   engine::Button* nextBtn = nullptr;
   GoldInfoUI* goldInfoUI = nullptr;
   engine::UIText* goldText = nullptr;
+  // The reward panel's animator: "levelupReward" on its base layer (the panel pops out of the
+  // box), "xuanguangdelay" on layers 1 to 3 (the light rays behind the coins, one a layer,
+  // each turning in after its delay).
+  engine::StateAnimator* rewardPanelAnimator = nullptr;
   engine::Object* goldJumpTransfrom = nullptr;
   engine::Object* btnWatchVideo = nullptr;
   engine::Object* btnOk = nullptr;

@@ -331,9 +331,10 @@ void BuildHome(TemplateBuilder& b) {
     if (engine::Object* g = find("Content/TopBar/GoldInfo")) {
       if (auto* gold = g->GetComponentInChildren<GoldInfoUI>(true)) {
         view->goldInfoUI = gold;
-        view->txtCoin = gold->txtGold;
-        if (view->playerInfoUI) view->playerInfoUI->txtCoin = gold->txtGold;
-        view->endPoint = gold->object().handle();
+        // The view counts coins into the widget's label itself; coins land on its icon.
+        view->txtCoin = gold->HandOverText();
+        if (view->playerInfoUI) view->playerInfoUI->txtCoin = view->txtCoin;
+        view->endPoint = gold->goldImage ? gold->goldImage->object().handle() : gold->object().handle();
       }
     }
     if (engine::Object* c = find("Content/startPoint")) view->startPoint = c->handle();

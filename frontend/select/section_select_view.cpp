@@ -51,6 +51,17 @@ std::string Upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
+// The key of a section's colour: the colour table names the difficulties by rank (NOVICE to
+// MASTER), the catalogue by name (easy to expert); a name the table already uses stands as it
+// is. `k` is the section's place among those of its difficulty.
+std::string ColourKey(const std::string& difficulty, int k) {
+  static const std::map<std::string, std::string, std::less<>> kRanks = {
+      {"EASY", "NOVICE"}, {"MEDIUM", "REGULAR"}, {"HARD", "ADVANCED"}, {"EXPERT", "EXPERT"}, {"MASTER", "MASTER"}};
+  std::string key = Upper(difficulty);
+  if (auto rank = kRanks.find(key); rank != kRanks.end()) key = rank->second;
+  return fmt::format("{} {}", key, k);
+}
+bool HasPrice(const ResponseSection& section) { return section.NeedUnlock() && section.UnlockCoins > 0; }
 bool SectionOnTrial(const ResponseSection& section) {
   return GameData::GetTempUnlockSections().IsUnlocked(std::to_string(section.Id));
 }
@@ -88,6 +99,8 @@ void SectionSelectView::OnEnter(BaseContext* context) {
   }
   UIEventCenter::Instance().AddListener(UIEventType::Data_UnLockSection, this, &SectionSelectView::OnSectionUnlocked);
   AnimateView::OnEnter(context);
+  // The bar's label is the view's: it counts the coins into it from here on.
+  if (engine::UIText* text = txtGold.Get()) text->SetText(std::to_string(GameData::GetPlayerData().GetCoin()));
   UIEventCenter::Instance().AddListener(UIEventType::Data_PlayerCoin_Changed, this, &SectionSelectView::OnPlayerCoinChanged);
 }
 
@@ -183,8 +196,11 @@ void SectionSelectView::BuildList() {
       Show(*item, "mask", false);
       Show(*item, "lock", false);
     }
-    Show(*item, "unlock", priced);
-    if (priced) {
+    // A section of a game on trial is masked whatever it costs; one that costs nothing has no
+    // price to show (a tap opens the game's unlock view).
+    const bool showsPrice = priced && HasPrice(section);
+    Show(*item, "unlock", showsPrice);
+    if (showsPrice) {
       if (engine::UIText* t = TextAt(*item, "unlock/Text")) t->SetText(std::to_string(section.UnlockCoins));
     }
     Show(*item, "Image_lastPlay", lastSection == section.Id);
@@ -200,7 +216,7 @@ void SectionSelectView::BuildList() {
     // A difficulty the colour table lacks takes the game's own colour, so that no item is
     // invisible.
     const auto& colors = GameConst::sectionItemColor();
-    auto color = colors.find(fmt::format("{} {}", Upper(section.difficulty), k));
+    auto color = colors.find(ColourKey(section.difficulty, k));
     if (auto* image = item->GetComponent<engine::UIImage>()) image->color = color != colors.end() ? color->second : style.BgColor;
     if (engine::RectTransform* rect = item->rectTransform()) {
       UIAnimUtils::SetAnchoredY(*rect, UIAnimUtils::GetItemPosition(static_cast<int>(i), -startPosition, -itemHeight,
@@ -213,7 +229,7 @@ void SectionSelectView::BuildList() {
     } else if (priced) {
       Show(*item, "imgBadge", false);
       Show(*item, "progress", false);
-      Show(*item, "unlock", true);
+      Show(*item, "unlock", showsPrice);
     }
   }
   const float n = static_cast<float>(sections_.size());
@@ -297,7 +313,7 @@ void SectionSelectView::RefreshLocks() {
     if (!onTrial && Shown(*item, "unlock")) Show(*item, "progress", false);
     Show(*item, "mask", false);
     Show(*item, "lock", false);
-    Show(*item, "unlock", onTrial);
+    Show(*item, "unlock", onTrial && HasPrice(section));
   }
 }
 

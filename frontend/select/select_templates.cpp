@@ -217,8 +217,9 @@ void BuildSectionView(TemplateBuilder& b) {
     if (engine::Object* g = find("Content/TopBar/GoldInfo")) {
       if (auto* gold = g->GetComponentInChildren<GoldInfoUI>(true)) {
         view->goldInfoUI = gold;
-        view->txtGold = gold->txtGold;
-        view->endPoint = gold->object().handle();
+        // The view counts coins into the widget's label itself; coins land on its icon.
+        view->txtGold = gold->HandOverText();
+        view->endPoint = gold->goldImage ? gold->goldImage->object().handle() : gold->object().handle();
       }
     }
   });

@@ -60,6 +60,7 @@ void Label(TemplateBuilder& b, std::string_view key, std::string_view text, floa
     label.color = color;
     label.alignment = alignment;
     label.raycastTarget = false;
+    label.ShrinkToFit();
   });
   if (!key.empty()) {
     b.With<MultiText>([&](MultiText& multi) { multi.MultiKey = std::string(key); });
@@ -264,6 +265,8 @@ void BuildSuggestion(TemplateBuilder& b) {
           t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({120, 0}).Size({-130, 0});
           Label(t, keys[i], texts[i], 48, kInk, engine::Alignment::MiddleLeft);
         });
+        // The whole row takes the tap, not only its box.
+        row.With<engine::UIImage>([](engine::UIImage& hit) { hit.color = engine::Color::Clear(); });
         row.With<engine::Toggle>();
         row.Do([i](engine::Object& o) {
           auto* toggle = o.GetComponent<engine::Toggle>();

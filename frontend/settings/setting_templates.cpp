@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "frontend/dialogs/front_templates.h"
+#include "frontend/dialogs/switch_knob.h"
 #include "frontend/settings/setting_view.h"
 
 namespace {
@@ -22,31 +23,6 @@ const Color kMuted = Color::FromBytes(150, 155, 165);
 constexpr float kRow = 135;
 
 float RowY(int row) { return -260.0f - kRow * static_cast<float>(row); }
-
-// Keeps a switch's one knob at the side of its state: right while on, left while off. The
-// toggle shows and hides only its own picture (the green track), not what lies under it, and
-// the views set their switches quietly, so the knob follows the state each frame.
-class SwitchKnob : public engine::Component {
- public:
-  engine::Handle<engine::Toggle> toggle;
-  engine::Handle<engine::Object> knob;
-
-  void OnEnable() override { Follow(); }
-  void OnLateUpdate() override { Follow(); }
-
- private:
-  void Follow() {
-    engine::Toggle* t = toggle.Get();
-    engine::Object* k = knob.Get();
-    engine::RectTransform* rect = k ? k->rectTransform() : nullptr;
-    if (t == nullptr || rect == nullptr) return;
-    const float side = t->isOn() ? 1.0f : 0.0f;
-    if (rect->anchorMin().x == side && rect->pivot().x == side) return;
-    rect->SetAnchors({side, 0.5f}, {side, 0.5f});
-    rect->SetPivot({side, 0.5f});
-    rect->SetAnchoredPosition({t->isOn() ? -8.0f : 8.0f, 0});
-  }
-};
 
 // A switch: a grey track, the green track shown while on, and one knob above both.
 void Switch(TemplateBuilder& b, void (SettingView::*onChange)(bool)) {
@@ -162,11 +138,19 @@ void BuildSettings(TemplateBuilder& b) {
         front_ui::CaptionButton<SettingView>(c, "str_Copy", front_ui::kBlue, [](SettingView& v) { v.OnBtnCopyClicked(); });
       });
     });
-    // The hidden test entry: four spots at the screen's corners.
-    const engine::Vector2 corners[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    // The hidden test entry: four spots by the screen's corners, clear of every control. The
+    // top two lie in the strip above the back arrow, the bottom two between the last row and
+    // the device row (they may lie over the version text, which takes no taps).
+    struct Spot {
+      engine::Vector2 corner, position, size;
+    };
+    const Spot spots[] = {{{0, 1}, {0, 0}, {140, 70}},
+                          {{1, 1}, {0, 0}, {140, 70}},
+                          {{0, 0}, {0, 180}, {140, 140}},
+                          {{1, 0}, {0, 180}, {140, 140}}};
     for (int i = 0; i < 4; ++i) {
       list.Child("testSpot" + std::to_string(i), [&](TemplateBuilder& c) {
-        Place(c, corners[i], {0, 0}, {140, 140});
+        Place(c, spots[i].corner, spots[i].position, spots[i].size);
         Picture(c, "White", Color::Clear(), true);
         front_ui::OnClick<SettingView>(c, [i](SettingView& v) { v.onOpenTest(i); });
       });

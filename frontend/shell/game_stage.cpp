@@ -62,6 +62,9 @@ void BuildFingertipHand(engine::TemplateBuilder& b) {
   b.With<GuideHand>([](GuideHand& hand) {
     hand.fingerNormal = "Circle";
     hand.fingerClick = "Ring";
+    // The disc is as large as a cell: translucent, so the number or piece it points at reads
+    // through it.
+    hand.shownColor = kFingertip;
   });
 }
 

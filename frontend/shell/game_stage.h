@@ -35,7 +35,8 @@ engine::Object* MakeCanvas(const std::string& name, engine::WorldCamera* camera)
 namespace GameStage {
 
 // The guide hand drawn as a fingertip of plain circles, twice the pictures' design size so it
-// reads over a small cell; it taps as a ring.
+// reads over a small cell; it taps as a ring. It shows in kFingertip, translucent white.
+inline constexpr engine::Color kFingertip{1, 1, 1, 0.4f};
 void BuildFingertipHand(engine::TemplateBuilder& b);
 
 }  // namespace GameStage

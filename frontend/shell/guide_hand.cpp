@@ -11,7 +11,7 @@ engine::WorldSprite& SpriteOf(const GuideHand& hand) {
 }
 }  // namespace
 
-void GuideHand::ShowHand() { SpriteOf(*this).color = engine::Color::White(); }
+void GuideHand::ShowHand() { SpriteOf(*this).color = shownColor; }
 void GuideHand::HideHand() { SpriteOf(*this).color = engine::Color::Clear(); }
 void GuideHand::ShowNormal() { SpriteOf(*this).sprite = fingerNormal; }
 void GuideHand::ShowClick() { SpriteOf(*this).sprite = fingerClick; }

@@ -18,12 +18,15 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/motion/tween.h"
+#include "engine/render/color.h"
 
 class GuideHand : public engine::Component {
  public:
   // Sprite names of the two pictures, set by the template.
   std::string fingerNormal = "guide_hand_normal";
   std::string fingerClick = "guide_hand_click";
+  // The colour the hand is shown in; a translucent one lets what lies under it show through.
+  engine::Color shownColor = engine::Color::White();
 
   // The demonstration last built; kept after it finishes so it can be replayed.
   engine::Sequence currentSequence;

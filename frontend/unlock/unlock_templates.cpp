@@ -70,6 +70,7 @@ void BuildUnlockView(TemplateBuilder& b, void (V::*unlock)(), const char* enterK
         c.Child("txtBtnVideo", [](TemplateBuilder& t) {
           t.Anchors({0, 0}, {1, 1}).Pivot({0, 0.5f}).AnchoredPosition({90, 0}).Size({-100, 0});
           Text(t, "", 48, Color::White(), engine::Alignment::MiddleLeft);
+          t.Do([](engine::Object& o) { o.GetComponent<engine::UIText>()->ShrinkToFit(0.4f); });
         });
       });
     });

@@ -5,6 +5,7 @@
 #include "app/views/scene_manager.h"
 #include "data/player/game_data.h"
 #include "data/player/prefs_store.h"
+#include "engine/base/checked_math.h"
 #include "engine/core/handle.h"
 #include "engine/platform/platform.h"
 #include "engine/time/wall_clock.h"
@@ -32,14 +33,15 @@ void GamePlayTimeLogic::ResetSingleGamePlayTime() { GameData::SetSingleGamePlayT
 
 void GamePlayTimeLogic::OnSecondTick() {
   ++singleTime;
-  PrefsStore::Set(PrefsStore::KEY_GAME_PLAYTIME, GameData::GamePlayTime() + 1);
+  // The stored counts stop at the largest int rather than wrapping.
+  PrefsStore::Set(PrefsStore::KEY_GAME_PLAYTIME, engine::SaturatingAdd(GameData::GamePlayTime(), 1));
   if (!GameData::IsRateus() && !GameData::IsPrivacy) GameData::SetSingleGamePlayTime(GameData::SingleGamePlayTime() + 1);
   const engine::DateTime now = engine::WallClock::Now();
   if (CommonUtils::DaysBetween(now, GameData::TodayOnlineMoment()) >= 1) {
     GameData::SetTodayOnlineTime(0);
     GameData::SetTodayOnlineMoment(now);
   }
-  GameData::SetTodayOnlineTime(GameData::TodayOnlineTime() + 1);
+  GameData::SetTodayOnlineTime(engine::SaturatingAdd(GameData::TodayOnlineTime(), 1));
 }
 
 void GamePlayTimeLogic::OnStart() {

@@ -1,6 +1,10 @@
 // The stored save record ("PUZZLE_GAMEDATA" in the preferences), read at start-up the way a
 // run reads it, then used as a run uses it: a win's experience, coins either way, the reward
 // periods, the new-player reward count, the progress sums, and a reload of what was stored.
+//
+// Every input starts from an empty store: what one input left behind (a backup of its
+// unreadable text, records under keys of their own) would otherwise grow the store, and the
+// backup's search for a free key with it, and make an input's run depend on those before it.
 #include <memory>
 
 #include "data/content/game_content_manager.h"
@@ -88,13 +92,22 @@ void UseRecord(const std::shared_ptr<ServerData>& settings) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::shared_ptr<ServerData> settings = World();
-  engine::Preferences::Default().SetText(PrefsStore::KEY_GAMEDATA, std::string(fuzz::Text(data, size)));
+  engine::Preferences& prefs = engine::Preferences::Default();
+  prefs.DeleteAll();
+  prefs.SetText(PrefsStore::KEY_GAMEDATA, std::string(fuzz::Text(data, size)));
   GameData::Unload();
   GameData::Initialize(settings);
+  // Whatever was stored, the record read holds numbers in their ranges.
+  const PlayerInfo& player = GameData::GetPlayerData();
+  if (player.GetLevel() < 0 || player.GetLevel() > PlayerInfo::kHighestLevel || player.GetExp() < 0 ||
+      player.GetCoin() < 0) {
+    __builtin_trap();
+  }
   UseRecord(settings);
-  // What was stored reads back.
+  // What was stored reads back, with nothing left to keep aside.
   GameData::Unload();
-  GameData::Initialize(settings);
+  (void)GameData::Instance();
+  if (prefs.HasKey("PUZZLE_GAMEDATA_UNREADABLE_2")) __builtin_trap();
   GameData::Unload();
   return 0;
 }

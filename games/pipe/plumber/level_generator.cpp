@@ -213,7 +213,9 @@ void LevelGenerator::PlaceTile(PipeTile& tile) {
   const engine::Vector2 size = GetCellSize();
   o->transform().SetLocalPosition({0, 0, 0});
   o->transform().SetLocalEulerAngles({0, 0, 0});
-  o->transform().SetLocalScale({std::nearbyint(size.x) / kTemplateCell, std::nearbyint(size.y) / kTemplateCell, 1});
+  // The cell's exact size: the cells touch, and a pipe short of its cell would leave a hairline
+  // of the grid across the water.
+  o->transform().SetLocalScale({size.x / kTemplateCell, size.y / kTemplateCell, 1});
   // Taps on the cell must reach its point, not stop at the pipe.
   o->GetOrAddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   component->Bind(&tile);

@@ -23,7 +23,10 @@ class LevelGenerator : public engine::Component, public BoardListener {
   static constexpr const char* kPoolName = "Pipes";
   // The pipe templates are drawn for cells of this many units.
   static constexpr float kTemplateCell = 188;
-  static constexpr float kSpacing = 4;
+  // The cells touch, so a pipe runs on into the next cell unbroken; the grid's lines are each
+  // cell's own frame, drawn under its pipe (kGridLine wide inside each cell's edge).
+  static constexpr float kSpacing = 0;
+  static constexpr float kGridLine = 2;
 
   // The board of the running scene; nullptr without one.
   static LevelGenerator* Instance();

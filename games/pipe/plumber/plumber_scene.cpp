@@ -30,6 +30,8 @@ using engine::TemplateBuilder;
 // The pictures are white where water shows and dark at the walls: a tile's colour tints both,
 // so a dry pipe stays visible on the light cells.
 const Color kWall{0.22f, 0.24f, 0.28f, 1};
+// The board under the cells and the grid's lines between them.
+const Color kGridColor = Color::FromBytes(196, 188, 174);
 const Color kWater = Color::White();
 constexpr float kBand = 0.34f;  // the water's width, of the cell
 constexpr float kRim = 0.07f;   // each wall's width
@@ -107,6 +109,15 @@ void RegisterPictures() {
     c.FillRoundedRect({u / 2 - inner, u / 2 - inner, 2 * inner, 2 * inner}, u * 0.05f, kWater);
     c.Ring(c.Center(), u * 0.13f, u * 0.05f, kWall);
   });
+  // A cell's share of the grid: a line along its edge, drawn before the pipe in it.
+  add("GridCellFrame", [](PictureCanvas& c) {
+    const float w = static_cast<float>(c.Width()) * LevelGenerator::kGridLine / LevelGenerator::kTemplateCell;
+    const float u = c.Unit();
+    c.FillRect({0, 0, u, w}, Color::White());
+    c.FillRect({0, u - w, u, w}, Color::White());
+    c.FillRect({0, 0, w, u}, Color::White());
+    c.FillRect({u - w, 0, w, u}, Color::White());
+  });
   add("PlumberHand", [](PictureCanvas& c) {
     const float u = c.Unit();
     // A white rim under the dark hand keeps it readable on pipes of any colour.
@@ -151,6 +162,15 @@ void RegisterTemplates() {
     b.With<EmptyPipeComponent>([](EmptyPipeComponent&) {}).With<PipePoint>([](PipePoint&) {});
     b.With<PipeColorView>([](PipeColorView&) {});
     b.Child("SignsRoot", [](TemplateBuilder& s) { s.Stretch(); });
+    // Before the pipe's root, so the pipe is drawn over it (the signs, in the middle, never
+    // meet it).
+    b.Child("Grid", [](TemplateBuilder& g) {
+      g.Stretch().With<engine::UIImage>([](engine::UIImage& image) {
+        image.sprite = "GridCellFrame";
+        image.color = kGridColor;
+        image.raycastTarget = false;
+      });
+    });
     b.Child("PipeRoot", [](TemplateBuilder& p) { p.Size({0, 0}); });
   });
   // The hand points at the cell's centre with its fingertip, over a ring that pulses.
@@ -202,7 +222,7 @@ void BuildPlayScene() {
       b.With<engine::UIImage>([](engine::UIImage& image) {
         image.sprite = "RoundedRect";
         image.type = engine::ImageType::Sliced;
-        image.color = Color::FromBytes(196, 188, 174);
+        image.color = kGridColor;
         image.raycastTarget = false;
       });
       b.With<engine::GridLayoutGroup>([](engine::GridLayoutGroup& grid) {

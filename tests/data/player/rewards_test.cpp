@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "tests/data/player/player_fixture.h"
@@ -157,6 +159,30 @@ TEST_F(RewardsTest, TheDailyVideoCountFollowsTheDayAndRefusesAClockSetBack) {
   clock_.Advance(engine::TimeSpan::FromHours(-48));
   EXPECT_EQ(GameData::GetRemainingVideoCount(), 0);
   EXPECT_EQ(GameData::OnRewardedVideoWatched(), 0);
+}
+
+TEST_F(RewardsTest, StoredVideoCountsAreHeldToTheirRangeAndTheNextVideoStopsAtTheIntMaximum) {
+  StartUp();
+  (void)GameData::GetRemainingVideoCount();  // today is the stored day
+  const struct {
+    int storedWatched;
+    int storedLegacy;
+    int remainingAfterAVideo;
+    int watchedAfter;
+  } cases[] = {
+      {INT_MAX, 0, 4 - INT_MAX, INT_MAX},
+      {INT_MIN, 0, 3, 1},  // read as 0, with an error in the log
+      {0, INT_MIN, 3, 1},
+  };
+  for (const auto& c : cases) {
+    prefs_->SetInteger("PUZZLE_VIDEO_AD_WATCH_COUNT", c.storedWatched);
+    prefs_->SetInteger("PUZZLE_VIDEO_AD_COUNT", c.storedLegacy);
+    log_.Clear();
+    EXPECT_EQ(GameData::OnRewardedVideoWatched(), c.remainingAfterAVideo) << c.storedWatched << " " << c.storedLegacy;
+    EXPECT_EQ(prefs_->GetInteger("PUZZLE_VIDEO_AD_WATCH_COUNT"), c.watchedAfter) << c.storedWatched;
+    EXPECT_EQ(log_.Contains("out of range, 0 used", engine::LogLevel::Error), c.storedWatched < 0 || c.storedLegacy < 0);
+  }
+  EXPECT_TRUE(log_.Contains("stored PUZZLE_VIDEO_AD_COUNT -2147483648 out of range, 0 used", engine::LogLevel::Error));
 }
 
 TEST_F(RewardsTest, TheFirstVideoEverWatchedIsCounted) {

@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "tests/data/player/player_fixture.h"
@@ -97,6 +101,53 @@ TEST_F(SaveDataTest, ABadMemberKeepsItsDefaultAndTheRestOfTheRecord) {
   EXPECT_EQ(StoredText("PUZZLE_GAMEDATA_UNREADABLE"), text);
   EXPECT_TRUE(log_.Contains("lastPlay", engine::LogLevel::Error));
   EXPECT_TRUE(log_.Contains("halfOffOverTime", engine::LogLevel::Error));
+}
+
+TEST_F(SaveDataTest, ABadPlayerFieldTakesItsDefaultAndTheOtherFieldsKeepTheirStoredValues) {
+  const struct {
+    const char* player;
+    int level;
+    std::int64_t exp;
+    int coin;  // 100: the starting coins of the settings
+    const char* logged;
+  } cases[] = {
+      {R"({"Level":3,"Exp":18,"Coin":"lots"})", 3, 18, 100, "JSON at 'player.Coin': 'lots' is not a whole number"},
+      {R"({"Level":3,"Exp":18,"Coin":null})", 3, 18, 100, "JSON at 'player.Coin': expected a number, found null"},
+      {R"({"Level":"three","Exp":18,"Coin":200})", 0, 18, 200, "JSON at 'player.Level'"},
+      {R"({"Level":3,"Exp":1.5,"Coin":200})", 3, 0, 200, "JSON at 'player.Exp': 1.5 is not a whole number"},
+      {R"({"Level":3,"Exp":18,"Coin":4294967296})", 3, 18, 100, "JSON at 'player.Coin': 4294967296 is out of range"},
+      {R"("rich")", 0, 0, 100, "JSON at 'player': expected an object, found string"},
+  };
+  for (const auto& c : cases) {
+    prefs_->DeleteAll();
+    log_.Clear();
+    const std::string text = std::string(R"({"player":)") + c.player + R"(,"lastPlay":0})";
+    prefs_->SetText("PUZZLE_GAMEDATA", text);
+    Restart();
+    const PlayerInfo& player = GameData::GetPlayerData();
+    EXPECT_FALSE(GameData::Instance().NewPlayer) << c.player;
+    EXPECT_EQ(player.GetLevel(), c.level) << c.player;
+    EXPECT_EQ(player.GetExp(), c.exp) << c.player;
+    EXPECT_EQ(player.GetCoin(), c.coin) << c.player;
+    EXPECT_EQ(GameData::GetLastPlayGame(), GameType::FLOW) << c.player;
+    EXPECT_TRUE(log_.Contains(c.logged, engine::LogLevel::Error)) << c.player;
+    EXPECT_EQ(log_.Contains("stored Coin unreadable, the starting 100 coins used", engine::LogLevel::Error),
+              c.coin == 100)
+        << c.player;
+    // The text as it was is kept aside; what the run goes on with is stored.
+    EXPECT_EQ(StoredText("PUZZLE_GAMEDATA_UNREADABLE"), text) << c.player;
+    EXPECT_NE(StoredText("PUZZLE_GAMEDATA").find(fmt::format(R"("player":{{"Level":{},"Exp":{},"Coin":{}}})", c.level,
+                                                             c.exp, c.coin)),
+              std::string::npos)
+        << c.player;
+  }
+
+  // The next run reads back what was stored, with nothing more to keep aside.
+  log_.Clear();
+  Restart();
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), 100);
+  EXPECT_FALSE(log_.Contains("unreadable", engine::LogLevel::Error));
+  EXPECT_FALSE(prefs_->HasKey("PUZZLE_GAMEDATA_UNREADABLE_2"));
 }
 
 TEST_F(SaveDataTest, SuspiciousRecordsAreReportedAndKept) {

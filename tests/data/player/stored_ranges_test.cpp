@@ -47,7 +47,8 @@ TEST_F(StoredRanges, StoredPlayerNumbersOutOfRangeReadAsTheNearestUsableValue) {
       {R"({"Level":-2000000000,"Exp":0,"Coin":5})", 0, 0, 5},
       {R"({"Level":2147483647,"Exp":0,"Coin":5})", PlayerInfo::kHighestLevel, 0, 5},
       {R"({"Level":2,"Exp":-9223372036854775808,"Coin":5})", 2, 0, 5},
-      {R"({"Level":2,"Exp":7,"Coin":-20})", 2, 7, -20},  // a debt is the save's to keep
+      {R"({"Level":2,"Exp":7,"Coin":-20})", 2, 7, 0},
+      {R"({"Level":2,"Exp":7,"Coin":-2147483648})", 2, 7, 0},
   };
   for (const Case& c : cases) {
     prefs_->SetText("PUZZLE_GAMEDATA", std::string(R"({"player":)") + c.player + "}");
@@ -59,6 +60,8 @@ TEST_F(StoredRanges, StoredPlayerNumbersOutOfRangeReadAsTheNearestUsableValue) {
     EXPECT_EQ(player.GetCoin(), c.coin) << c.player;
   }
   EXPECT_TRUE(log_.Contains("stored Level -2000000000 out of range, 0 used", engine::LogLevel::Error));
+  EXPECT_TRUE(log_.Contains("stored Coin -20 out of range, 0 used", engine::LogLevel::Error));
+  EXPECT_TRUE(log_.Contains("stored Coin -2147483648 out of range, 0 used", engine::LogLevel::Error));
 }
 
 TEST_F(StoredRanges, AFarNegativeStoredLevelTakesOnlyTheStepsToTheCap) {
@@ -83,8 +86,9 @@ TEST_F(StoredRanges, CoinAndExperienceSumsStopAtTheEndsOfTheirRange) {
   player.SetValues(0, 0, INT_MIN + 10);
   player.AddCoin(-30, CoinChangeType::hint);
   EXPECT_EQ(player.GetCoin(), INT_MIN);
+  // A negative balance read back from the store is held to 0.
   Restart();
-  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), INT_MIN);
+  EXPECT_EQ(GameData::GetPlayerData().GetCoin(), 0);
 }
 
 TEST_F(StoredRanges, LevelCoinsBeyondTheIntRangeAreHeldToIt) {

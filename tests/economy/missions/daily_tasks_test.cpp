@@ -1,11 +1,15 @@
 // Daily tasks: the stored record and its day, the capped kinds and the daily level kind, tasks
 // that are off, the midnight reset with the program running and the game-minute counter.
+#include <climits>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "app/core/json_helper.h"
 #include "data/player/prefs_store.h"
 #include "economy/missions/daily_task_data.h"
 #include "economy/missions/task_manager.h"
+#include "engine/time/wall_clock.h"
 #include "tests/economy/economy_fixture.h"
 
 namespace {
@@ -136,6 +140,34 @@ TEST_F(DailyTasksTest, DailyLevelsCanBeClaimedOncePerTargetAndCarryOver) {
   EXPECT_EQ(TaskDataDailyLevelComplete::GetState(), kHas);
   ASSERT_EQ(Sent("gameplay_missioncomplete").size(), 2u);
   EXPECT_EQ(Sent("gameplay_missioncomplete")[1], (SentParams{{"from", "m_daily_levelpass"}}));
+}
+
+TEST_F(DailyTasksTest, StoredCountersAreHeldToTheirRangeAndTheLevelCountStopsAtTheIntMaximum) {
+  DailyTaskData stored;
+  stored.dailyDataDate = engine::WallClock::Now().Ticks();
+  stored.dailyLevelComplete = INT_MAX;
+  PrefsStore::Set(PrefsStore::KEY_TASK_DATA, stored);
+  TaskDataDailyLevelComplete::OnProgress();  // the next win
+  EXPECT_EQ(TaskDataDailyLevelComplete::GetProgress(), INT_MAX);
+  EXPECT_EQ(TaskDataDailyLevelComplete::GetState(), kHas);
+  TaskDataDailyLevelComplete::Claim();
+  EXPECT_EQ(TaskDataDailyLevelComplete::GetProgress(), INT_MAX - 3);
+
+  // Negative counters read as 0, each with an error in the log; the next win counts from there.
+  prefs_->SetText(PrefsStore::KEY_TASK_DATA, fmt::format(R"({{"dailyDataDate":{},"dailyLevelComplete":-7,)"
+                                                         R"("dailyHintTimes":-2147483648,"dailyVideoTimes":-1}})",
+                                                         engine::WallClock::Now().Ticks()));
+  log_.Clear();
+  const DailyTaskData read = DailyTaskData::Load();
+  EXPECT_EQ(read.dailyLevelComplete, 0);
+  EXPECT_EQ(read.dailyHintTimes, 0);
+  EXPECT_EQ(read.dailyVideoTimes, 0);
+  EXPECT_TRUE(log_.Contains("DailyTaskData: stored dailyLevelComplete -7 out of range, 0 used", engine::LogLevel::Error));
+  EXPECT_TRUE(log_.Contains("DailyTaskData: stored dailyHintTimes -2147483648 out of range", engine::LogLevel::Error));
+  TaskDataDailyLevelComplete::OnProgress();
+  TaskDataDailyHint::OnProgress();
+  EXPECT_EQ(TaskDataDailyLevelComplete::GetProgress(), 1);
+  EXPECT_EQ(TaskDataDailyHint::GetProgress(), 1);
 }
 
 TEST_F(DailyTasksTest, ATaskWithoutASectionOrWithATargetOfZeroIsOff) {

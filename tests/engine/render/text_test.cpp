@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -83,6 +85,8 @@ TEST(TextLayout, BreaksAtNewlinesAndInsideWordsLongerThanALine) {
   EXPECT_EQ(LayoutText("one two three four five six", style).lines.size(), 1u);
   const TextLayout longWord = LayoutText("Supercalifragilisticexpialidocious", style, 80);
   ASSERT_GT(longWord.lines.size(), 2u);
+  EXPECT_TRUE(longWord.brokeWord);
+  EXPECT_FALSE(LayoutText("one two three four five six", style, 80).brokeWord);
   std::string joined;
   for (const TextLine& line : longWord.lines) {
     EXPECT_LE(line.width, 80);
@@ -105,6 +109,70 @@ TEST(TextLayout, MeasuresWiderAndTallerAtLargerSizesAndNothingForNoText) {
   rich.size = 20;
   rich.richText = true;
   EXPECT_FLOAT_EQ(MeasureText("<color=red>Level</color> 12", rich).width, small.width);
+}
+
+bool FitsBox(std::string_view text, float size, float width, float height, bool wrap) {
+  TextStyle style;
+  style.size = size;
+  const TextLayout layout = LayoutText(text, style, wrap ? width : 0);
+  return !layout.brokeWord && layout.width <= width + 0.5f && layout.height <= height + 0.5f;
+}
+
+TEST(BestFit, TheLargestWholePixelSizeThatFitsDownToTheLeastSize) {
+  struct Case {
+    const char* text;
+    float width;
+    float height;
+    bool wrap;
+  };
+  // Labels that overflowed their boxes at their design sizes: one word in a button, two words
+  // that may take two lines, a number and a Chinese caption.
+  const Case cases[] = {
+      {"Kopieren", 100, 42, true},
+      {"\u041A\u043E\u043F\u0438\u0440\u043E\u0432\u0430\u0442\u044C", 100, 42, true},
+      {"\u0423\u0440\u043E\u0432\u0435\u043D\u044C \u0438\u0433\u0440\u043E\u043A\u0430", 150, 60, true},
+      {"10000", 60, 30, false},
+      {"\u590D\u5236\u94FE\u63A5\u5230\u526A\u8D34\u677F", 90, 40, true},
+  };
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.size = 28;
+    ASSERT_FALSE(FitsBox(c.text, 28, c.width, c.height, c.wrap)) << c.text << " must overflow at its design size";
+    const float size = FitTextSize(c.text, style, c.width, c.height, 8, c.wrap);
+    EXPECT_LT(size, 28) << c.text;
+    EXPECT_EQ(size, std::round(size)) << "whole pixels";
+    EXPECT_TRUE(FitsBox(c.text, size, c.width, c.height, c.wrap)) << c.text << " at " << size;
+    EXPECT_FALSE(FitsBox(c.text, size + 1, c.width, c.height, c.wrap)) << c.text << ": one pixel more would fit";
+    // The same answer every time, also after the fonts were closed and opened again.
+    EXPECT_EQ(FitTextSize(c.text, style, c.width, c.height, 8, c.wrap), size);
+    FontTable::Reset();
+    EXPECT_EQ(FitTextSize(c.text, style, c.width, c.height, 8, c.wrap), size);
+  }
+}
+
+TEST(BestFit, TwoWordsTakeTwoLinesBeforeAnyWordIsBrokenOrShrunkFurther) {
+  TextStyle style;
+  style.size = 28;
+  const char* text = "\u0423\u0440\u043E\u0432\u0435\u043D\u044C \u0438\u0433\u0440\u043E\u043A\u0430";
+  const float size = FitTextSize(text, style, 150, 60, 8, true);
+  style.size = size;
+  const TextLayout layout = LayoutText(text, style, 150);
+  EXPECT_EQ(layout.lines.size(), 2u);
+  EXPECT_FALSE(layout.brokeWord);
+  // Without best fit the same box breaks the word at the design size.
+  style.size = 28;
+  EXPECT_TRUE(LayoutText("Kopieren", style, 100).brokeWord);
+}
+
+TEST(BestFit, KeepsTheDesignSizeWhenItFitsAndStopsAtTheLeastSize) {
+  TextStyle style;
+  style.size = 27.5f;
+  EXPECT_EQ(FitTextSize("OK", style, 200, 60, 10, true), 27.5f);
+  EXPECT_EQ(FitTextSize("", style, 1, 1, 10, true), 27.5f);
+  // Nothing fits a box this small: the least size, never below it.
+  EXPECT_EQ(FitTextSize("A rather long caption for a tiny box", style, 20, 10, 12, true), 12);
+  // A least size above the design size changes nothing.
+  EXPECT_EQ(FitTextSize("A rather long caption", style, 20, 10, 40, true), 27.5f);
 }
 
 TEST(Fonts, CjkGlyphsComeFromTheFallbackFont) {

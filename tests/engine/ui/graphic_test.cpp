@@ -129,5 +129,39 @@ TEST_F(GraphicTest, TextPreferredSizeGrowsWithTheTextAndWraps) {
   EXPECT_NEAR(text->preferredHeight(), oneLine, 1);
 }
 
+TEST_F(GraphicTest, BestFitDrawsATooLongTextSmallerInItsBoxAndTheSameEveryFrame) {
+  Object* o = Object::CreateUI("label", &canvas->object());
+  o->rectTransform()->SetSizeDelta({200, 84});
+  UIText* text = o->AddComponent<UIText>();
+  text->fontSize = 56;
+  text->text = "Kopieren";
+  auto drawnSize = [&] {
+    list.Clear();
+    ui.SettleLayout();
+    ui.Draw(list);
+    for (const auto& command : list.Commands()) {
+      if (const auto* t = std::get_if<TextCommand>(&command.payload)) return t->size;
+    }
+    return -1.0f;
+  };
+  EXPECT_FLOAT_EQ(drawnSize(), 28) << "without best fit the design size, at canvas scale 0.5";
+  text->bestFit = true;
+  text->minFontSize = 20;
+  const float fitted = drawnSize();
+  EXPECT_LT(fitted, 28);
+  EXPECT_GE(fitted, 10) << "never below the least size (20 at scale 0.5)";
+  EXPECT_EQ(drawnSize(), fitted);
+  ASSERT_TRUE(text->lastDrawn().has_value());
+  EXPECT_EQ(text->lastDrawn()->size, fitted);
+  text->ForgetLastDrawn();
+  EXPECT_FALSE(text->lastDrawn().has_value());
+  // A short text keeps its design size; a wider box lets the long one grow back.
+  text->text = "Copy";
+  EXPECT_FLOAT_EQ(drawnSize(), 28);
+  text->text = "Kopieren";
+  o->rectTransform()->SetSizeDelta({600, 84});
+  EXPECT_FLOAT_EQ(drawnSize(), 28);
+}
+
 }  // namespace
 }  // namespace engine::ui_test

@@ -6,6 +6,7 @@
 #include "app/audio/audio_manager.h"
 #include "frontend/economy/fly_panel_controller.h"
 #include "frontend/economy/gold_info_ui.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -137,6 +138,11 @@ TEST_F(FlyCoinsTest, TheShopButtonHidesOnlyWhenAsked) {
     engine::Object* button = fly->object().FindChild(FlyPanelController::kShopButtonPath);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->IsActiveSelf(), !hide);
+    // It sits on the counter's coin icon, where the coins land.
+    const engine::Vector2 at = engine::ScreenCenter(*button->rectTransform());
+    const engine::Vector2 icon = engine::ScreenCenter(*fly->goldEndPos.Get()->rectTransform());
+    EXPECT_NEAR(at.x, icon.x, 0.5f);
+    EXPECT_NEAR(at.y, icon.y, 0.5f);
     RunOut();
   }
 }

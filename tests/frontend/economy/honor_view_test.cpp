@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/input/event_system.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/frontend/economy/game_icon_checks.h"
 
 namespace {
 
@@ -140,6 +141,15 @@ TEST_F(HonorViewTest, TheStripGlidesBackFiveSecondsAfterItIsLetGo) {
   EXPECT_FLOAT_EQ(strip->transform().localPosition().x, home - 700);
   runtime.StepSeconds(1.3);
   EXPECT_NEAR(strip->transform().localPosition().x, home, 1e-2);
+}
+
+TEST_F(HonorViewTest, EachGameRowShowsItsIconOnATileOfItsCardColour) {
+  economy_test::StandInGameIcons();
+  HonorView* view = Open();
+  for (GameProgressInfo* row : view->gamesProgressInfoContent.Get()->GetComponentsInChildren<GameProgressInfo>(true)) {
+    SCOPED_TRACE(static_cast<int>(row->gameType));
+    economy_test::ExpectIconOnItsTile(row->gameType, row->gameIcon.Get(), row->gameIconBack.Get());
+  }
 }
 
 TEST_F(HonorViewTest, GameRowsCountCompletedSectionsAndLevels) {

@@ -16,11 +16,14 @@
 #include "frontend/economy/fly_panel_controller.h"
 #include "frontend/economy/mission_items.h"
 #include "frontend/economy/mission_view.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/core/object.h"
 #include "engine/input/event_system.h"
 #include "services/sdk/local_native_sdk.h"
 #include "services/sdk/osk.h"
+#include "tests/frontend/economy/coin_flight.h"
 #include "tests/economy/economy_fixture.h"
+#include "tests/frontend/economy/game_icon_checks.h"
 
 namespace {
 
@@ -80,6 +83,26 @@ TEST_F(MissionViewTest, TheListHoldsTheSixFixedItemsAndOneUnlockItemPerEntry) {
   EXPECT_NEAR(view->content.Get()->transform().localPosition().y, view->ScrollTarget(), 1e-2);
 }
 
+TEST_F(MissionViewTest, EachUnlockItemShowsItsGameIconOnATileOfItsCardColour) {
+  economy_test::StandInGameIcons();
+  MissionView* view = Open();
+  for (MissionItemUnlock* item : view->content.Get()->GetComponentsInChildren<MissionItemUnlock>(true)) {
+    SCOPED_TRACE(static_cast<int>(item->gameName));
+    economy_test::ExpectIconOnItsTile(item->gameName, item->gameIcon.Get(), item->gameIconBack.Get());
+  }
+}
+
+// The coin icon, at its sprite's native size, ends before the text of its amount begins.
+TEST_F(MissionViewTest, TheCoinIconOfAnUnlockItemLeavesItsAmountClear) {
+  MissionView* view = Open();
+  for (MissionItemUnlock* item : view->content.Get()->GetComponentsInChildren<MissionItemUnlock>(true)) {
+    SCOPED_TRACE(static_cast<int>(item->gameName));
+    const auto icon = engine::GetScreenCorners(*item->iconReward.Get()->object().rectTransform());
+    const auto text = engine::GetScreenCorners(*item->textReward.Get()->object().rectTransform());
+    EXPECT_LT(icon[2].x, text[0].x) << item->textReward.Get()->text;
+  }
+}
+
 TEST_F(MissionViewTest, NoScrollWithoutAClaimOrForTheFirstItem) {
   TaskDataUnlock::Claim(GameType::FLOW);
   MissionView* view = Open();
@@ -121,6 +144,20 @@ TEST_F(MissionViewTest, ClaimingDailyLevelsPaysStoredCoinsAndReleasesTheBlocker)
   // Stored: a new run shows the coins.
   Restart();
   EXPECT_EQ(Player().GetCoin(), before + 30);
+}
+
+// The bar shows the balance from the start, and a claim's coins count up on it as they land
+// on the coin widget's icon.
+TEST_F(MissionViewTest, AClaimsCoinsCountUpOnTheBalanceAsTheyLand) {
+  for (int i = 0; i < 5; ++i) TaskDataDailyLevelComplete::OnProgress();
+  const int before = Player().GetCoin();
+  MissionView* view = Open();
+  ASSERT_EQ(view->textGold.Get()->text, std::to_string(before));
+  auto* item = ItemOf<MissionItemDailyLevelComplete>(view);
+  ASSERT_NE(item, nullptr);
+  const engine::Vector3 icon = coin_flight::IconMiddle(*view->goldInfoUI.Get());
+  item->claim.Get()->onClick.Emit();
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime, *view->textGold.Get()), before, before + 30, icon);
 }
 
 TEST_F(MissionViewTest, ClaimingAMilestoneMovesToTheNextAndPopsItsStar) {

@@ -1,6 +1,8 @@
 // The reward dialogs headless, with the local SDK stand-in answering videos: new-player claims
 // plain and doubled, the slot machine's payout, reels and one more spin, the lucky wheel's
 // kinds and video, the gift button and the compensation dialog.
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "app/base/common_utils.h"
 #include "economy/rewards/timed_rewards.h"
 #include "frontend/economy/reward_views.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/base/random.h"
 #include "engine/core/object.h"
 #include "engine/input/event_system.h"
@@ -71,6 +74,33 @@ TEST_F(RewardViewsTest, ClaimingADayPaysItOnceAndCloses) {
   EXPECT_EQ(Player().GetCoin(), before + 20);
   Restart();
   EXPECT_EQ(Player().GetCoin(), before + 20);
+}
+
+// In every day's cell the turning ring and the reward's picture lie between the day's label
+// and the reward's name, covering neither.
+TEST_F(RewardViewsTest, TheDaysRingLeavesItsLabelsClear) {
+  auto* view = Open<NewPlayerRewardsView>(std::make_shared<NewPlayerRewardsViewContext>(), UIType::NewPlayerRewardsView);
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->dayItems.size(), 7u);
+  auto box = [](engine::Object& cell, const char* path) {
+    engine::Object* o = cell.FindChild(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? engine::GetScreenCorners(*o->rectTransform()) : std::array<engine::Vector2, 4>{};
+  };
+  for (const auto& item : view->dayItems) {
+    engine::Object& cell = item.Get()->object();
+    SCOPED_TRACE(cell.name());
+    const auto label = box(cell, "bg/dayIndex"), name = box(cell, "bg/rewardName");
+    for (const char* picture : {"bg/light", "bg/rewardImg"}) {
+      // Both are round and the ring turns: its reach is half its side about its centre.
+      const auto p = box(cell, picture);
+      const float middle = (p[0].y + p[2].y) / 2;
+      const float half = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y) / 2;
+      // Screen y grows upwards: corner 0 is the bottom left, 1 the top left.
+      EXPECT_LT(middle + half, label[0].y) << picture << " over the day's label";
+      EXPECT_GT(middle - half, name[1].y) << picture << " over the reward's name";
+    }
+  }
 }
 
 TEST_F(RewardViewsTest, DoublingByVideoPaysTwiceExactlyOnce) {

@@ -2,11 +2,14 @@
 // the pointer input path, win, watch the settlement's timeline and go on.
 #include <gtest/gtest.h>
 
+#include "engine/motion/state_animator.h"
+#include "engine/ui/rect_layout.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "frontend/dialogs/pending_show_queue.h"
 #include "frontend/shell/settlement_panel.h"
 #include "services/ads/puzzle_ad_controller.h"
 #include "frontend/gameview/pause_view.h"
+#include "tests/frontend/economy/coin_flight.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
 
 namespace gameview_test {
@@ -140,6 +143,95 @@ TEST_F(LevelUpRoadTest, TheSettlementTimelineWithALevelUp) {
   // The coins' last arrival leads on to the next level.
   EXPECT_EQ(LevelManager::currentLevel, 1);
   EXPECT_TRUE(TopIs(UIType::GameView));
+}
+
+// The reward panel pops out of its box and its three layers of light turn in, each after its
+// delay, then keep turning.
+TEST_F(LevelUpRoadTest, TheRewardPanelPlaysItsStates) {
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(1.8);
+  ASSERT_TRUE(settlement->RewardPanelShown());
+  engine::StateAnimator* animator = settlement->rewardPanelAnimator;
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->CurrentState(0), "levelupReward");
+  for (int layer = 1; layer <= 3; ++layer) EXPECT_EQ(animator->CurrentState(layer), "xuanguangdelay") << layer;
+  StepSeconds(1.5);
+  EXPECT_TRUE(animator->IsStateEnded(0));
+  EXPECT_NEAR(settlement->goldPanel->transform().localScale().x, 1.0f, 1e-3f);
+  for (int layer = 1; layer <= 3; ++layer) {
+    EXPECT_EQ(animator->CurrentState(layer), "xuanguang") << layer;
+    engine::Object* light = settlement->goldPanel->FindChild("light" + std::to_string(layer));
+    ASSERT_NE(light, nullptr);
+    EXPECT_GT(light->GetComponent<engine::UIImage>()->color.a, 0.1f) << layer;
+  }
+  Shot("settlement_reward_light");
+}
+
+// Closing folds the panel away so the solved board shows, with the button that brings it back;
+// that button unfolds it.
+TEST_F(LevelRoadTest, TheCloseButtonFoldsThePanelAndTheAddButtonBringsItBack) {
+  Start(0, 1);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(1.5);
+  ASSERT_TRUE(settlement->ButtonsShown());
+  engine::Object& view = settlement->object();
+  engine::Object* panel = view.FindChild("Content/Panel");
+  auto* veil = view.FindChild("Backdrop")->GetComponent<engine::UIImage>();
+  // The panel's top edge on the screen (pixels, y up).
+  auto panelTop = [&] { return engine::GetScreenCorners(*panel->rectTransform())[1].y; };
+  const float openTop = panelTop();
+  const float openVeil = veil->color.a;
+  ASSERT_GT(openTop, 0);
+  ASSERT_GT(openVeil, 0);
+
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/closeBtn"));
+  StepSeconds(0.5);
+  EXPECT_LT(panelTop(), 0) << "the panel still covers the board";
+  EXPECT_LT(engine::GetScreenCorners(*settlement->goldInfoUI->object().rectTransform())[1].y, 0);
+  EXPECT_FLOAT_EQ(veil->color.a, 0);
+  EXPECT_TRUE(settlement->buttonAdd->IsActiveSelf());
+  EXPECT_TRUE(TopIs(UIType::LevelSettleMentView));
+  Shot("settlement_folded");
+
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/buttonAdd"));
+  StepSeconds(0.5);
+  EXPECT_NEAR(panelTop(), openTop, 0.5f);
+  EXPECT_FLOAT_EQ(veil->color.a, openVeil);
+  EXPECT_FALSE(settlement->buttonAdd->IsActiveSelf());
+  // Open again, the panel leads on as before.
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
+  StepSeconds(0.6);
+  EXPECT_EQ(LevelManager::currentLevel, 2);
+}
+
+// Coins earned while the top bar or the settlement shows fly onto the coin widget's icon, and
+// the balance counts up as they land instead of jumping to the new balance.
+TEST_F(LevelRoadTest, TheBarsBalanceCountsUpAsTheCoinsLandOnIt) {
+  Start(0, 1);
+  StepSeconds(0.5);
+  GameView* view = View();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->txtGold->text, "100");
+  const engine::Vector3 icon = coin_flight::IconMiddle(*view->goldInfoUI);
+  GameData::GetPlayerData().AddCoin(200, CoinChangeType::mission, true, 0);
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime, *view->txtGold), 100, 300, icon);
+}
+
+TEST_F(LevelUpRoadTest, TheSettlementsBalanceCountsUpAsTheLevelUpCoinsLand) {
+  Start(0, 0);
+  LevelSettleMentView* settlement = WinAndWaitForSettlement();
+  ASSERT_NE(settlement, nullptr);
+  StepSeconds(2);
+  ASSERT_TRUE(settlement->RewardPanelShown());
+  const int before = GameData::GetPlayerData().GetCoin();
+  const int coins = settlement->mContext->addedCoin;
+  ASSERT_EQ(settlement->textGold->text, std::to_string(before));
+  const engine::Vector3 icon = coin_flight::IconMiddle(*settlement->goldInfoUI);
+  ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/goldPanel/btnNoThanks"));
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime, *settlement->textGold), before, before + coins, icon);
 }
 
 TEST_F(LevelRoadTest, ButtonsComeAtAboutOnePointThreeFiveSecondsWithoutALevelUp) {

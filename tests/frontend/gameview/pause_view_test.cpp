@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/locale/multi_text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
+#include "frontend/economy/economy_templates.h"
 
 #include "tests/frontend/gameview/gameview_fixture.h"
 
@@ -93,6 +96,47 @@ TEST_F(PauseViewTest, TheSoundSwitch) {
   EXPECT_EQ(Sent("pause_sound").size(), 1u);
   ASSERT_TRUE(Tap(Panel("sound/soundToggle")));
   EXPECT_FALSE(AudioManager::IsMuted());
+}
+
+// The switch shows the sound's state: a green track with the knob at the right while the sound
+// plays, a grey one with the knob at the left while it is muted.
+TEST_F(PauseViewTest, TheSoundSwitchShowsItsState) {
+  Start(0, 1);
+  PauseView* pause = OpenPause();
+  engine::Object& toggle = pause->soundToggle->object();
+  auto seen = [&] {
+    // The track drawn on top: the last shown rounded picture of the switch.
+    engine::Color track = engine::Color::Clear();
+    float knob = 0;
+    int knobs = 0;
+    const float middle = engine::ScreenCenter(*toggle.rectTransform()).x;
+    for (engine::UIImage* image : toggle.GetComponentsInChildren<engine::UIImage>()) {
+      if (!image->IsActiveAndEnabled()) continue;
+      if (image->activeSprite() == "RoundedRect") track = image->color;
+      if (image->activeSprite() == "Circle") {
+        knob = engine::ScreenCenter(*image->object().rectTransform()).x - middle;
+        ++knobs;
+      }
+    }
+    EXPECT_EQ(knobs, 1);
+    return std::pair{track, knob};
+  };
+  for (bool muted : {false, true, false}) {
+    SCOPED_TRACE(muted ? "muted" : "sound on");
+    if (pause->soundToggle->isOn() != muted) {
+      ASSERT_TRUE(Tap(Panel("sound/soundToggle")));
+    }
+    runtime.StepFrames(1);
+    ASSERT_EQ(AudioManager::IsMuted(), muted);
+    const auto [track, knob] = seen();
+    if (muted) {
+      EXPECT_EQ(track, economy_ui::kGrey);
+      EXPECT_LT(knob, 0);
+    } else {
+      EXPECT_EQ(track, economy_ui::kGreen);
+      EXPECT_GT(knob, 0);
+    }
+  }
 }
 
 TEST_F(PauseViewTest, TheRedDotsAreClearedOnceAndStayClearedAcrossARestart) {

@@ -3,7 +3,12 @@
 // buttons, a win through the pointer, the settlement and the next level.
 #include <gtest/gtest.h>
 
+#include "app/base/common_utils.h"
+#include "app/locale/en_language.h"
+#include "app/locale/languages_manager.h"
+#include "data/content/game_content_manager.h"
 #include "engine/input/input_driver.h"
+#include "engine/ui/text.h"
 #include "frontend/gameview/game_view.h"
 #include "frontend/gameview/level_settlement_view.h"
 #include "tests/startup/launcher/launcher_fixture.h"
@@ -13,6 +18,40 @@ namespace gameview_test {
 namespace {
 
 class StartupRoadTest : public LauncherTest {};
+
+// The four first games' cards are named in each of the ten languages as the catalogue names
+// them, and the names follow a change of language at once.
+TEST_F(StartupRoadTest, TheFirstGamesCardsAreNamedInEveryLanguage) {
+  std::unique_ptr<LauncherRun> run = NewRun();
+  ASSERT_TRUE(run->RunToHome());
+  run->runtime().StepFrames(60);
+  const struct {
+    const char* game;
+    const char* en;
+  } games[] = {{"FLOW", "Colour Flow"}, {"TANGRAM", "Tangram"}, {"PLUMBER", "Pipes"}, {"ESCAPE", "Slide Out"}};
+  for (const auto& entry : kEnLanguageEntries) {
+    if (entry.value == EnLanguage::system) continue;
+    SCOPED_TRACE(entry.name);
+    LanguagesManager::Instance()->ChangeLanguage(entry.value);
+    run->runtime().StepFrames(1);
+    int translated = 0;
+    for (const auto& g : games) {
+      const ResponseGameInfo* info = GameContentManager::Instance().GetGameInfo(CommonUtils::ParseGameType(g.game));
+      ASSERT_NE(info, nullptr) << g.game;
+      auto name = info->Names.find(std::string(entry.name));
+      ASSERT_NE(name, info->Names.end()) << g.game << " has no name";
+      EXPECT_FALSE(name->second.empty()) << g.game;
+      engine::Object* card = engine::InputDriver::FindByPath(std::string("CanvasRoot/HomeView/Content/ScrollView/Viewport/Grid/") + g.game + "/Diban/txtGameName");
+      ASSERT_NE(card, nullptr) << g.game;
+      EXPECT_EQ(card->GetComponent<engine::UIText>()->text, name->second) << g.game;
+      if (name->second != g.en) ++translated;
+    }
+    if (entry.value != EnLanguage::en) {
+      EXPECT_GE(translated, 3) << "names left in English";
+    }
+  }
+  LanguagesManager::Instance()->ChangeLanguage(EnLanguage::en);
+}
 
 TEST_F(StartupRoadTest, FromStartUpThroughAGameCardToTheNextLevel) {
   std::unique_ptr<LauncherRun> run = NewRun();

@@ -18,6 +18,7 @@
 #include "frontend/economy/player_level_view.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/rect_layout.h"
+#include "tests/support/contrast.h"
 #include "tests/frontend/home/home_fixture.h"
 
 namespace {
@@ -86,6 +87,9 @@ TEST_F(HomeButtonsTest, ThePlayerLevelDialogShowsTheLevelOfTheStrip) {
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->playerLevel.Get(), nullptr);
   EXPECT_EQ(view->playerLevel.Get()->text, "7");
+  // The number reads on the star behind it.
+  auto* star = dialog->FindChild("Content/Panel/Badge")->GetComponent<engine::UIImage>();
+  EXPECT_GE(test_support::ContrastRatio(view->playerLevel.Get()->color, star->color), 3.0f);
 }
 
 TEST_F(HomeButtonsTest, TheGiftOpensNothingWhileItCoolsDown) {

@@ -3,8 +3,11 @@
 // the game view opened once, and the celebration of a section done for the first time.
 #include <gtest/gtest.h>
 
+#include "app/base/game_const.h"
 #include "engine/motion/state_animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "tests/frontend/economy/coin_flight.h"
 #include "tests/frontend/select/front_fixture.h"
 
 namespace {
@@ -22,6 +25,34 @@ class SectionSelectTest : public FrontFixture {
     ASSERT_TRUE(input_.Tap("CanvasRoot/SectionSelectView/Content/ScrollView/Viewport/Content/" + std::to_string(id)));
   }
 };
+
+// Coins fly onto the coin widget's icon, not the settings gear beside it, and the balance
+// counts up as they land, on the home view (a video's coins) and on the section list.
+TEST_F(SectionSelectTest, CoinsLandOnTheBalanceWhichCountsUpAsTheyLand) {
+  World(100);
+  HomeView* home = OpenHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_EQ(home->txtCoin->text, "100");
+  engine::Vector3 icon = coin_flight::IconMiddle(*home->goldInfoUI);
+  GameData::GetPlayerData().AddCoin(60, CoinChangeType::video, true, 0);
+  coin_flight::Flight flight = coin_flight::Watch(runtime_, *home->txtCoin);
+  coin_flight::ExpectCountUpOnTheIcon(flight, 100, 160, icon);
+  engine::Object* gear = home->object().FindChild("Content/TopBar/btnSetting");
+  ASSERT_NE(gear, nullptr);
+  const auto g = engine::WorldCorners(*gear->rectTransform());
+  EXPECT_FALSE(flight.end.x > g[0].x && flight.end.x < g[2].x && flight.end.y > g[0].y && flight.end.y < g[2].y)
+      << "the coins land on the settings gear";
+
+  ContextManager::Instance().PopAll();
+  runtime_.StepFrames(1);
+  Open<SectionSelectViewContext>(-1, false);
+  SectionSelectView* view = Sections();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->txtGold->text, "160");
+  icon = coin_flight::IconMiddle(*view->goldInfoUI);
+  GameData::GetPlayerData().AddCoin(40, CoinChangeType::mission, true, 0);
+  coin_flight::ExpectCountUpOnTheIcon(coin_flight::Watch(runtime_, *view->txtGold), 160, 200, icon);
+}
 
 TEST_F(SectionSelectTest, ItemsShowProgressBadgesLocksAndTheAutomaticOpening) {
   World();
@@ -127,6 +158,61 @@ TEST_F(SectionSelectTest, OnATrialGameLaterSectionsLeadToTheUnlockViewUntilTheGa
   EXPECT_FALSE(Shown(Item(2), "mask"));
   Tap(2);
   EXPECT_EQ(Loads::list(), (std::vector<std::string>{"TANGRAM 2 0"}));
+}
+
+// The catalogue names difficulties easy to expert; the colour table ranks them NOVICE to
+// MASTER. Each section takes its rank's colour by its place among its difficulty's sections; a
+// difficulty of neither list takes the game's own colour.
+TEST_F(SectionSelectTest, EachSectionTakesItsDifficultysColour) {
+  ResponseGameInfo flow;
+  flow.GameType = "FLOW";
+  flow.Name = "FLOW";
+  const char* difficulties[] = {"easy", "easy", "medium", "hard", "expert", "master", "hard", "legend"};
+  for (int i = 0; i < 8; ++i) flow.Sections.push_back(Section(i + 1, 10, 0, false, difficulties[i]));
+  InitStore(Catalogue({flow}));
+  Player();
+  Open<SectionSelectViewContext>(-1, false);
+  ASSERT_NE(Sections(), nullptr);
+  const struct {
+    int id;
+    const char* key;
+  } cases[] = {{1, "NOVICE 0"}, {2, "NOVICE 1"}, {3, "REGULAR 0"}, {4, "ADVANCED 0"},
+               {5, "EXPERT 0"}, {6, "MASTER 0"}, {7, "ADVANCED 1"}};
+  const auto& table = GameConst::sectionItemColor();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    ASSERT_NE(Item(c.id), nullptr);
+    EXPECT_EQ(Item(c.id)->GetComponent<engine::UIImage>()->color, table.at(c.key));
+  }
+  EXPECT_EQ(Item(8)->GetComponent<engine::UIImage>()->color, GameConst::GetGameIconStyle(GameType::FLOW).BgColor);
+  // Easy, medium and hard no longer share one colour.
+  EXPECT_NE(Item(1)->GetComponent<engine::UIImage>()->color, Item(3)->GetComponent<engine::UIImage>()->color);
+  EXPECT_NE(Item(3)->GetComponent<engine::UIImage>()->color, Item(4)->GetComponent<engine::UIImage>()->color);
+}
+
+// On a game on trial every section after the first is masked; one that costs nothing shows no
+// price of 0, one with a price shows it.
+TEST_F(SectionSelectTest, OnATrialGameAFreeSectionShowsNoPrice) {
+  ResponseGameInfo tangram;
+  tangram.GameType = "TANGRAM";
+  tangram.Name = "TANGRAM";
+  tangram.Sections = {Section(1, 10, 0, false, "easy"), Section(2, 10, 0, false, "medium"),
+                      Section(3, 10, 200, false, "hard")};
+  InitStore(Catalogue({tangram}));
+  Player();
+  GameData::GetTempUnlockGames().Unlock("TANGRAM", UnlockGameType::trial, false);
+  LevelManager::gameType = GameType::TANGRAM;
+  Open<SectionSelectViewContext>(-1, false);
+  ASSERT_NE(Sections(), nullptr);
+  EXPECT_TRUE(Shown(Item(2), "mask"));
+  EXPECT_FALSE(Shown(Item(2), "unlock")) << "price " << TextOf(Item(2), "unlock/Text");
+  EXPECT_TRUE(Shown(Item(3), "mask"));
+  EXPECT_TRUE(Shown(Item(3), "unlock"));
+  EXPECT_EQ(TextOf(Item(3), "unlock/Text"), "200");
+  // The same after the locks are refreshed.
+  Sections()->RefreshLocks();
+  EXPECT_FALSE(Shown(Item(2), "unlock"));
+  EXPECT_TRUE(Shown(Item(3), "unlock"));
 }
 
 TEST_F(SectionSelectTest, ASectionDoneForTheFirstTimeGetsItsBadgeWhenTheItemsHaveEntered) {

@@ -3,11 +3,18 @@
 // kept to debug builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "app/audio/audio_manager.h"
 #include "app/audio/music_controller.h"
 #include "app/locale/view/language_setting_view.h"
 #include "app/widgets/skin.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "tests/frontend/select/front_fixture.h"
 
@@ -152,6 +159,60 @@ TEST_F(SettingViewTest, TheHiddenTestEntryFollowsItsTapOrder) {
   Reopen();
   for (int i = 4; i < 8; ++i) Settings()->onOpenTest(order[static_cast<size_t>(i)]);
   EXPECT_TRUE(ContextManager::Instance().IsCurrentContext<TestInfoViewContext>());
+}
+
+// The back arrow tapped where a player taps it, at its centre, closes the view, at both
+// screen sizes; nothing else takes the tap.
+TEST_F(SettingViewTest, TheBackArrowTappedAtItsCentreClosesTheView) {
+  for (engine::Vector2 screen : {engine::Vector2{540, 960}, engine::Vector2{1080, 1920}}) {
+    SCOPED_TRACE(screen.x);
+    ui_.SetScreenSize(screen);
+    SettingView::orderIndex = 0;
+    Reopen();
+    runtime_.StepFrames(1);
+    ASSERT_TRUE(ContextManager::Instance().IsCurrentContext<SettingViewContext>());
+    ASSERT_TRUE(input_.Tap("CanvasRoot/SettingView/Content/btnBack"));
+    EXPECT_EQ(ContextManager::Instance().FindContext(UIType::SettingView), nullptr);
+    EXPECT_EQ(SettingView::orderIndex, 0) << "a test spot took the tap";
+  }
+}
+
+// The hidden spots lie clear of every control: no spot's rectangle meets a button's or a
+// switch's, so each control takes every tap on it.
+TEST_F(SettingViewTest, TheHiddenTestSpotsCoverNoControl) {
+  using Box = std::array<engine::Vector2, 4>;
+  auto bounds = [](engine::Object& o) {
+    const Box c = engine::GetScreenCorners(*o.rectTransform());
+    engine::Vector2 lo = c[0], hi = c[0];
+    for (const engine::Vector2& p : c) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return std::pair{lo, hi};
+  };
+  for (engine::Vector2 screen : {engine::Vector2{540, 960}, engine::Vector2{1080, 1920}}) {
+    SCOPED_TRACE(screen.x);
+    ui_.SetScreenSize(screen);
+    Reopen();
+    runtime_.StepFrames(1);
+    engine::Object& root = Settings()->object();
+    std::vector<engine::Object*> controls;
+    for (engine::Selectable* s : root.GetComponentsInChildren<engine::Selectable>()) {
+      if (s->object().name().rfind("testSpot", 0) != 0) controls.push_back(&s->object());
+    }
+    ASSERT_GT(controls.size(), 10u);
+    for (int i = 0; i < 4; ++i) {
+      engine::Object* spot = root.FindChild("Content/testSpot" + std::to_string(i));
+      ASSERT_NE(spot, nullptr);
+      const auto [slo, shi] = bounds(*spot);
+      EXPECT_GE(shi.x - slo.x, screen.x / 10) << "spot " << i << " too small to find";
+      for (engine::Object* control : controls) {
+        const auto [clo, chi] = bounds(*control);
+        const bool meets = slo.x < chi.x && clo.x < shi.x && slo.y < chi.y && clo.y < shi.y;
+        EXPECT_FALSE(meets) << "testSpot" << i << " over " << control->parent()->name() << "/" << control->name();
+      }
+    }
+  }
 }
 
 TEST_F(SettingViewTest, TheDeviceIdIsCopiedToTheClipboard) {

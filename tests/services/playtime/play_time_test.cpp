@@ -1,5 +1,6 @@
 // The play-time counter on the test wall clock, the rating prompt's rule and actions, and the
 // social follow prompt's rule.
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,32 @@ TEST_F(PlayTimeTest, EverySecondCountsRunTotalTodayAndPromptTime) {
   EXPECT_EQ(GamePlayTimeLogic::SingleTime(), 5);
   EXPECT_EQ(GameData::GamePlayTime(), 105);
   EXPECT_EQ(GameData::TodayOnlineTime(), 5);
+}
+
+TEST_F(PlayTimeTest, StoredCountsAtTheEndsOfTheirRangeTickWithinIt) {
+  const struct {
+    int storedTotal;
+    int storedToday;
+    int total;  // after one tick
+    int today;
+  } cases[] = {
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX},
+      {-5, INT_MIN, 1, 1},  // a negative count reads as 0, with an error in the log
+  };
+  GameData::SetTodayOnlineMoment(engine::WallClock::Now());
+  StartLogic();
+  for (const auto& c : cases) {
+    prefs_->SetInteger(PrefsStore::KEY_GAME_PLAYTIME, c.storedTotal);
+    prefs_->SetInteger(PrefsStore::KEY_TODAY_ONLINETIME, c.storedToday);
+    log_.Clear();
+    Logic().OnSecondTick();
+    EXPECT_EQ(prefs_->GetInteger(PrefsStore::KEY_GAME_PLAYTIME), c.total) << c.storedTotal;
+    EXPECT_EQ(prefs_->GetInteger(PrefsStore::KEY_TODAY_ONLINETIME), c.today) << c.storedToday;
+    EXPECT_EQ(log_.Contains("out of range, 0 used", engine::LogLevel::Error), c.storedTotal < 0) << c.storedTotal;
+  }
+  EXPECT_TRUE(log_.Contains("stored PUZZLE_GAMEDATA_PLAYTIME -5 out of range, 0 used", engine::LogLevel::Error));
+  EXPECT_TRUE(log_.Contains("stored PUZZLE_TODAY_ONLINETIME -2147483648 out of range, 0 used", engine::LogLevel::Error));
 }
 
 TEST_F(PlayTimeTest, TodaysOnlineTimeRestartsOnTheFirstTickAfterLocalMidnight) {

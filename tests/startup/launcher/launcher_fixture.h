@@ -104,6 +104,8 @@ class LauncherRun {
   bool Failed() { return !GameLauncher::StartupFailure().empty(); }
   engine::Image Capture() { return presenter_.CaptureLastFrame(); }
   engine::Runtime& runtime() { return runtime_; }
+  engine::UiSystem& ui() { return ui_; }
+  engine::WorldSystem& world() { return world_; }
   // Runs the start-up to the home view (or its failure); false when it did not get there.
   bool RunToHome(int limit = 300) {
     Start();

@@ -7,13 +7,17 @@
 #include <sstream>
 
 #include "frontend/gameview/level_settlement_view.h"
+#include "frontend/shell/guide_hand.h"
+#include "engine/world/renderers.h"
 #include "games/linelink/numberlink/model/generator.h"
+#include "games/linelink/numberlink/number_item.h"
 #include "games/linelink/numberlink/numberlink_board_view.h"
 #include "games/linelink/numberlink/numberlink_game_board.h"
 #include "games/linelink/numberlink/numberlink_game_controller.h"
 #include "games/linelink/numberlink/numberlink_level_loader.h"
 #include "games/registry/game_loaders.h"
 #include "tests/frontend/gameview/gameview_fixture.h"
+#include "tests/support/contrast.h"
 #include "tests/support/games/register_games.h"
 
 namespace {
@@ -164,6 +168,30 @@ TEST_F(NumberLinkRoad, GuideLevelZeroSlidesOneLine) {
   EXPECT_EQ(Board().gameState, NumberLink::GameState::Ended);
   StepSeconds(0.6);
   EXPECT_EQ(Completed(), 1);
+}
+
+// The guide's fingertip rests on a numbered cell as large as the cell: the number reads
+// through it.
+TEST_F(NumberLinkRoad, TheNumberUnderTheGuidesFingertipReadsThroughIt) {
+  LevelManager::StartLevel(GameType::NUMBERLINK, 1, 0);
+  StepSeconds(1.0);
+  ASSERT_NE(Game(), nullptr);
+  ASSERT_NE(Game()->guideHand, nullptr);
+  auto* sprite = Game()->guideHand->object().GetComponent<engine::WorldSprite>();
+  ASSERT_NE(sprite, nullptr);
+  for (int i = 0; i < 100 && !Game()->guideHand->IsHandVisible(); ++i) runtime.Step();
+  ASSERT_TRUE(Game()->guideHand->IsHandVisible());
+  const engine::Color hand = sprite->color;
+  const NumberItem item;
+  auto under = [&](engine::Color c) {
+    return engine::Color{c.r + (hand.r - c.r) * hand.a, c.g + (hand.g - c.g) * hand.a, c.b + (hand.b - c.b) * hand.a, 1};
+  };
+  // A drag starts at an open cell: its number reads as well as text must; on the done and
+  // over-filled faces the number still stands out.
+  EXPECT_GE(test_support::ContrastRatio(under(item.textColor), under(item.normalColor)), 3.0f);
+  for (engine::Color face : {item.rightColor, item.wrongColor}) {
+    EXPECT_GE(test_support::ContrastRatio(under(item.textColor), under(face)), 1.5f);
+  }
 }
 
 TEST_F(NumberLinkRoad, GuideLevelOneAsItsTutorialScriptsIt) {

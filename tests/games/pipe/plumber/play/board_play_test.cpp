@@ -53,9 +53,9 @@ TEST_F(PlumberPlayTest, ALargerLevelReplacesTheCellsAndPipes) {
   // Cells and pipes follow the column count both ways.
   const engine::Vector2 cell = board->GetCellSize();
   const float side = board->object().rectTransform()->rect().width;
-  EXPECT_NEAR(cell.x, (side - 20) / 6.0f, 0.01f);
+  EXPECT_NEAR(cell.x, (side - 5 * LevelGenerator::kSpacing) / 6.0f, 0.01f);
   EXPECT_NEAR(cell.y, cell.x, 0.01f);
-  EXPECT_NEAR(board->Pipes()[0]->transform().localScale().x, std::nearbyint(cell.x) / 188, 1e-4);
+  EXPECT_NEAR(board->Pipes()[0]->transform().localScale().x, cell.x / 188, 1e-4);
 }
 
 TEST_F(PlumberPlayTest, CellsOfARectangularBoardShareTheRowsDown) {
@@ -66,8 +66,8 @@ TEST_F(PlumberPlayTest, CellsOfARectangularBoardShareTheRowsDown) {
   board->LoadLevel(&wide, 0);
   const engine::UiRect rect = board->object().rectTransform()->rect();
   const engine::Vector2 cell = board->GetCellSize();
-  EXPECT_NEAR(cell.x, (rect.width - 20) / 6, 0.01f);
-  EXPECT_NEAR(cell.y, (rect.height - 16) / 5, 0.01f) << "the height is shared by the rows";
+  EXPECT_NEAR(cell.x, (rect.width - 5 * LevelGenerator::kSpacing) / 6, 0.01f);
+  EXPECT_NEAR(cell.y, (rect.height - 4 * LevelGenerator::kSpacing) / 5, 0.01f) << "the height is shared by the rows";
   EXPECT_EQ(board->Cells().size(), 30u);
 }
 

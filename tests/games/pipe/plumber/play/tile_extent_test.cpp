@@ -20,6 +20,11 @@ class TileExtent : public PlumberPlayTest {
 
  public:
   engine::Image Frame() { return presenter_.CaptureLastFrame(); }
+  std::vector<Square> Squares() {
+    Frames(1);
+    return CellSquares();
+  }
+  const std::vector<engine::DrawCommand>& Commands() { return presenter_.List().Commands(); }
   float ScreenHeight() const { return screenSize_.y; }
   using PlumberPlayTest::Board;
   using PlumberPlayTest::Model;
@@ -57,7 +62,7 @@ class TileExtent : public PlumberPlayTest {
       ++pipes;
       const engine::RectF& r = sprite->rect;
       const bool inACell = std::any_of(cells.begin(), cells.end(), [&](const Square& c) {
-        // A tile is scaled from the cell size rounded to whole canvas units: at most a unit over.
+        // A tile is scaled to its cell's size.
         return std::fabs(r.x - c.x) <= 0.5f && std::fabs(r.y - c.y) <= 0.5f && std::fabs(r.w - c.w) <= 0.5f &&
                std::fabs(r.h - c.h) <= 0.5f;
       });
@@ -105,6 +110,51 @@ class TileExtent1080 : public TileExtent {
 
 TEST_F(TileExtent540, EveryPipeIsDrawnInItsCell) { EveryShippedLevel(); }
 TEST_F(TileExtent1080, EveryPipeIsDrawnInItsCell) { EveryShippedLevel(); }
+
+// The grid's lines lie under the water: the cells touch, so a pipe's picture runs on into the
+// next cell's with no strip of board between, and every line is drawn before any pipe it
+// meets.
+template <class Fixture>
+void ExpectGridUnderThePipes(Fixture& t, int section, int level) {
+  t.Start(section, level);
+  t.Seconds(0.5);
+  const std::vector<Square> cells = t.Squares();
+  ASSERT_FALSE(cells.empty());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t j = 0; j < cells.size(); ++j) {
+      const Square &a = cells[i], &b = cells[j];
+      const bool sameRow = std::fabs(a.y - b.y) < 0.5f, sameColumn = std::fabs(a.x - b.x) < 0.5f;
+      if (sameRow && b.x > a.x && b.x - a.x < a.w * 1.5f) {
+        EXPECT_NEAR(b.x, a.x + a.w, 0.5f) << "a gap between cells";
+      }
+      if (sameColumn && b.y > a.y && b.y - a.y < a.h * 1.5f) {
+        EXPECT_NEAR(b.y, a.y + a.h, 0.5f) << "a gap between cells";
+      }
+    }
+  }
+  const auto& commands = t.Commands();
+  // Overlapping by more than half a pixel: neighbours only share an edge.
+  auto meets = [](const engine::RectF& p, const engine::RectF& q) {
+    const float w = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
+    const float h = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
+    return w > 0.5f && h > 0.5f;
+  };
+  int lines = 0;
+  for (size_t k = 0; k < commands.size(); ++k) {
+    const auto* line = std::get_if<engine::SpriteCommand>(&commands[k].payload);
+    if (line == nullptr || line->sprite != "GridCellFrame") continue;
+    ++lines;
+    for (size_t m = 0; m < k; ++m) {
+      const auto* pipe = std::get_if<engine::SpriteCommand>(&commands[m].payload);
+      if (pipe == nullptr || pipe->sprite.rfind("Plumber", 0) != 0 || pipe->sprite == "PlumberHand") continue;
+      EXPECT_FALSE(meets(pipe->rect, line->rect)) << "a grid line drawn over " << pipe->sprite;
+    }
+  }
+  EXPECT_EQ(lines, static_cast<int>(cells.size()));
+}
+
+TEST_F(TileExtent540, TheGridLiesUnderThePipes) { ExpectGridUnderThePipes(*this, 1, 0); }
+TEST_F(TileExtent1080, TheGridLiesUnderThePipes) { ExpectGridUnderThePipes(*this, 2, 3); }
 
 // On the drawn frame: the cells without a pipe show only their own background, so no picture
 // reaches into a neighbouring cell.
