@@ -1,8 +1,11 @@
 // flow_levelgen: makes colour-flow levels from a seed and appends them as level lines.
 //
 //   flow_levelgen --size 7 --pairs 5 --seed 1 --count 10 [--out FILE] [--data-dir DIR]
-//                 [--tries 50000] [--steps 20000] [--quiet]
+//                 [--tries 50000] [--steps 20000] [--prune-steps 500] [--seconds 0] [--level-order] [--quiet]
 //
+// --level-order makes a try count only when the level order search (the one of the game's
+// solver) finishes within --steps: the committed sections are made that way. --seconds caps a
+// level's generation in time (0: no cap).
 // Without --out the lines are appended to "flow/data.txt" in the folder given by --data-dir. Each level is checked before it is written: it
 // parses back to the same line and its stored paths cover the board. Exits with 1 when a level
 // could not be made within the caps, having written the levels made before it.
@@ -27,6 +30,9 @@ int main(int argc, char** argv) {
   args.Int("steps", static_cast<long>(flow::GeneratorSettings{}.maxSteps), 1, 0x7fffffffL, "search steps per board");
   args.Text("out", "", "file to append to (default: <data-dir>/flow/data.txt)");
   args.Text("data-dir", "", "folder of the default file");
+  args.Int("prune-steps", flow::GeneratorSettings{}.pruneSteps, 1, 0x7fffffffL, "pruned search steps per board");
+  args.Int("seconds", 0, 0, 86400, "time cap per level (0: none)");
+  args.Flag("level-order", "count a try only when the level order search finishes");
   args.Flag("quiet", "no progress lines");
   if (!args.Parse(argc, argv)) return args.Fail();
   struct {
@@ -40,6 +46,9 @@ int main(int argc, char** argv) {
   options.settings.colorPairCount = static_cast<int>(args.GetInt("pairs"));
   options.settings.maxTries = static_cast<int>(args.GetInt("tries"));
   options.settings.maxSteps = args.GetInt("steps");
+  options.settings.maxSeconds = static_cast<double>(args.GetInt("seconds"));
+  options.settings.pruneSteps = args.GetInt("prune-steps");
+  options.settings.levelOrderOnly = args.GetFlag("level-order");
   options.seed = static_cast<std::uint64_t>(args.GetInt("seed"));
   options.count = static_cast<int>(args.GetInt("count"));
   options.quiet = args.GetFlag("quiet");

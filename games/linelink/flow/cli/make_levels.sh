@@ -18,6 +18,6 @@ for section in 1 2 3 4; do
   for row in ${rows[$section]}; do
     size=${row%%:*}
     pairs=${row##*:}
-    "$gen" --size "$size" --pairs "$pairs" --seed $((section * 100 + size)) --count 6 --out "$out" --quiet
+    "$gen" --size "$size" --pairs "$pairs" --seed $((section * 100 + size)) --count 6 --out "$out" --level-order --quiet
   done
 done

@@ -25,6 +25,8 @@
 
 namespace flow {
 
+class LevelOrderSearch;
+
 // Where the model writes its progress and failure lines ("success", "target fail:", ...).
 // Empty by default; the game sets it to its logger, a test to a recorder.
 using LogSink = std::function<void(const std::string&)>;
@@ -78,11 +80,12 @@ class FlowGraph {
   // cost(end, candidate); the route search prefers the lowest value, 10000 and above never.
   using CostFunction = std::function<int(const Vertex*, const Vertex*)>;
 
-  FlowGraph() = default;
+  FlowGraph();
+  ~FlowGraph();
   FlowGraph(const FlowGraph&) = delete;
   FlowGraph& operator=(const FlowGraph&) = delete;
-  FlowGraph(FlowGraph&&) = default;
-  FlowGraph& operator=(FlowGraph&&) = default;
+  FlowGraph(FlowGraph&&) noexcept;
+  FlowGraph& operator=(FlowGraph&&) noexcept;
 
   std::vector<std::unique_ptr<Vertex>> vertexList;
   std::vector<Path> answer;
@@ -91,6 +94,10 @@ class FlowGraph {
 
   // The largest side a level may have; larger boards are refused as out of range.
   static constexpr int kMaxSide = 30;
+  // The pruned search's steps for its proof in a Solve without a step limit, and the level
+  // order's steps per cell before the proof is asked for.
+  static constexpr long kProofSteps = 200000;
+  static constexpr long kFirstStretch = 20;
 
   // One level line -> the board with its answer and end-point pairs. A line that is not a
   // well-formed type-0 level (see the file comment; every cell inside the board, no cell in
@@ -112,13 +119,20 @@ class FlowGraph {
   // --- The solver and the route search ---------------------------------------------------
 
   // Paths joining every pair (names 2k and 2k+1) that cover the board, or an empty result.
-  // The search stops and fails after `maxSteps` steps (0: no limit), logging "step limit:".
-  // On success the result is also the graph's answer. The graph is changed: reset it before
-  // showing or solving it again.
+  // The level order search decides the answer; when it has not ended after kFirstStretch
+  // steps per cell, end points that the pruned search proves to have none (within `maxSteps`
+  // of its own steps, or kProofSteps) fail at once with "logic fail". The level order search stops and fails after `maxSteps` steps (0: no limit),
+  // logging "step limit:". A pair list of odd length, with a name that is no cell or with a
+  // cell twice fails with "target fail:". On success the result is also the graph's answer.
+  // The graph is changed: reset it before showing or solving it again.
   std::vector<Path> Solve(const std::vector<std::string>& colorPair, long maxSteps = 0);
   // True when the last Solve gave up at its step limit.
   bool HitStepLimit() const { return stepLimitHit; }
   long LastSolveSteps() const { return lastSolveSteps; }
+
+  // Makes `cells` (paths of cell indices, each from one end point to its partner) the answer,
+  // and their ends the only end points and `targets`.
+  void SetAnswer(const std::vector<std::vector<int>>& cells);
 
   bool SetTargets(const std::vector<std::string>& colorPair);
   Vertex* PickStart() const;
@@ -131,8 +145,17 @@ class FlowGraph {
   void ClearSearchLinks();
 
  private:
+  struct SearchScratch;
+  // The level order search loaded with the vertices' free flags and targets; none for a board
+  // larger than kMaxSide.
+  LevelOrderSearch* LoadLevelOrder();
+  void SetTargetsOnly(const std::vector<int>& ends);
+  std::vector<Path> ToPaths(const std::vector<std::vector<int>>& cells) const;
+
   bool stepLimitHit = false;
   long lastSolveSteps = 0;
+  // The searches' arrays, made on the first solve and kept for the next.
+  std::unique_ptr<SearchScratch> search_;
 };
 
 // The lines of a section text: split at every carriage return and line feed, empty pieces

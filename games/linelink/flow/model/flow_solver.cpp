@@ -1,8 +1,10 @@
-// The solver (a depth-first search over one pair at a time, pruned by a region test) and the
-// route search the controller uses when a finger skips cells.
+// The solver (the level order search, after the pruned search's proof that no answer exists
+// where it has one) and the route search the controller uses when a finger skips cells.
 #include <algorithm>
 
 #include "games/linelink/flow/model/flow_graph.h"
+#include "games/linelink/flow/model/flow_search.h"
+#include "games/linelink/flow/model/level_order_search.h"
 
 namespace flow {
 
@@ -38,6 +40,16 @@ std::size_t SearchDepth(const FlowGraph::Vertex* v, std::size_t bound) {
 
 }  // namespace
 
+struct FlowGraph::SearchScratch {
+  LevelOrderSearch levelOrder;
+  FlowSearch pruned;
+};
+
+FlowGraph::FlowGraph() = default;
+FlowGraph::~FlowGraph() = default;
+FlowGraph::FlowGraph(FlowGraph&&) noexcept = default;
+FlowGraph& FlowGraph::operator=(FlowGraph&&) noexcept = default;
+
 int FlowGraph::GridDistance(const Vertex* vertex1, const Vertex* vertex2) {
   int r1 = static_cast<int>(vertex1->location.first);
   int c1 = static_cast<int>(vertex1->location.second);
@@ -47,20 +59,15 @@ int FlowGraph::GridDistance(const Vertex* vertex1, const Vertex* vertex2) {
 }
 
 bool FlowGraph::SetTargets(const std::vector<std::string>& colorPair) {
-  targets.clear();
-  for (auto& v : vertexList) {
-    v->target = nullptr;
-    v->reachable = true;
-    v->regionVisited = false;
-  }
+  std::vector<int> ends;
   for (std::size_t k = 0; k + 1 < colorPair.size(); k += 2) {
-    Vertex* a = GetVertex(colorPair[k]);
-    Vertex* b = GetVertex(colorPair[k + 1]);
-    a->target = b;
-    b->target = a;
-    targets.push_back(a);
-    targets.push_back(b);
+    const Vertex* a = GetVertex(colorPair[k]);
+    const Vertex* b = GetVertex(colorPair[k + 1]);
+    if (a == nullptr || b == nullptr) continue;
+    ends.push_back(a->Index());
+    ends.push_back(b->Index());
   }
+  SetTargetsOnly(ends);
   return CheckRegions(nullptr);
 }
 
@@ -78,109 +85,46 @@ FlowGraph::Vertex* FlowGraph::PickStart() const {
   return best;
 }
 
-FlowGraph::Vertex* FlowGraph::FindNextVertex(Vertex* current, Vertex* target, Vertex* lastReachVertex) {
-  while (true) {
-    if (current->edge.empty()) return nullptr;
-    int lowerBound = lastReachVertex ? GridDistance(target, lastReachVertex) : -1;
-    Vertex* choice = nullptr;
-    int best = 10000;
-    for (Vertex* v : current->edge) {
-      if (v == lastReachVertex || !v->reachable || Contains(current->pathChildReached, v)) continue;
-      if (v->IsEndpoint() && v != target) continue;
-      int d = GridDistance(target, v);
-      if (lowerBound <= d && d < best) {
-        best = d;
-        choice = v;
-      }
-    }
-    if (!choice || choice == target) return choice;
-    // The candidate carries the pair's target during the test, so that it counts as the
-    // open end of this pair.
-    choice->target = target;
-    bool fits = CheckRegions(choice);
-    choice->target = nullptr;
-    if (fits) return choice;
-    current->pathChildReached.push_back(choice);
+LevelOrderSearch* FlowGraph::LoadLevelOrder() {
+  // The search's sets hold boards up to the largest side a level may have.
+  if (Side() > kMaxSide || vertexList.size() != static_cast<std::size_t>(Side()) * static_cast<std::size_t>(Side())) {
+    return nullptr;
   }
+  if (!search_) search_ = std::make_unique<SearchScratch>();
+  LevelOrderSearch& order = search_->levelOrder;
+  order.Reset(Side());
+  for (std::size_t i = 0; i < vertexList.size(); ++i) {
+    const Vertex* v = vertexList[i].get();
+    order.SetFree(static_cast<int>(i), v->reachable);
+    order.SetTarget(static_cast<int>(i), v->target ? v->target->Index() : -1);
+  }
+  return &order;
+}
+
+FlowGraph::Vertex* FlowGraph::FindNextVertex(Vertex* current, Vertex* target, Vertex* lastReachVertex) {
+  LevelOrderSearch* loaded = current && target ? LoadLevelOrder() : nullptr;
+  if (loaded == nullptr) return nullptr;
+  LevelOrderSearch& order = *loaded;
+  const int at = current->Index();
+  std::uint8_t tried = 0;
+  for (int d = 0; d < 4; ++d) {
+    const int n = order.Neighbour(at, d);
+    for (const Vertex* v : current->pathChildReached) tried |= (n >= 0 && v->Index() == n) ? (1U << d) : 0U;
+  }
+  order.SetTried(at, tried);
+  const int next = order.FindNextVertex(at, target->Index(), lastReachVertex ? lastReachVertex->Index() : -1);
+  // The candidates the region test refused join the cell's tried list.
+  const std::uint8_t refused = static_cast<std::uint8_t>(order.Tried(at) & ~tried);
+  for (int d = 0; d < 4; ++d) {
+    if (refused & (1U << d)) current->pathChildReached.push_back(VertexAt(order.Neighbour(at, d)));
+  }
+  return VertexAt(next);
 }
 
 bool FlowGraph::CheckRegions(Vertex* vertexInPath) {
-  // Phase 1: a free cell with no way on, or a plain cell that could only be a dead end.
-  for (auto& owned : vertexList) {
-    Vertex* v = owned.get();
-    v->regionVisited = false;
-    if (!v->reachable) continue;
-    std::size_t count = FreeNeighbours(v, nullptr).size();
-    if (count == 0) return false;
-    if (count == 1 && !v->IsEndpoint()) return false;
-  }
-
-  // Phase 2: every region of free plain cells must be reachable by a pair that can still
-  // meet, inside it or through a region not explored yet.
-  std::vector<Vertex*> pending;
-  std::vector<Vertex*> paired;
-  std::vector<Vertex*> stack;
-  std::size_t seedFrom = 0;
-  while (true) {
-    Vertex* seed = nullptr;
-    for (; seedFrom < vertexList.size(); ++seedFrom) {
-      Vertex* v = vertexList[seedFrom].get();
-      if (v->reachable && !v->regionVisited && !v->IsEndpoint()) {
-        seed = v;
-        break;
-      }
-    }
-    if (!seed) return pending.empty();
-
-    std::vector<Vertex*> ends;
-    seed->regionVisited = true;
-    stack.clear();
-    stack.push_back(seed);
-    while (!stack.empty()) {
-      Vertex* top = stack.back();
-      Vertex* pushed = nullptr;
-      for (Vertex* v : top->edge) {
-        if (!v->reachable) continue;
-        if (v->IsEndpoint()) {
-          if (!Contains(ends, v)) ends.push_back(v);
-        } else if (!v->regionVisited) {
-          v->regionVisited = true;
-          pushed = v;
-          break;
-        }
-      }
-      if (pushed) {
-        stack.push_back(pushed);
-      } else {
-        stack.pop_back();
-      }
-    }
-
-    if (ends.empty()) return false;
-
-    for (Vertex* e : ends) {
-      if (Contains(ends, e->target)) {
-        Remove(pending, e);
-        Remove(pending, e->target);
-        paired.push_back(e);
-        paired.push_back(e->target);
-      } else if (vertexInPath == nullptr ||
-                 (e != vertexInPath->target && !vertexInPath->IsNeighbour(vertexInPath->target))) {
-        if (!Contains(paired, e)) pending.push_back(e);
-      }
-    }
-
-    for (Vertex* p : pending) {
-      bool open = false;
-      for (Vertex* v : p->edge) {
-        if (v->reachable && !v->regionVisited && !v->IsEndpoint()) {
-          open = true;
-          break;
-        }
-      }
-      if (!open) return false;
-    }
-  }
+  for (auto& v : vertexList) v->regionVisited = false;
+  LevelOrderSearch* order = LoadLevelOrder();
+  return order != nullptr && order->CheckRegions(vertexInPath ? vertexInPath->Index() : -1);
 }
 
 bool FlowGraph::CoversAll(const std::vector<Path>& result) const {
@@ -192,82 +136,97 @@ bool FlowGraph::CoversAll(const std::vector<Path>& result) const {
 std::vector<FlowGraph::Path> FlowGraph::Solve(const std::vector<std::string>& colorPair, long maxSteps) {
   stepLimitHit = false;
   lastSolveSteps = 0;
-  // An odd list or a name that is no cell of the board cannot be set up at all.
-  bool wellFormed = colorPair.size() % 2 == 0;
-  for (const std::string& name : colorPair) wellFormed = wellFormed && GetVertex(name) != nullptr;
-  if (!wellFormed || !SetTargets(colorPair)) {
+  // An odd list, a name that is no cell of the board or a cell named twice cannot be set up.
+  std::vector<int> ends;
+  bool wellFormed = colorPair.size() % 2 == 0 && Side() <= kMaxSide && CellIndices(Side(), colorPair, ends) &&
+                    vertexList.size() == static_cast<std::size_t>(Side()) * static_cast<std::size_t>(Side());
+  if (wellFormed) {
+    std::vector<int> sorted = ends;
+    std::sort(sorted.begin(), sorted.end());
+    wellFormed = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+  }
+  if (!wellFormed) {
     Log("target fail:" + JoinNames(colorPair));
     return {};
   }
-  Vertex* s = PickStart();
-  if (!s) {
-    Log("target fail 1:" + JoinNames(colorPair));
+  SetTargetsOnly(ends);
+  if (!search_) search_ = std::make_unique<SearchScratch>();
+  LevelOrderSearch& order = search_->levelOrder;
+  const LevelOrderSearch::Setup setup = order.Start(Side(), ends);
+  if (setup != LevelOrderSearch::Setup::kReady) {
+    for (auto& v : vertexList) v->reachable = true;
+    Log((setup == LevelOrderSearch::Setup::kRegionsFail ? "target fail:" : "target fail 1:") + JoinNames(colorPair));
     return {};
   }
-  std::vector<Path> result;
-  Path current;
-  s->reachable = false;
-  current.Add(s);
-  Vertex* last = nullptr;
 
-  // Takes the last accepted path back to search it further.
-  auto reopen = [&]() {
-    current = std::move(result.back());
-    result.pop_back();
-    last = current.Pop();
-    last->reachable = true;
-    s = current.Get(0);
-  };
-
-  while (true) {
-    ++lastSolveSteps;
-    if (maxSteps > 0 && lastSolveSteps > maxSteps) {
-      stepLimitHit = true;
-      Log("step limit:" + std::to_string(maxSteps));
-      return {};
-    }
-    if (current.IsEmpty()) {
+  // End points that the pruned search proves apart have no answer in the level order either:
+  // a search that has not ended after a first stretch asks for that proof, and fails at once
+  // with it instead of searching every order.
+  order.SetStepLimit(maxSteps);
+  SearchStatus status = order.Run(kFirstStretch * static_cast<long>(vertexList.size()));
+  if (status == SearchStatus::kRunning) {
+    FlowSearch& pruned = search_->pruned;
+    pruned.SetLimits(maxSteps > 0 ? maxSteps : kProofSteps, 0);
+    pruned.Start(Side(), ends);
+    if (pruned.Run() == SearchStatus::kNoSolution) {
+      lastSolveSteps = order.steps() + pruned.steps();
+      for (auto& v : vertexList) v->reachable = true;
       Log("logic fail");
       return {};
     }
-    Vertex* head = current.Get(-1);
-    Vertex* goal = s->target;
-    if (head == goal) {
-      // Two end points side by side are never joined directly.
-      if (CheckRegions(nullptr) && current.Count() != 2) {
-        result.push_back(std::move(current));
-        current = Path();
-        s = PickStart();
-        if (s) {
-          s->reachable = false;
-          current.Add(s);
-          last = nullptr;
-        } else if (CoversAll(result)) {
-          answer = result;
-          Log("success");
-          return result;
-        } else {
-          reopen();
-        }
-      } else {
-        last = current.Pop();
-        last->reachable = true;
-      }
-      continue;
-    }
-    Vertex* next = FindNextVertex(head, goal, last);
-    if (next) {
-      current.Add(next);
-      next->reachable = false;
-      head->pathChildReached.push_back(next);
-      last = nullptr;
-    } else {
-      last = current.Pop();
-      last->reachable = true;
-      head->pathChildReached.clear();
-      if (current.IsEmpty() && !result.empty()) reopen();
-    }
+    status = order.Run();
   }
+  lastSolveSteps = order.steps();
+  for (std::size_t i = 0; i < vertexList.size(); ++i) vertexList[i]->reachable = order.IsFree(static_cast<int>(i));
+  if (status == SearchStatus::kStepLimit) {
+    stepLimitHit = true;
+    Log("step limit:" + std::to_string(maxSteps));
+    return {};
+  }
+  if (status != SearchStatus::kSolved) {
+    Log("logic fail");
+    return {};
+  }
+  answer = ToPaths(order.Paths());
+  Log("success");
+  return answer;
+}
+
+void FlowGraph::SetTargetsOnly(const std::vector<int>& ends) {
+  targets.clear();
+  for (auto& v : vertexList) {
+    v->target = nullptr;
+    v->reachable = true;
+    v->regionVisited = false;
+  }
+  for (std::size_t k = 0; k + 1 < ends.size(); k += 2) {
+    Vertex* a = VertexAt(ends[k]);
+    Vertex* b = VertexAt(ends[k + 1]);
+    a->target = b;
+    b->target = a;
+    targets.push_back(a);
+    targets.push_back(b);
+  }
+}
+
+void FlowGraph::SetAnswer(const std::vector<std::vector<int>>& cells) {
+  std::vector<int> ends;
+  for (const std::vector<int>& path : cells) {
+    if (path.empty()) continue;
+    ends.push_back(path.front());
+    ends.push_back(path.back());
+  }
+  SetTargetsOnly(ends);
+  answer = ToPaths(cells);
+}
+
+std::vector<FlowGraph::Path> FlowGraph::ToPaths(const std::vector<std::vector<int>>& cells) const {
+  std::vector<Path> paths(cells.size());
+  for (std::size_t p = 0; p < cells.size(); ++p) {
+    paths[p].path.reserve(cells[p].size());
+    for (int cell : cells[p]) paths[p].Add(VertexAt(cell));
+  }
+  return paths;
 }
 
 std::vector<FlowGraph::Vertex*> FlowGraph::FindPath(Vertex* start, Vertex* end, const CostFunction& cost) {

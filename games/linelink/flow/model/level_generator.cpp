@@ -1,5 +1,8 @@
 #include "games/linelink/flow/model/level_generator.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace flow {
 
 int GeneratorRandom::Below(int bound) {
@@ -40,33 +43,134 @@ std::string LevelGenerator::CheckSettings(const GeneratorSettings& settings) {
   return {};
 }
 
-bool LevelGenerator::TryOnce(FlowGraph& graph, const GeneratorSettings& settings, GeneratorRandom& random, long& steps) {
-  std::vector<std::string> pairs = PickEndpoints(graph, settings.colorPairCount, random);
-  graph.ResetState();
-  std::vector<Path> answer = graph.Solve(pairs, settings.maxSteps);
-  steps += graph.LastSolveSteps();
-  graph.ResetState();
-  return !answer.empty();
+GeneratorResult LevelGenerator::Generate(const GeneratorSettings& settings, GeneratorRandom& random) {
+  GeneratorRun run(settings, random);
+  // Slices only matter to a caller that draws frames; here one large slice follows another.
+  while (!run.Advance(1000000)) {
+  }
+  return run.TakeResult();
 }
 
-GeneratorResult LevelGenerator::Generate(const GeneratorSettings& settings, GeneratorRandom& random) {
-  GeneratorResult result;
-  auto fail = [&](std::string why) {
-    result.failure = std::move(why);
-    Log("generation gave up: " + result.failure);
-    return std::move(result);
-  };
-  if (std::string refused = CheckSettings(settings); !refused.empty()) return fail(refused);
-  auto graph = FlowGraph::CreateGrid(settings.rectLength);
-  while (result.tries < settings.maxTries) {
-    ++result.tries;
-    if (TryOnce(*graph, settings, random, result.steps)) {
-      result.level = std::move(graph);
+namespace {
+
+double Now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+GeneratorRun::GeneratorRun(const GeneratorSettings& settings, GeneratorRandom& random)
+    : settings_(settings), random_(random), begin_(Now()) {
+  if (std::string refused = LevelGenerator::CheckSettings(settings_); !refused.empty()) {
+    Finish(refused);
+    return;
+  }
+  graph_ = FlowGraph::CreateGrid(settings_.rectLength);
+  pruned_ = std::make_unique<FlowSearch>();
+  levelOrder_ = std::make_unique<LevelOrderSearch>();
+}
+
+GeneratorRun::~GeneratorRun() = default;
+
+void GeneratorRun::Finish(std::string failure) {
+  done_ = true;
+  result_.failure = std::move(failure);
+  Log("generation gave up: " + result_.failure);
+}
+
+void GeneratorRun::Accept(const std::vector<std::vector<int>>& paths) {
+  graph_->ResetState();
+  graph_->SetAnswer(paths);
+  result_.level = std::move(graph_);
+  done_ = true;
+}
+
+bool GeneratorRun::Advance(long stepBudget) {
+  sliceSteps_ = 0;
+  if (done_) return true;
+  const long budget = std::max(1L, stepBudget);
+  while (!done_ && sliceSteps_ < budget) {
+    if (phase_ == Phase::kDraw) {
+      if (result_.tries >= settings_.maxTries) {
+        Finish("no solvable end points in " + std::to_string(settings_.maxTries) + " tries");
+        break;
+      }
+      if (settings_.maxSeconds > 0 && Now() - begin_ > settings_.maxSeconds) {
+        Finish("no level in " + std::to_string(static_cast<long>(settings_.maxSeconds)) + " s (" +
+               std::to_string(result_.tries) + " tries)");
+        break;
+      }
+      ++result_.tries;
+      ++sliceSteps_;
+      const std::vector<std::string> names = LevelGenerator::PickEndpoints(*graph_, settings_.colorPairCount, random_);
+      CellIndices(settings_.rectLength, names, ends_);
+      pruned_->SetLimits(std::min(settings_.maxSteps, settings_.pruneSteps), 0);
+      pruned_->Start(settings_.rectLength, ends_);
+      phase_ = Phase::kPruned;
+      continue;
+    }
+    FlowSearch& pruned = *pruned_;
+    if (phase_ == Phase::kPruned) {
+      const long before = pruned.steps();
+      const SearchStatus status = pruned.Run(budget - sliceSteps_);
+      sliceSteps_ += pruned.steps() - before;
+      result_.steps += pruned.steps() - before;
+      if (status == SearchStatus::kRunning) break;
+      const bool tryLevelOrder =
+          status == SearchStatus::kSolved || (settings_.levelOrderOnly && status != SearchStatus::kNoSolution);
+      if (!tryLevelOrder) {
+        phase_ = Phase::kDraw;
+        continue;
+      }
+      // The level order's answer where it has one in time: the answer Solve gives.
+      if (levelOrder_->Start(settings_.rectLength, ends_) != LevelOrderSearch::Setup::kReady) {
+        if (settings_.levelOrderOnly) {
+          phase_ = Phase::kDraw;
+        } else {
+          Accept(pruned.Paths());
+        }
+        continue;
+      }
+      levelOrder_->SetStepLimit(settings_.maxSteps);
+      phase_ = Phase::kLevelOrder;
+      continue;
+    }
+    const long before = levelOrder_->steps();
+    const SearchStatus status = levelOrder_->Run(budget - sliceSteps_);
+    sliceSteps_ += levelOrder_->steps() - before;
+    result_.steps += levelOrder_->steps() - before;
+    if (status == SearchStatus::kRunning) break;
+    if (status == SearchStatus::kSolved) {
+      Accept(levelOrder_->Paths());
+    } else if (settings_.levelOrderOnly) {
+      phase_ = Phase::kDraw;
+    } else {
+      Accept(pruned.Paths());
+    }
+  }
+  return done_;
+}
+
+EndPointAnswer SolveEndPoints(int side, const std::vector<int>& ends, long maxSteps) {
+  EndPointAnswer result;
+  FlowSearch pruned;
+  pruned.SetLimits(maxSteps, 0);
+  pruned.Start(side, ends);
+  result.status = pruned.Run();
+  result.steps = pruned.steps();
+  if (result.status != SearchStatus::kSolved) return result;
+  LevelOrderSearch levelOrder;
+  if (levelOrder.Start(side, ends) == LevelOrderSearch::Setup::kReady) {
+    levelOrder.SetStepLimit(maxSteps);
+    const SearchStatus status = levelOrder.Run();
+    result.steps += levelOrder.steps();
+    if (status == SearchStatus::kSolved) {
+      result.paths = levelOrder.Paths();
       return result;
     }
-    Log("failed try again!");
   }
-  return fail("no solvable end points in " + std::to_string(settings.maxTries) + " tries");
+  result.paths = pruned.Paths();
+  return result;
 }
 
 }  // namespace flow

@@ -1,11 +1,20 @@
 // The flow level generator: random end points on an empty grid, solved until a set is found
-// that the solver can join and that covers the board. The solution found becomes the level's
+// that can be joined with lines that cover the board. The solution found becomes the level's
 // stored answer, so every generated level can be hinted to a win.
 //
-// Random end points are often hopeless, and the solver's search can grow without bound on a
-// large board, so a generation is capped twice: each attempt may take at most `maxSteps`
-// solver steps, and at most `maxTries` attempts are made before the generator gives up and
-// says so. One seed always gives the same levels on every machine.
+// Each try draws the end points and hands them to the pruned search (flow_search.h), which
+// refuses most hopeless draws at once and solves the others; a solvable draw then gets the
+// level order search's answer (the one `FlowGraph::Solve` gives) when that search finishes
+// within the step cap, and the pruned search's answer otherwise (on large boards the level
+// order rarely finishes). With `levelOrderOnly` a try counts only when the level order finishes.
+//
+// Random end points are often hopeless, and either search can grow without bound on a large
+// board, so a generation is capped three times: each search of a try may take at most
+// `maxSteps` steps (the pruned one `pruneSteps`), at most `maxTries` tries are made, and the whole generation may last at
+// most `maxSeconds`; past a cap the generator gives up and says which. The work is done in
+// slices of a given number of steps (GeneratorRun), so a tool can spread it over frames and
+// stop it between two slices. One seed gives the same levels on every machine (the time cap
+// can only end a generation, never change a level).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +24,8 @@
 #include <vector>
 
 #include "games/linelink/flow/model/flow_graph.h"
+#include "games/linelink/flow/model/flow_search.h"
+#include "games/linelink/flow/model/level_order_search.h"
 
 namespace flow {
 
@@ -35,6 +46,14 @@ struct GeneratorSettings {
   int colorPairCount = 5;
   int maxTries = 50000;
   long maxSteps = 20000;
+  double maxSeconds = 0;  // 0: no time cap
+  // A try counts only when the level order search finishes within maxSteps (the pruned
+  // search then only skips the draws it proves hopeless): the generator of the committed
+  // sections, whose levels this gives again.
+  bool levelOrderOnly = false;
+  // The pruned search's steps per try, at most maxSteps: it solves most solvable draws in far
+  // fewer, and a draw it cannot settle in them is cheaper to replace than to search on.
+  long pruneSteps = 500;
 };
 
 struct GeneratorResult {
@@ -51,15 +70,59 @@ class LevelGenerator {
   // drawn. Empty when the grid has fewer than 2 x pairCount cells, or pairCount < 1.
   static std::vector<std::string> PickEndpoints(const FlowGraph& graph, int pairCount, GeneratorRandom& random);
 
-  // One level, or none after `maxTries` attempts (logged).
+  // One level, or none past a cap (logged).
   static GeneratorResult Generate(const GeneratorSettings& settings, GeneratorRandom& random);
 
   // Why the settings cannot give a level (a side outside the board sizes, pairs that do not
   // fit); empty when they can.
   static std::string CheckSettings(const GeneratorSettings& settings);
-  // One attempt on `graph` (an empty grid of the settings' side): true when the drawn end
-  // points were solved; the graph then holds the answer, reset. Adds the solver's steps.
-  static bool TryOnce(FlowGraph& graph, const GeneratorSettings& settings, GeneratorRandom& random, long& steps);
+};
+
+// The answer a try of the generator gives end points that it has drawn (ends[2k], ends[2k + 1]
+// on a side x side grid): the pruned search decides within `maxSteps`, then the level order's
+// answer within `maxSteps` where it has one, else the pruned search's. Paths are empty unless
+// the status is kSolved.
+struct EndPointAnswer {
+  SearchStatus status = SearchStatus::kNoSolution;
+  std::vector<std::vector<int>> paths;
+  long steps = 0;  // of both searches
+};
+EndPointAnswer SolveEndPoints(int side, const std::vector<int>& ends, long maxSteps);
+
+// One generation, advanced slice by slice. A slice takes at most the steps it is given: the
+// search steps of both searches, and one for each try's draw and set-up.
+class GeneratorRun {
+ public:
+  // `random` must outlive the run.
+  GeneratorRun(const GeneratorSettings& settings, GeneratorRandom& random);
+  ~GeneratorRun();
+  GeneratorRun(const GeneratorRun&) = delete;
+  GeneratorRun& operator=(const GeneratorRun&) = delete;
+
+  // Works for at most `stepBudget` steps (at least 1); true once the generation has ended.
+  bool Advance(long stepBudget);
+  bool Done() const { return done_; }
+  // The steps the last Advance took.
+  long LastSliceSteps() const { return sliceSteps_; }
+  const GeneratorResult& result() const { return result_; }
+  GeneratorResult TakeResult() { return std::move(result_); }
+
+ private:
+  enum class Phase { kDraw, kPruned, kLevelOrder };
+  void Finish(std::string failure);
+  void Accept(const std::vector<std::vector<int>>& paths);
+
+  GeneratorSettings settings_;
+  GeneratorRandom& random_;
+  std::unique_ptr<FlowGraph> graph_;
+  std::unique_ptr<FlowSearch> pruned_;
+  std::unique_ptr<LevelOrderSearch> levelOrder_;
+  std::vector<int> ends_;
+  Phase phase_ = Phase::kDraw;
+  GeneratorResult result_;
+  bool done_ = false;
+  long sliceSteps_ = 0;
+  double begin_ = 0;
 };
 
 }  // namespace flow

@@ -1,6 +1,6 @@
 #include "games/linelink/flow/tools/flow_generator.h"
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/base/debug_log.h"
@@ -129,9 +129,30 @@ void Generator::GenLevel() {
   if (engine::Object* panel = writePanel.Get()) panel->SetActive(true);
 }
 
+flow::GeneratorSettings Generator::DefaultCaps() {
+  flow::GeneratorSettings settings;
+  settings.maxSeconds = 60;
+  return settings;
+}
+
+long Generator::SliceSteps(int side) {
+  // A step costs about a pass over the board's cells.
+  const long cells = static_cast<long>(side) * side;
+  return std::max(16L, 400000L / std::max(1L, cells));
+}
+
 void Generator::onPanelOk() {
-  rectLength = ReadInt(columCountTxt.Get(), rectLength);
-  colorPairCount = ReadInt(pairCountTxt.Get(), colorPairCount);
+  // The panel takes only what a level line can hold: a refused side or pair count leaves the
+  // panel open and the board as it was.
+  flow::GeneratorSettings asked = caps;
+  asked.rectLength = ReadInt(columCountTxt.Get(), -1);
+  asked.colorPairCount = ReadInt(pairCountTxt.Get(), -1);
+  if (std::string refused = flow::LevelGenerator::CheckSettings(asked); !refused.empty()) {
+    ShowToast("refused: " + refused);
+    return;
+  }
+  rectLength = asked.rectLength;
+  colorPairCount = asked.colorPairCount;
   if (engine::Object* panel = writePanel.Get()) panel->SetActive(false);
   if (isWrite) {
     beginWrite();
@@ -165,27 +186,16 @@ engine::Routine Generator::Generate() {
   flow::GeneratorSettings settings = caps;
   settings.rectLength = rectLength;
   settings.colorPairCount = colorPairCount;
-  std::unique_ptr<FlowGraph> graph;
-  std::string failure = flow::LevelGenerator::CheckSettings(settings);
-  bool success = false;
-  int tries = 0;
-  long steps = 0;
-  if (failure.empty()) graph = FlowGraph::CreateGrid(rectLength);
-  // Tries run in slices of about 20 ms, so the tool keeps drawing while it searches.
-  while (!stopGen && !success && failure.empty()) {
-    auto sliceEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-    while (!success && std::chrono::steady_clock::now() < sliceEnd && tries < settings.maxTries) {
-      ++tries;
-      success = flow::LevelGenerator::TryOnce(*graph, settings, *random, steps);
-    }
-    if (!success && tries >= settings.maxTries) {
-      failure = "no solvable end points in " + std::to_string(settings.maxTries) + " tries";
-    }
-    if (!success && failure.empty()) {
-      Report("failed try again!");
-      co_await engine::NextFrame();
-    }
+  flow::GeneratorRun run(settings, *random);
+  const long slice = sliceSteps > 0 ? sliceSteps : SliceSteps(rectLength);
+  largestSlice = 0;
+  // One slice of steps a frame, so the tool keeps drawing and a stop acts on the next frame.
+  while (!stopGen && !run.Advance(slice)) {
+    largestSlice = std::max(largestSlice, run.LastSliceSteps());
+    Report("failed try again!");
+    co_await engine::NextFrame();
   }
+  largestSlice = std::max(largestSlice, run.LastSliceSteps());
   Report("time span:" + std::to_string(engine::Time::realTimeSinceStart() - begin));
   if (engine::Object* loading = genLoading.Get()) loading->SetActive(false);
   isGen = false;
@@ -194,21 +204,22 @@ engine::Routine Generator::Generate() {
     ShowToast("generation stopped");
     co_return;
   }
-  if (!success) {
-    ShowToast("generation gave up: " + failure);
+  flow::GeneratorResult result = run.TakeResult();
+  if (!result.level) {
+    ShowToast("generation gave up: " + result.failure);
     co_return;
   }
   std::vector<std::string> pairs;
-  for (const auto& p : graph->answer) {
+  for (const auto& p : result.level->answer) {
     pairs.push_back(p.Get(0)->name);
     pairs.push_back(p.Get(-1)->name);
   }
   printColor(pairs);
-  printResult(graph->answer);
-  LevelInfo = std::move(graph);
+  printResult(result.level->answer);
+  LevelInfo = std::move(result.level);
   if (UIContoller* ui = uiController.Get()) ui->loadLevel(&LevelInfo->ResetState());
   ShowToast("generated " + std::to_string(rectLength) + "x" + std::to_string(rectLength) + " in " +
-            std::to_string(tries) + " tries");
+            std::to_string(result.tries) + " tries");
 }
 
 void Generator::printColor(const std::vector<std::string>& colorPair) {
@@ -263,14 +274,21 @@ bool Generator::validate() {
     list.push_back(v->name);
     list.push_back(v->target->name);
   }
-  std::vector<flow::Path> answer = LevelInfo->ResetState().Solve(list, caps.maxSteps * 50);
-  if (answer.empty()) {
-    ShowToast("no solution for these end points");
+  std::vector<int> ends;
+  flow::CellIndices(LevelInfo->Side(), list, ends);
+  // Both searches are capped, so a click never waits on a search without end.
+  flow::EndPointAnswer found = flow::SolveEndPoints(LevelInfo->Side(), ends, caps.maxSteps);
+  lastValidateSteps = found.steps;
+  if (found.status != flow::SearchStatus::kSolved) {
+    ShowToast(found.status == flow::SearchStatus::kNoSolution
+                  ? std::string("no solution for these end points")
+                  : "gave up: no answer within " + std::to_string(caps.maxSteps) + " steps");
     return false;
   }
+  LevelInfo->ResetState().SetAnswer(found.paths);
   printColor(list);
-  printResult(answer);
-  colorPairCount = static_cast<int>(answer.size());
+  printResult(LevelInfo->answer);
+  colorPairCount = static_cast<int>(LevelInfo->answer.size());
   if (UIContoller* ui = uiController.Get()) ui->loadLevel(&LevelInfo->ResetState());
   ShowToast("solved");
   return true;

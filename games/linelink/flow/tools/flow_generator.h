@@ -62,9 +62,19 @@ class Generator : public engine::Component {
   bool isWrite = false;
   bool isGen = false;
   std::unique_ptr<flow::FlowGraph> LevelInfo;
-  // The caps of one generation and the seed of its draws.
-  flow::GeneratorSettings caps;
+  // The caps of one generation (a minute at most) and the seed of its draws.
+  flow::GeneratorSettings caps = DefaultCaps();
   std::uint64_t seed = 1;
+  // Search steps per frame of a generation; 0: SliceSteps of the board's side.
+  long sliceSteps = 0;
+  // The most steps one frame of the last generation took.
+  long largestSlice = 0;
+  // The steps of the last validation (both searches), capped by caps.maxSteps each.
+  long lastValidateSteps = 0;
+
+  static flow::GeneratorSettings DefaultCaps();
+  // Steps per frame that keep a frame of generation to some 10 ms on a board of this side.
+  static long SliceSteps(int side);
 
   void GenLevel();
   void write();

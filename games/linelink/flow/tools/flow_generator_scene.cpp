@@ -65,7 +65,8 @@ void BuildScene() {
   generator->saveBtn = ToolButton(canvas, "btnSave", "保存", {0, 160}, generator, &Generator::save);
   ToolButton(canvas, "btnReset", "重置", {260, 160}, generator, &Generator::onReset);
 
-  engine::Object* toast = Box("Toast", canvas, {0.5f, 0}, {0, 420}, {1000, 80}, Color::Clear());
+  // The report line sits between the title and the board, where nothing covers it.
+  engine::Object* toast = Box("Toast", canvas, {0.5f, 1}, {0, -250}, {1000, 80}, Color::Clear());
   generator->toast = Label(toast, "", 38, Color::FromBytes(71, 75, 79));
 
   engine::Object* loading = Box("genLoading", canvas, {0.5f, 0.5f}, {0, -30}, {500, 160}, Color::FromBytes(0, 0, 0, 170));

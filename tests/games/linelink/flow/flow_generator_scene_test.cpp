@@ -173,6 +173,76 @@ TEST_F(FlowGeneratorScene, EditModeMovesEndPointsAndLeavesOnlyWhenSolvable) {
   EXPECT_TRUE(generator->LevelInfo->CoversAll(generator->LevelInfo->answer));
 }
 
+TEST_F(FlowGeneratorScene, AGenerationKeepsEachFrameToItsStepBudget) {
+  generator->sliceSteps = 40;
+  generator->columCountTxt->SetText("12");
+  generator->pairCountTxt->SetText("7");
+  Press(generator->generateBtn);
+  PressNamed("btnOk");
+  WaitForGeneration();
+  ASSERT_TRUE(generator->LevelInfo) << generator->toast->text;
+  EXPECT_EQ(generator->LevelInfo->Side(), 12);
+  EXPECT_GT(generator->largestSlice, 0);
+  EXPECT_LE(generator->largestSlice, 40);
+  // Without a budget of its own, the board's side sets it.
+  EXPECT_EQ(Generator::SliceSteps(30), 400000 / 900);
+  EXPECT_GE(Generator::SliceSteps(2), Generator::SliceSteps(30));
+}
+
+TEST_F(FlowGeneratorScene, StopEndsAGenerationOnTheNextFrame) {
+  generator->caps.maxTries = 100000000;
+  generator->caps.maxSeconds = 0;
+  generator->columCountTxt->SetText("5");
+  generator->pairCountTxt->SetText("12");  // never solvable: only a stop ends it
+  Press(generator->generateBtn);
+  PressNamed("btnOk");
+  Frames(3);
+  ASSERT_TRUE(generator->isGen);
+  generator->onStopGen();
+  Frames(1);
+  EXPECT_FALSE(generator->isGen);
+  EXPECT_FALSE(generator->genLoading->IsActiveSelf());
+  EXPECT_NE(generator->toast->text.find("stopped"), std::string::npos);
+}
+
+TEST_F(FlowGeneratorScene, ValidationReturnsAtItsStepCap) {
+  // A 9x9 shipped level whose searches take more than one step.
+  generator->LevelInfo = flow::FlowGraph::Parse(
+      "0|9,36&27&18|45&46&47&38&29&20&11&12&3&4&5&6&15&16&25&26&17&8&7|37&28&19&10&9&0&1&2|34&35&44&43&42&51&60&59&50&"
+      "49&58&67&68|41&40&31&32&33&24&23&14&13&22&21&30&39&48&57&56&65&64&55&54&63&72&73&74|66&75&76&77&78&69&70&79&80&"
+      "71&62&61&52&53");
+  ASSERT_TRUE(generator->LevelInfo);
+  generator->caps.maxSteps = 1;
+  EXPECT_FALSE(generator->validate());
+  EXPECT_LE(generator->lastValidateSteps, 2);
+  EXPECT_NE(generator->toast->text.find("gave up"), std::string::npos) << generator->toast->text;
+  // With room to finish, the same board checks out.
+  generator->caps.maxSteps = 20000;
+  EXPECT_TRUE(generator->validate());
+  EXPECT_TRUE(generator->LevelInfo->CoversAll(generator->LevelInfo->answer));
+}
+
+TEST_F(FlowGeneratorScene, ThePanelRefusesSidesNoLevelLineHolds) {
+  for (const char* side : {"31", "99", "1", "x"}) {
+    generator->columCountTxt->SetText(side);
+    generator->pairCountTxt->SetText("4");
+    Press(generator->generateBtn);
+    PressNamed("btnOk");
+    EXPECT_TRUE(generator->writePanel->IsActiveSelf()) << side;
+    EXPECT_FALSE(generator->isGen) << side;
+    EXPECT_EQ(generator->rectLength, 7) << side;
+    EXPECT_NE(generator->toast->text.find("refused"), std::string::npos) << side << ": " << generator->toast->text;
+    generator->onPanelCancel();
+  }
+  // Pairs that cannot fit the board are refused the same way.
+  generator->columCountTxt->SetText("5");
+  generator->pairCountTxt->SetText("13");
+  Press(generator->generateBtn);
+  PressNamed("btnOk");
+  EXPECT_TRUE(generator->writePanel->IsActiveSelf());
+  EXPECT_EQ(generator->colorPairCount, 5);
+}
+
 TEST_F(FlowGeneratorScene, TheEndPointDrawNeverTakesTheLastCellLeft) {
   // PickEndpoints is the tool's draw; see the generator tests for the model.
   auto grid = flow::FlowGraph::CreateGrid(2);

@@ -104,6 +104,8 @@ TEST(FlowSolver, FailsWithItsLogLines) {
       {3, {"0", "4", "3"}, "target fail:"},    // odd list
       {3, {"0", "9"}, "target fail:"},         // no such cell
       {3, {"0", "x"}, "target fail:"},
+      {3, {"0", "4", "4", "8"}, "target fail:"},  // a cell twice
+      {31, {"0", "2"}, "target fail:"},           // larger than any level
       {2, {"0", "3", "1", "2"}, "logic fail"},  // the two diagonals must cross
       {3, {"0", "2", "6", "8", "1", "7"}, "logic fail"},
       {5, {"0", "24", "1", "23"}, "logic fail"},  // both paths odd in length: 25 cells cannot be met  // 0-2 and 1-7 must cross at 4

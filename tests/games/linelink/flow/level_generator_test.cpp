@@ -1,6 +1,7 @@
 // The level generator: its end-point draw, seeded runs and its caps.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 #include "games/linelink/flow/model/level_generator.h"
@@ -96,6 +97,87 @@ TEST(FlowGenerator, GivesUpWithinItsCapsAndSaysWhy) {
     EXPECT_EQ(log.back(), "generation gave up: " + result.failure);
   }
   SetLogSink(nullptr);
+}
+
+}  // namespace
+}  // namespace flow
+
+namespace flow {
+namespace {
+
+TEST(FlowGenerator, SlicesKeepToTheirBudgetAndGiveTheLevelsOfOneRun) {
+  GeneratorSettings settings;
+  settings.rectLength = 12;
+  settings.colorPairCount = 7;
+  GeneratorRandom whole(31);
+  GeneratorResult expected = LevelGenerator::Generate(settings, whole);
+  ASSERT_TRUE(expected.level) << expected.failure;
+
+  GeneratorRandom random(31);
+  GeneratorRun run(settings, random);
+  int slices = 0;
+  while (!run.Advance(25)) {
+    EXPECT_LE(run.LastSliceSteps(), 25);
+    EXPECT_GT(run.LastSliceSteps(), 0);
+    ++slices;
+  }
+  EXPECT_LE(run.LastSliceSteps(), 25);
+  EXPECT_GT(slices, 1);
+  GeneratorResult sliced = run.TakeResult();
+  ASSERT_TRUE(sliced.level);
+  EXPECT_EQ(FlowGraph::Serialize(*sliced.level), FlowGraph::Serialize(*expected.level));
+  EXPECT_EQ(sliced.tries, expected.tries);
+  EXPECT_TRUE(sliced.level->CoversAll(sliced.level->answer));
+}
+
+TEST(FlowGenerator, MakesLargeBoardsAndGivesUpAtItsTimeCap) {
+  for (int side : {10, 14}) {
+    GeneratorSettings settings;
+    settings.rectLength = side;
+    settings.colorPairCount = side / 2;
+    GeneratorRandom random(static_cast<std::uint64_t>(side));
+    GeneratorResult result = LevelGenerator::Generate(settings, random);
+    ASSERT_TRUE(result.level) << result.failure;
+    EXPECT_EQ(result.level->Side(), side);
+    EXPECT_EQ(result.level->answer.size(), static_cast<std::size_t>(side / 2));
+    EXPECT_TRUE(result.level->CoversAll(result.level->answer));
+    auto back = FlowGraph::Parse(FlowGraph::Serialize(*result.level));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->CoversAll(back->answer));
+  }
+  // Twelve lines of three cells or more cannot fit 25 cells: only the clock ends this one.
+  GeneratorSettings hopeless{5, 12, 100000000, 20000};
+  hopeless.maxSeconds = 0.05;
+  GeneratorRandom random(3);
+  GeneratorResult result = LevelGenerator::Generate(hopeless, random);
+  EXPECT_FALSE(result.level);
+  EXPECT_EQ(result.failure.rfind("no level in 0 s", 0), 0U) << result.failure;
+}
+
+// The rows of cli/make_levels.sh: each section's "size:pairs" rows, six levels each, seed
+// section x 100 + size, with the level order deciding every try.
+TEST(FlowGenerator, TheCommittedSectionsAreWhatTheLevelOrderGeneratorMakes) {
+  const std::map<int, std::vector<std::pair<int, int>>> rows = {
+      {1, {{5, 5}, {6, 5}, {7, 6}, {8, 6}, {9, 6}}},
+      {2, {{5, 4}, {6, 5}, {7, 5}, {8, 6}, {9, 6}}},
+      {3, {{5, 4}, {6, 4}, {7, 5}, {8, 5}, {9, 5}}},
+      {4, {{5, 4}, {6, 4}, {7, 4}, {8, 4}, {9, 4}}},
+  };
+  for (const auto& [section, sizes] : rows) {
+    std::ifstream in(std::string(COGMERE_SOURCE_DIR) + "/content/levels/flow_" + std::to_string(section) + ".txt");
+    for (const auto& [size, pairs] : sizes) {
+      GeneratorSettings settings{size, pairs, 50000, 20000};
+      settings.levelOrderOnly = true;
+      GeneratorRandom random(static_cast<std::uint64_t>(section * 100 + size));
+      for (int i = 0; i < 6; ++i) {
+        std::string committed;
+        ASSERT_TRUE(std::getline(in, committed));
+        GeneratorResult result = LevelGenerator::Generate(settings, random);
+        ASSERT_TRUE(result.level) << result.failure;
+        EXPECT_EQ(FlowGraph::Serialize(*result.level), committed) << "section " << section << " size " << size;
+      }
+    }
+  }
 }
 
 }  // namespace
