@@ -191,7 +191,19 @@ void BuildHonorView(TemplateBuilder& b) {
   });
   b.Child("games", [](TemplateBuilder& g) {
     g.Anchors({0, 0}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, -860}).Size({0, -900});
-    g.Child("gamesProgressInfoContent", [](TemplateBuilder& c) { c.Stretch(); });
+    // The rows of every game are taller than a phone's screen: they scroll under a mask.
+    g.With<engine::UIImage>([](engine::UIImage& i) { i.color = Color::White(); });
+    g.With<engine::Mask>([](engine::Mask& m) { m.showMaskGraphic = false; });
+    g.With<engine::ScrollRect>([](engine::ScrollRect& scroll) {
+      scroll.horizontal = false;
+      scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    });
+    g.Child("gamesProgressInfoContent", [](TemplateBuilder& c) {
+      c.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).AnchoredPosition({0, 0}).Size({0, 0});
+    });
+    g.Do([](Object& o) {
+      if (Object* c = o.FindChild("gamesProgressInfoContent")) o.GetComponent<engine::ScrollRect>()->content = c->rectTransform();
+    });
   });
   b.Do([](Object& o) {
     auto* view = o.GetComponent<HonorView>();

@@ -294,6 +294,8 @@ void HonorView::init() {
       }
       if (auto* info = row->GetComponent<GameProgressInfo>()) info->gameType = CommonUtils::ParseGameType(game->GameType);
     }
+    // The scrolled height holds every row.
+    if (engine::RectTransform* rect = rows->rectTransform()) rect->SetSizeDelta({0, 240.0f * static_cast<float>(index)});
   }
   engine::Handle<HonorView> self = HandleAs<HonorView>();
   HonorLogic::RequestPassedPlayers([self](bool loaded) {

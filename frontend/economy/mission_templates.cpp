@@ -42,13 +42,13 @@ void LocalizedLabel(TemplateBuilder& b, const std::string& key, float size, Colo
 
 // A button with a rounded face and a localized caption, calling `onClick` on the item above.
 template <class V>
-void ItemButton(TemplateBuilder& b, const std::string& name, engine::Vector2 at, Color face, const std::string& key,
-                std::function<void(V&)> onClick) {
+void ItemButton(TemplateBuilder& b, const std::string& name, engine::Vector2 at, Color face, Color ink,
+                const std::string& key, std::function<void(V&)> onClick) {
   b.Child(name, [&](TemplateBuilder& c) {
     Place(c, {0.5f, 0.5f}, at, {250, 110});
     Image(c, "RoundedRect", face);
     OnClick<V>(c, onClick);
-    LocalizedLabel(c, key, 46, Color::White());
+    LocalizedLabel(c, key, 46, ink);
   });
 }
 
@@ -141,8 +141,8 @@ void MissionItem(TemplateBuilder& b, bool unlock = false) {
         }
       });
     }
-    ItemButton<Item>(p, "claim", {330, -95}, economy_ui::kGreen, "str_Claim", [](Item& i) { i.onClaimClicked(); });
-    ItemButton<Item>(p, "goNow", {330, -95}, economy_ui::kAccent, "str_Go", [](Item& i) { i.onGoNowClicked(); });
+    ItemButton<Item>(p, "claim", {330, -95}, economy_ui::kGreen, Color::White(), "str_Claim", [](Item& i) { i.onClaimClicked(); });
+    ItemButton<Item>(p, "goNow", {330, -95}, economy_ui::kAccent, economy_ui::kInk, "str_Go", [](Item& i) { i.onGoNowClicked(); });
   });
   b.Child("panelFinish", [](TemplateBuilder& f) {
     f.Stretch();

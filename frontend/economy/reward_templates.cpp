@@ -336,7 +336,10 @@ void BuildLuckyWheel(TemplateBuilder& b) {
     c.Active(false);
   });
   b.Child("wheel", [](TemplateBuilder& w) {
-    Place(w, {0.5f, 1}, {0, -330}, {620, 620});
+    // In the panel's free band between the level bar and the buttons, so that it covers
+    // neither the star's level badge nor the buttons.
+    Place(w, {0.5f, 1}, {0, -690}, {620, 620});
+    w.Do([](Object& o) { o.transform().SetLocalScale({0.77f, 0.77f, 1}); });
     w.With<LuckyWheelView>([](LuckyWheelView& v) {
       v.rewards = {{LuckyWheelRewardType::SmallCoin, 30, 20},  {LuckyWheelRewardType::BigCoin, 15, 50},
                    {LuckyWheelRewardType::LargeCoin, 5, 100},  {LuckyWheelRewardType::AdVideo, 20, 0},

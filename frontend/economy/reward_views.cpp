@@ -891,6 +891,8 @@ void LuckyWheelControl::OnStart() {
       if (c == nullptr) return;
       Show(c->wheel, true);
       if (LuckyWheelView* v = c->view.Get()) v->InitUI();
+      // The open wheel takes the entry's place: a second tap would start it again.
+      c->object().SetActive(false);
     });
   }
 }

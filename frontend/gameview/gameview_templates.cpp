@@ -362,7 +362,7 @@ void BuildPauseView(TemplateBuilder& b) {
       Click(c, &PauseView::OnAskFriends);
       c.Child("Label", [](TemplateBuilder& t) {
         t.Stretch();
-        Text(t, "Ask a friend", 46, Color::White());
+        Text(t, "Ask a friend", 46, kInk);
         t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_AskFriend"; });
       });
     });
@@ -627,7 +627,7 @@ void BuildSettlement(TemplateBuilder& b) {
             Click(c, &LevelSettleMentView::OnBtnWatchVideoClicked);
             c.Child("rewardBtnTxt", [](TemplateBuilder& t) {
               t.Stretch();
-              Text(t, "Reward X 2", 50, Color::White());
+              Text(t, "Reward X 2", 50, kInk);
               t.With<MultiText>([](MultiText& m) { m.MultiKey = "str_Reward"; });
             });
           });

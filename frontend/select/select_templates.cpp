@@ -57,8 +57,9 @@ void TopBar(TemplateBuilder& content, bool withSettings, bool withCoins) {
       Picture(c, "Arrow", Color::FromBytes(150, 155, 165), true);
       front_ui::OnClick<V>(c, [](V& v) { v.OnBackClicked(); });
     });
-    top.Child("title", [](TemplateBuilder& c) {
-      c.Anchors({0, 0.5f}, {1, 0.5f}).Pivot({0, 0.5f}).AnchoredPosition({180, -10}).Size({-560, 120});
+    top.Child("title", [withCoins](TemplateBuilder& c) {
+      // It ends before the coin widget, whose left edge lies 490 from the right.
+      c.Anchors({0, 0.5f}, {1, 0.5f}).Pivot({0, 0.5f}).AnchoredPosition({180, -10}).Size({withCoins ? -690.0f : -560.0f, 120});
       Text(c, "", 62, front_ui::kInk, engine::Alignment::MiddleLeft);
       front_ui::SkinText(c, "normal_text");
     });
@@ -108,6 +109,12 @@ void BuildSectionItem(TemplateBuilder& b) {
   b.Anchors({0.5f, 1}, {0.5f, 1}).Pivot({0.5f, 1}).Size({980, 240});
   Picture(b, "RoundedRect", front_ui::kGreen, true);
   b.With<engine::Button>();
+  // The veil of a locked section dims the tile under its name, not the name itself.
+  b.Child("mask", [](TemplateBuilder& c) {
+    c.Stretch();
+    Picture(c, "RoundedRect", Color::FromBytes(40, 44, 56, 150));
+    c.Active(false);
+  });
   b.Child("Image_lastPlay", [](TemplateBuilder& c) {
     Place(c, {0, 0.5f}, {30, 0}, {80, 80});
     Picture(c, "Circle", Color::White());
@@ -132,11 +139,6 @@ void BuildSectionItem(TemplateBuilder& b) {
       Picture(i, "Star", front_ui::kGold);
     });
     AddAchStar(c);
-    c.Active(false);
-  });
-  b.Child("mask", [](TemplateBuilder& c) {
-    c.Stretch();
-    Picture(c, "RoundedRect", Color::FromBytes(40, 44, 56, 150));
     c.Active(false);
   });
   b.Child("lock", [](TemplateBuilder& c) {

@@ -23,7 +23,7 @@ BaseGameController* BaseGameController::instance() { return Current().Get(); }
 bool BaseGameController::RefreshLevelData() {
   BaseGameController* controller = instance();
   if (controller == nullptr) return false;
-  controller->ClearWin();
+  controller->CancelWin();
   controller->InitLevel();
   return true;
 }
@@ -54,7 +54,7 @@ bool BaseGameController::ReportWin(float delaySeconds) {
   return true;
 }
 
-void BaseGameController::ClearWin() {
+void BaseGameController::CancelWin() {
   if (won_) StopRoutine(winWait_);
   won_ = false;
   winWait_ = {};

@@ -13,8 +13,8 @@
 // The end of a level goes through the controller too, the same way for every game: ReportWin
 // switches the shell's buttons off and calls the level manager's LevelComplete once, after a
 // wait that the controller's own routine counts (a rebuild of the level during the wait cancels
-// it); RefuseLevel logs why a level cannot be played and sends the player back to the section
-// list.
+// it, and so does CancelWin when a game starts the level again in place); RefuseLevel logs why
+// a level cannot be played and sends the player back to the section list.
 //
 //   class PipeController : public BaseGameController {
 //     void OnResetEvent(UIEvent&) override { board.Reset(); }
@@ -57,10 +57,11 @@ class BaseGameController : public engine::Component {
   virtual void OnUndoEvent(UIEvent& uiEvent) = 0;
   // Builds the current level again.
   virtual void InitLevel() = 0;
+  // Forgets a reported win and stops its wait: the game started the level again in place (a
+  // restart of the board, a level built without RefreshLevelData), so nothing is reported.
+  void CancelWin();
 
  private:
-  // Forgets a reported win and stops its wait (the level is built again).
-  void ClearWin();
 
   static engine::Handle<BaseGameController>& Current();
   bool won_ = false;

@@ -20,17 +20,27 @@
 #include <string>
 
 #include "app/base/debug_log.h"
-#include "app/views/scene_manager.h"
-#include "data/content/game_content_manager.h"
 #include "data/content/level_loader.h"
-#include "data/content/level_manager.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scenes.h"
 #include "frontend/shell/base_game_controller.h"
 #include "games/kit/model/game_registry.h"
 #include "games/kit/model/section_reader.h"
 
 namespace kit {
+
+// The loader's steps that do not depend on the game, kept out of line so that the header pulls
+// in neither the scene flow nor the content store.
+namespace loader_detail {
+// The section's pack text from the content store; empty without one.
+std::string SectionText(GameType type, int section);
+// The game's scene is the active one of a running runtime.
+bool IsActiveScene(const std::string& sceneName);
+// Rebuilds the running level through the live controller, or loads the scene behind the
+// loading view.
+void ShowLevel(const std::string& sceneName);
+void LogError(const std::string& text);
+// Logs why and sends the player back to the section list (BaseGameController::RefuseLevel).
+void Refuse(const std::string& why);
+}  // namespace loader_detail
 
 template <class Game, class L>
 class CheckedLoader : public ILevelLoader {
@@ -51,8 +61,7 @@ class CheckedLoader : public ILevelLoader {
     Current().section = section;
     Current().index = index;
     static_cast<Game*>(this)->OnLevelPrepared(*Current().level);
-    if (IsInGameScene() && BaseGameController::RefreshLevelData()) return;
-    SceneManager::LoadSceneAsync(SceneName(), true);
+    loader_detail::ShowLevel(SceneName());
   }
 
   // The game's scene, as its registry row names it.
@@ -65,20 +74,18 @@ class CheckedLoader : public ILevelLoader {
     return row ? row->packFormat : PackFormat::Unknown;
   }
 
-  static bool IsInGameScene() {
-    return engine::Runtime::Current() != nullptr && engine::Scenes::ActiveSceneName() == SceneName();
-  }
+  static bool IsInGameScene() { return loader_detail::IsActiveScene(SceneName()); }
 
   // The section read and checked once per run (an unreadable pack is kept as read too: it
   // does not change during a run).
   static const Section& GetSection(int section) {
     auto& cache = Sections();
     if (auto it = cache.find(section); it != cache.end()) return it->second;
-    const std::string text = GameContentManager::Instance().GetSectionStr(Game::kType, section);
+    const std::string text = loader_detail::SectionText(Game::kType, section);
     Section read = ReadText(text);
     if (!read.error.empty()) {
-      DebugLog::LogError(std::string(Game::kLevelName) + " section " + std::to_string(section) + " is refused: " +
-                         read.error);
+      loader_detail::LogError(std::string(Game::kLevelName) + " section " + std::to_string(section) + " is refused: " +
+                              read.error);
     }
     return cache.emplace(section, std::move(read)).first->second;
   }
@@ -104,8 +111,8 @@ class CheckedLoader : public ILevelLoader {
   void OnLevelPrepared(const L&) {}
 
   static void RefuseAndReturn(int section, int index, const std::string& why) {
-    BaseGameController::RefuseLevel(std::string(Game::kLevelName) + " section " + std::to_string(section) +
-                                    " level " + std::to_string(index) + " cannot be played: " + why);
+    loader_detail::Refuse(std::string(Game::kLevelName) + " section " + std::to_string(section) + " level " +
+                          std::to_string(index) + " cannot be played: " + why);
   }
 
  private:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "data/content/level_preview.h"
 #include "engine/core/object.h"
 #include "engine/core/rect.h"
 #include "engine/core/transform.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "games/kit/level_tool_file.h"
 
 namespace kit {
 

@@ -253,6 +253,32 @@ float Contrast(const engine::Image& with, const engine::Image& without, const Re
   return ratios[k];
 }
 
+// How far the colours of a region of `with` lie from the same region of `without` (0 to 441,
+// the distance in 8-bit RGB) for the strongest twentieth of its pixels: a gold star on a grey
+// tile of the same lightness is seen by its hue.
+float ColourDistance(const engine::Image& with, const engine::Image& without, const RectF& region) {
+  const int x0 = std::max(0, static_cast<int>(std::floor(region.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(region.y)));
+  const int x1 = std::min(with.width, static_cast<int>(std::ceil(region.x + region.w)));
+  const int y1 = std::min(with.height, static_cast<int>(std::ceil(region.y + region.h)));
+  std::vector<float> distances;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const size_t at = (static_cast<size_t>(y) * with.width + x) * 4;
+      float sum = 0;
+      for (int c = 0; c < 3; ++c) {
+        const float d = static_cast<float>(with.pixels[at + c]) - static_cast<float>(without.pixels[at + c]);
+        sum += d * d;
+      }
+      distances.push_back(std::sqrt(sum));
+    }
+  }
+  if (distances.empty()) return 441;
+  const size_t k = distances.size() - 1 - distances.size() / 20;
+  std::nth_element(distances.begin(), distances.begin() + static_cast<long>(k), distances.end());
+  return distances[k];
+}
+
 }  // namespace
 
 std::string PathOf(const engine::Object& object) {
@@ -379,6 +405,8 @@ std::vector<Finding> CheckColours(const Screen& screen) {
   // white 1).
   constexpr float kLeastForText = 1.75f;
   constexpr float kLeastForPicture = 1.25f;
+  // A picture of about the lightness of what is behind it still shows by a colour this far off.
+  constexpr float kLeastHueForPicture = 120.0f;
   for (const DrawnText& d : texts) {
     RectF region = d.ink;
     if (d.clip && !Intersect(region, *d.clip, region)) continue;
@@ -390,7 +418,7 @@ std::vector<Finding> CheckColours(const Screen& screen) {
   }
   for (const DrawnPicture& p : pictures) {
     const float contrast = Contrast(full, bare, p.box);
-    if (contrast < kLeastForPicture) {
+    if (contrast < kLeastForPicture && ColourDistance(full, bare, p.box) < kLeastHueForPicture) {
       findings.push_back({kNoContrast, PathOf(p.image->object()),
                           fmt::format("picture \"{}\" stands out by a contrast of {:.2f}", p.image->activeSprite(), contrast)});
     }

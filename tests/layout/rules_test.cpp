@@ -176,9 +176,13 @@ TEST_F(RulesTest, TextsAndPicturesInTheColourBehindThemAreFound) {
   Label("StarNumber", "12", {-200, -400}, {120, 120}, 50, Color::White());
   Button("btnBlue", {200, -400});
   Label("Caption", "Go", {200, -400}, {200, 100}, 50, Color::White());
+  // A pure yellow on white is hardly darker but shows by its hue; a pale grey shows by neither.
+  Picture("IconYellow", {-200, -200}, Color::FromBytes(255, 255, 0));
+  Picture("IconPale", {200, -200}, Color::FromBytes(236, 236, 236));
   std::vector<std::string> objects = Objects(Check(CheckColours), kNoContrast);
   std::sort(objects.begin(), objects.end());
-  EXPECT_EQ(objects, (Names{"Fixture/Panel/IconWhite", "Fixture/Panel/StarNumber", "Fixture/Panel/WhiteOnWhite"}));
+  EXPECT_EQ(objects, (Names{"Fixture/Panel/IconPale", "Fixture/Panel/IconWhite", "Fixture/Panel/StarNumber",
+                            "Fixture/Panel/WhiteOnWhite"}));
 }
 
 TEST_F(RulesTest, AllRulesTogetherNameEachFindingOnce) {

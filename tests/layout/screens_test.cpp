@@ -53,30 +53,12 @@ struct Known {
   const char* rule;
 };
 const Known kKnown[] = {
-    // The hidden test spot over the settings back arrow (it moves where it covers nothing).
-    {"settings", "btnBack", kHitMissed},
-    // The section colours: the difficulties' tiles fall back to one pale colour.
-    {"sections", "Viewport/Content/", kNoContrast},
-    {"levels", "Viewport/Content/", kNoContrast},
-    // The game icons drawn white on the white rows of honours and missions.
-    {"honours", "gameIcon", kNoContrast},
-    {"missions", "gameIcon", kNoContrast},
-    // The "Day 1" ring over its day's labels, and the coin icon over the first digit of
-    // "50 coins".
-    {"dailyrewards", "panelNewPlayer/days/day", kTextOutside},
-    {"missions", "panelAction/textReward/Text", kTextOutside},
-    // The star's level number, white on yellow, and the other white captions on yellow.
-    {"playerlevel", "playerLevel/Text", kNoContrast},
-    {"pause", "btnAskFriend/Label", kNoContrast},
-    {"missions", "MissionItemDailyHint/panelAction/goNow/Text", kNoContrast},
-    {"settlement_levelup", "btnWatchVideo/btnVideo/rewardBtnTxt", kNoContrast},
     // The suggestion field's hint is grey on purpose.
     {"suggestion", "suggestionText/Placeholder", kNoContrast},
-    // The honours' game cards are laid out past the screen's edge (their texts are whole).
-    {"honours", "GameProgressInfo/", kTextOutside},
-    // The opened wheel stands over the panel's player-level badge (the panel does not fold
-    // away under it yet).
-    {"wheel", "Panel/levelBg/txtPlayerLevel", kTextOutside},
+    // The day's ring turns: the box of the turned square crosses the day's labels while the
+    // round ring drawn in it stays clear of them.
+    {"dailyrewards", "bg/dayIndex", kTextOutside},
+    {"dailyrewards", "bg/rewardName", kTextOutside},
 };
 
 bool IsKnown(const std::string& screen, const Finding& f) {

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -176,6 +178,42 @@ bool WriteOutput(const std::filesystem::path& path, std::string_view text, std::
     return false;
   }
   return true;
+}
+
+FileRead ReadFile(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  FileRead read;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return read;
+  read.state = FileRead::State::Unreadable;
+  if (ec) {
+    read.problem = ec.message();
+    return read;
+  }
+  if (status.type() == fs::file_type::directory) {
+    read.problem = "it is a folder";
+    return read;
+  }
+  // A pipe or a device would block or never end; a tool's file is a plain file.
+  if (status.type() != fs::file_type::regular) {
+    read.problem = "it is not a plain file";
+    return read;
+  }
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    read.problem = errno != 0 ? std::strerror(errno) : "it cannot be opened";
+    return read;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    read.problem = "reading it failed";
+    return read;
+  }
+  read.state = FileRead::State::Read;
+  read.text = std::move(text);
+  return read;
 }
 
 }  // namespace kit::cli

@@ -74,4 +74,15 @@ class Args {
 // On failure nothing at `path` changed and `error` says why.
 bool WriteOutput(const std::filesystem::path& path, std::string_view text, std::string& error);
 
+// What a tool finds at a file it works on. A file that is there but cannot be read (a folder,
+// no permission, not a regular file) is Unreadable, never Missing: a tool that would start a
+// fresh file in place of a missing one must not write over it.
+struct FileRead {
+  enum class State { Missing, Read, Unreadable };
+  State state = State::Missing;
+  std::string text;     // Read: the whole file
+  std::string problem;  // Unreadable: why, e.g. "it is a folder" or "Permission denied"
+};
+FileRead ReadFile(const std::filesystem::path& path);
+
 }  // namespace kit::cli

@@ -15,6 +15,7 @@ struct PointerFrame {
   Vec2 screen;            // the pointer in screen pixels, y up
   float time = 0;         // seconds of game time
   bool overUI = false;    // over a button or dialog of the shell: the touch is theirs
+  bool keyHeld = false;   // a key or another button is held besides the pointer
 };
 
 }  // namespace kit

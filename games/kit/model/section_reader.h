@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/json_codec.h"
 #include "games/kit/model/pack_format.h"
 
 namespace kit {
@@ -74,6 +75,20 @@ struct SectionRead {
     return levels[static_cast<std::size_t>(index)].reason;
   }
 };
+
+// A level of a JSON pack read by its record's codec (the record's JsonFields), then checked by
+// `refuse` (why the level cannot be played; empty when it can). A member of the wrong type
+// throws JsonError, which ReadSection turns into the refusal.
+template <class L>
+Parsed<L> ReadJsonLevel(const LevelSource& source, const std::function<std::string(const L&)>& refuse) {
+  if (source.json == nullptr) return Parsed<L>::Refuse("the level is not a JSON record");
+  L level{};
+  JsonCodec<L>::Read(*source.json, level);
+  if (refuse) {
+    if (std::string why = refuse(level); !why.empty()) return Parsed<L>::Refuse(std::move(why));
+  }
+  return {std::move(level), ""};
+}
 
 // Splits the pack and parses every level with `parse`. A parse function that throws refuses
 // its level with the exception's text; it never escapes.

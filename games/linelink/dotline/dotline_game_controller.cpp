@@ -9,7 +9,8 @@
 void DotLineGameController::OnStart() {
   if (!dotLineGame) return;
   dotLineGame->game.gameSuccessEvent = [this] { OnWin(); };
-  dotLineGame->gameSuccessAnimEndEvent = [this] { OnSuccessAnimEnd(); };
+  // A board started again before the success animation ends reports nothing.
+  dotLineGame->gameClearedEvent = [this] { CancelWin(); };
 }
 
 void DotLineGameController::OnUpdate() {
@@ -25,7 +26,7 @@ bool DotLineGameController::HasLevel() const { return dotLineGame && dotLineGame
 void DotLineGameController::InitLevel() {
   if (!dotLineGame) return;
   dotLineGame->game.RandomLineColor();
-  auto level = DotLineLevelLoader::GetCheckedLevel();
+  const DotLine::DotLineLevel* level = DotLineLevelLoader::CurrentLevel();
   if (!level) {
     DebugLog::LogError("dot-line: no level to play");
     dotLineGame->SetGraphPoints({});
@@ -75,7 +76,5 @@ void DotLineGameController::OnUndoEvent(UIEvent&) {
 
 void DotLineGameController::OnWin() {
   DotLineLevelLoader::MarkGuideShown();
-  GameUIEventBinder::DisableButtons();
+  ReportWin(kSuccessAnimSeconds);
 }
-
-void DotLineGameController::OnSuccessAnimEnd() { LevelManager::LevelComplete(); }

@@ -1,7 +1,8 @@
 // DotLineGameController: the "DotLineGame" scene's link between the board and the shell. It
 // starts each level from the loader's checked record (colours, the target figure, the board),
 // runs the guide on a mode's guide level, answers the shell's hint, undo, reset and skip-guide
-// buttons, and reports a won level to the level manager when the success animation has ended.
+// buttons, and reports a won level at once through ReportWin, whose wait is the success
+// animation's: the shell's buttons go off at the win and LevelComplete runs as the animation ends.
 #pragma once
 
 #include "frontend/shell/base_game_controller.h"
@@ -31,7 +32,6 @@ class DotLineGameController : public BaseGameController {
  private:
   void StartLevelGuide();
   void OnWin();
-  void OnSuccessAnimEnd();
 
   bool started = false;
 };

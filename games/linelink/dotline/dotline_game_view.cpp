@@ -144,6 +144,7 @@ void DotLineGameView::WireEvents() {
     StopAllRoutines();
     CancelCall("GameSuccessAnimEnd");
     successPending = false;
+    if (gameClearedEvent) gameClearedEvent();
   };
   events.zoomActiveDots = [this] {
     for (const auto& [point, lines] : Board().PointLines()) {

@@ -54,6 +54,9 @@ class DotLineGameView : public engine::Component {
   DotLine::DotLineHintArrow* dotLineHintArrow = nullptr;
   // Raised once the success animation of a won level has ended.
   std::function<void()> gameSuccessAnimEndEvent;
+  // Raised when the board is cleared (a level starts or starts again): a win not yet reported
+  // is dropped with its success animation.
+  std::function<void()> gameClearedEvent;
 
   void OnStart() override;
   void OnUpdate() override;

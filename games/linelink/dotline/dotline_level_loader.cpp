@@ -2,14 +2,12 @@
 
 #include "app/base/debug_log.h"
 #include "data/player/game_data.h"
-#include "frontend/shell/base_game_controller.h"
 
 using DotLine::DotLineLevel;
 
-DotLineLevelLoader::DotLineLevelLoader() : CheckedLevelLoader(GameType::DOTLINE) {
+kit::Parsed<DotLineLevel> DotLineLevelLoader::ParseLevel(const kit::LevelSource& source) {
+  return kit::ReadJsonLevel<DotLineLevel>(source, &RefuseLevel);
 }
-
-bool DotLineLevelLoader::ReloadLevel() { return BaseGameController::RefreshLevelData(); }
 
 std::string DotLineLevelLoader::RefuseLevel(const DotLineLevel& level) {
   return DotLine::CheckLevel(level, DotLine::kDefaultCellSize);
@@ -20,13 +18,13 @@ int DotLineLevelLoader::GetGlobalLevelIndex() {
 }
 
 DotLine::DotLineMode DotLineLevelLoader::GetCurrentMode() {
-  auto level = GetCurrentLevel();
+  const DotLineLevel* level = CurrentLevel();
   return DotLine::DotLineUtils::GetMode(level ? level->m : 0);
 }
 
 bool DotLineLevelLoader::IsCurrentGuideLevel() {
   if (LevelManager::gameType != GameType::DOTLINE) return false;
-  auto level = GetCurrentLevel();
+  const DotLineLevel* level = CurrentLevel();
   if (!level) return false;
   const int stored = GameData::GetDotLineGuideLevel(level->m);
   if (stored >= 0) return stored == GetGlobalLevelIndex();

@@ -39,7 +39,41 @@ void FlowGameController::OnWake() {
   successSound = {AudioId::connect1, AudioId::connect2, AudioId::connect3, AudioId::connect4,
                   AudioId::connect5, AudioId::connect6, AudioId::connect7, AudioId::connect6,
                   AudioId::connect5, AudioId::connect4, AudioId::connect3, AudioId::connect2};
+  BindRuleEvents();
   BaseGameController::OnWake();
+}
+
+void FlowGameController::BindRuleEvents() {
+  auto& events = lineRules.events;
+  events.pressAccepted = [this](Vertex* pressed) {
+    VertexUI* view = ViewOf(pressed);
+    engine::Object* tip = TouchTip.Get();
+    if (tip != nullptr && view != nullptr) {
+      tip->SetActive(true);
+      if (auto* image = tip->GetComponent<engine::UIImage>()) {
+        image->color = engine::Color{view->color.r, view->color.g, view->color.b, image->color.a};
+      }
+      if (tip->parent() && tip->parent()->rectTransform() && tip->rectTransform()) {
+        if (auto local = engine::ScreenToLocalPoint(*tip->parent()->rectTransform(), view->AnchorScreenPoint())) {
+          tip->rectTransform()->SetAnchoredPosition(*local);
+        }
+      }
+    }
+    stopUnfillShine();
+  };
+  events.coverLine = [this](Vertex* onLine, bool visible) { SetLineCover(onLine, visible); };
+  events.lineCancelled = [this] {
+    if (!isHintClick) AudioManager::PlayOneShot(AudioId::audio_Cancel_connection);
+  };
+  events.lineEnded = [this](bool joined) {
+    if (joined && !isHintClick) PlaySuccessSound();
+    CheckCompleted();
+  };
+  events.cutsCommitted = [this](const std::vector<Vertex*>& cells) {
+    for (Vertex* v : cells) {
+      if (VertexUI* view = ViewOf(v)) view->setCoverVisibility(false);
+    }
+  };
 }
 
 void FlowGameController::OnDestroy() {
@@ -50,19 +84,19 @@ void FlowGameController::OnDestroy() {
 void FlowGameController::OnStart() { StartLevel(); }
 
 void FlowGameController::StartLevel() {
-  isGuide = LevelManager::IsGuideLevel();
+  lineRules.SetGuide(LevelManager::IsGuideLevel());
   LevelInfo = FlowLevelStore::GetLevel(LevelManager::currentSection, LevelManager::currentLevel);
   if (LevelInfo == nullptr) {
     LeaveForSectionList();
     return;
   }
   LoadBoard();
-  if (isGuide) StartRoutine(StartLevelGuide());
+  if (lineRules.IsGuide()) StartRoutine(StartLevelGuide());
 }
 
 void FlowGameController::reloadData() {
   unfillTipShowed = false;
-  isGuide = false;
+  lineRules.SetGuide(false);
   hintPathCache.clear();
   // A new level: the hand of the old one's guide has nothing more to show.
   DestroyHand();
@@ -75,7 +109,7 @@ void FlowGameController::reloadData() {
 }
 
 void FlowGameController::LeaveForSectionList() {
-  completed = true;
+  lineRules.Close();
   BaseGameController::RefuseLevel("flow: section " + std::to_string(LevelManager::currentSection) + " level " +
                                   std::to_string(LevelManager::currentLevel) + " cannot be played");
 }
@@ -84,7 +118,7 @@ void FlowGameController::OnUpdate() {
   engine::Object* tip = TouchTip.Get();
   if (tip == nullptr || !tip->IsActiveSelf()) return;
   const engine::Input& input = engine::Input::Instance();
-  if (!input.IsButtonHeld(engine::MouseButton::Left) || !downValid || MoreThanOneTouch()) return;
+  if (!input.IsButtonHeld(engine::MouseButton::Left) || !lineRules.IsDown() || MoreThanOneTouch()) return;
   engine::Vector2 pointer = input.PointerPosition();
   if (!IsPointerOverBoard(pointer)) return;
   engine::RectTransform* tipRect = tip->rectTransform();
@@ -101,7 +135,7 @@ bool FlowGameController::IsPointerOverBoard(engine::Vector2 screenPoint) const {
 
 std::size_t FlowGameController::ShineRandom(std::size_t count) {
   if (count == 0) return 0;
-  return std::uniform_int_distribution<std::size_t>(0, count - 1)(shineRandom);
+  return shineRandom.Index(count);
 }
 
 // --- The board ---------------------------------------------------------------------------------
@@ -116,16 +150,12 @@ void FlowGameController::LoadBoard() {
   for (auto& marker : hints) {
     if (engine::Object* m = marker.Get()) engine::Object::DestroyNow(m);
   }
-  lineConflictVertexs.clear();
   lines.clear();
   vertexToUI.clear();
   targetColorCache.clear();
   unfillVertexUI.clear();
   hints.clear();
-  lastTouchVertex.Reset();
-  currentOperFinish = false;
-  downValid = false;
-  completed = false;
+  lineRules.Bind(LevelInfo);
   CancelCall(kStopShineCall);
   if (engine::Object* tip = TouchTip.Get()) tip->SetActive(false);
 
@@ -181,21 +211,20 @@ VertexUI* FlowGameController::ViewOf(const Vertex* vertex) const {
 
 // --- Lines -----------------------------------------------------------------------------------
 
-engine::Object* FlowGameController::GetLine(Vertex* vertex) {
-  Vertex* s = vertex ? vertex->GetLineStart() : nullptr;
-  if (s == nullptr) return nullptr;
-  if (auto it = lines.find(s->name); it != lines.end() && it->second) return it->second.Get();
+engine::Object* FlowGameController::LineObject(Vertex* start) {
+  if (start == nullptr) return nullptr;
+  if (auto it = lines.find(start->name); it != lines.end() && it->second) return it->second.Get();
   engine::Object* line = engine::Instantiate(LinePrefab, LinesRoot.Get());
   if (line == nullptr) return nullptr;
-  line->SetName("line_" + s->name);
+  line->SetName("line_" + start->name);
   line->transform().SetLocalScale({1, 1, 1});
   if (auto* renderer = line->GetComponent<engine::UILineRenderer>()) {
-    VertexUI* startView = ViewOf(s);
+    VertexUI* startView = ViewOf(start);
     renderer->color = startView ? startView->color : engine::Color::White();
     renderer->lineThickness =
         kLineWidth * std::sqrt(35.0f / static_cast<float>(std::max<std::size_t>(1, LevelInfo->vertexList.size())));
   }
-  lines[s->name] = line;
+  lines[start->name] = line;
   return line;
 }
 
@@ -204,50 +233,22 @@ std::size_t FlowGameController::PointCount(engine::Object* line) {
   return connector ? connector->transforms.size() : 0;
 }
 
-void FlowGameController::AddLinePoint(engine::Object* line, Vertex* vertex) {
-  auto* connector = line ? line->GetComponent<engine::UILineConnector>() : nullptr;
-  VertexUI* view = ViewOf(vertex);
-  if (connector == nullptr || view == nullptr) return;
-  engine::Object* point = view->anchor.Get() ? view->anchor.Get() : &view->object();
-  connector->transforms.emplace_back(point->rectTransform());
-  connector->UpdateLine();
-}
-
-void FlowGameController::RemoveLastPoints(engine::Object* line, std::size_t count) {
-  auto* connector = line ? line->GetComponent<engine::UILineConnector>() : nullptr;
-  if (connector == nullptr) return;
-  auto& points = connector->transforms;
-  points.resize(points.size() > count ? points.size() - count : 0);
-  connector->UpdateLine();
-}
-
-void FlowGameController::LinkAndDraw(VertexUI* pathEnd, VertexUI* vertexUI) {
-  if (vertexUI == nullptr) return;
-  // Without a predecessor a new line starts here; its start stays free until a second cell
-  // follows it.
-  if (pathEnd != nullptr) vertexUI->vertex->SetHead(pathEnd->vertex);
-  AddLinePoint(GetLine(vertexUI->vertex), vertexUI->vertex);
-}
-
-std::vector<Vertex*> FlowGameController::CutAfter(Vertex* vertex) {
-  std::vector<Vertex*> freed;
-  if (vertex == nullptr) return freed;
-  Vertex* start = vertex->GetLineStart();
-  for (Vertex* next = vertex->CutNext(); next != nullptr; next = next->CutNext()) freed.push_back(next);
-  if (start != nullptr) RemoveLastPoints(GetLine(start), freed.size());
-  return freed;
-}
-
-void FlowGameController::ClearColour(Vertex* endPoint) {
-  if (endPoint == nullptr) return;
-  for (Vertex* end : {endPoint, endPoint->target}) {
-    if (end == nullptr) continue;
-    if (auto it = lines.find(end->name); it != lines.end()) RemoveLastPoints(it->second.Get(), PointCount(it->second.Get()));
-  }
-  // Dissolve the line that leaves this end point, or else the one that leaves its partner.
-  Vertex* from = endPoint->GetNext() ? endPoint : (endPoint->target && endPoint->target->GetNext() ? endPoint->target : nullptr);
-  if (from == nullptr) return;
-  for (Vertex* next = from->CutNext(); next != nullptr; next = next->CutNext()) {
+void FlowGameController::DrawLines() {
+  for (const auto& [start, points] : lineRules.Lines()) {
+    engine::Object* line = LineObject(start);
+    auto* connector = line ? line->GetComponent<engine::UILineConnector>() : nullptr;
+    if (connector == nullptr) continue;
+    std::vector<engine::Handle<engine::RectTransform>> anchors;
+    anchors.reserve(points.size());
+    for (Vertex* v : points) {
+      VertexUI* view = ViewOf(v);
+      if (view == nullptr) continue;
+      engine::Object* point = view->anchor.Get() ? view->anchor.Get() : &view->object();
+      anchors.emplace_back(point->rectTransform());
+    }
+    if (anchors == connector->transforms) continue;
+    connector->transforms = std::move(anchors);
+    connector->UpdateLine();
   }
 }
 
@@ -265,44 +266,6 @@ void FlowGameController::SetLineCover(Vertex* vertex, bool visible) {
   }
 }
 
-void FlowGameController::CutOtherLine(Vertex* vertex) {
-  Vertex* s = vertex->GetLineStart();
-  if (s == nullptr) return;
-  std::vector<Vertex*> segment;
-  std::size_t guard = 0;
-  for (Vertex* at = vertex; at != nullptr && guard <= LevelInfo->vertexList.size(); at = at->GetNext(), ++guard) {
-    segment.push_back(at);
-  }
-  auto& segments = lineConflictVertexs[s];
-  segments.insert(segments.begin(), std::move(segment));
-  CutAfter(vertex->GetHead());
-}
-
-void FlowGameController::RestoreCutSegments(const std::vector<Vertex*>& freed) {
-  for (std::size_t i = freed.size(); i-- > 0;) {
-    for (auto& [s, segments] : lineConflictVertexs) {
-      if (segments.empty() || segments.front().empty() || segments.front().front() != freed[i]) continue;
-      Vertex* tail = s->LastInLine();
-      for (Vertex* w : segments.front()) {
-        LinkAndDraw(ViewOf(tail), ViewOf(w));
-        tail = w;
-      }
-      segments.erase(segments.begin());
-    }
-  }
-}
-
-void FlowGameController::CommitCuts() {
-  for (auto& [s, segments] : lineConflictVertexs) {
-    for (auto& segment : segments) {
-      for (Vertex* v : segment) {
-        if (VertexUI* view = ViewOf(v)) view->setCoverVisibility(false);
-      }
-    }
-    segments.clear();
-  }
-}
-
 int FlowGameController::ScreenDistance(const Vertex* vertex1, const Vertex* vertex2) const {
   VertexUI* a = ViewOf(vertex1);
   VertexUI* b = ViewOf(vertex2);
@@ -315,166 +278,44 @@ int FlowGameController::ScreenDistance(const Vertex* vertex1, const Vertex* vert
 // --- Pointer handlers ----------------------------------------------------------------------
 
 void FlowGameController::onVertexDown(VertexUI* vertexUI, bool isHint) {
-  if (completed || vertexUI == nullptr || vertexUI->vertex == nullptr) return;
+  if (lineRules.IsClosed() || vertexUI == nullptr || vertexUI->vertex == nullptr) return;
   if (!isHint && MoreThanOneTouch()) {
     DebugLog::Log("flow: a press with " + std::to_string(engine::Input::Instance().TouchCount()) + " touches is ignored");
     return;
   }
-  Vertex* v = vertexUI->vertex;
-  if (isGuide) {
-    if (GuidePath.empty() || v != GuidePath.front()) {
-      DebugLog::Log("flow: the guide takes a press only on the first cell of the path it shows");
-      validGuideTouch = false;
-      return;
-    }
-    validGuideTouch = true;
+  if (!lineRules.Press(vertexUI->vertex) && lineRules.IsGuide() && !lineRules.ValidGuideTouch()) {
+    DebugLog::Log("flow: the guide takes a press only on the first cell of the path it shows");
   }
-  if (vertexUI->isHint) return;
-  if (v->reachable && !v->IsEndpoint()) return;
-
-  downValid = true;
-  if (engine::Object* tip = TouchTip.Get()) {
-    tip->SetActive(true);
-    if (auto* image = tip->GetComponent<engine::UIImage>()) {
-      image->color = engine::Color{vertexUI->color.r, vertexUI->color.g, vertexUI->color.b, image->color.a};
-    }
-    if (tip->parent() && tip->parent()->rectTransform() && tip->rectTransform()) {
-      if (auto local = engine::ScreenToLocalPoint(*tip->parent()->rectTransform(), vertexUI->AnchorScreenPoint())) {
-        tip->rectTransform()->SetAnchoredPosition(*local);
-      }
-    }
-  }
-  stopUnfillShine();
-  SetLineCover(v, false);
-  if (Vertex* s = v->GetLineStart(); s != nullptr && s->target != nullptr) SetLineCover(s->target, false);
-
-  if (v->IsEndpoint()) {
-    bool hasLine = v->GetNext() != nullptr || (v->target && v->target->GetNext() != nullptr);
-    if (hasLine && !isHintClick) AudioManager::PlayOneShot(AudioId::audio_Cancel_connection);
-    ClearColour(v);
-    LinkAndDraw(nullptr, vertexUI);
-  } else {
-    CutAfter(v);
-  }
-  lastTouchVertex = vertexUI;
+  DrawLines();
 }
 
 void FlowGameController::onVertexEnter(VertexUI* vertexUI, bool isHint) {
-  if (completed || vertexUI == nullptr || vertexUI->vertex == nullptr) return;
-  if (!isHint && (!downValid || MoreThanOneTouch())) return;
-  if (isGuide && !validGuideTouch) return;
-  VertexUI* drawingEnd = lastTouchVertex.Get();
-  if (drawingEnd == nullptr) return;
-  Vertex* end = drawingEnd->vertex;
-  Vertex* s = end->GetLineStart();
-  if (s == nullptr) return;
-  Vertex* cell = vertexUI->vertex;
-
-  if (currentOperFinish) {
-    // Only the step back off the partner counts.
-    if (cell == end->GetHead()) {
-      CutAfter(cell);
-      currentOperFinish = false;
-      lastTouchVertex = vertexUI;
-    }
-    return;
-  }
-  if (vertexUI->isHint) return;
-
-  if (!cell->reachable) {
-    if (cell->GetLineStart() == s) {
-      std::vector<Vertex*> freed = CutAfter(cell);
-      RestoreCutSegments(freed);
-      lastTouchVertex = vertexUI;
-      return;
-    }
-    if (cell->IsEndpoint() || !end->IsNeighbour(cell) || isGuide) return;
-    CutOtherLine(cell);
-    LinkAndDraw(drawingEnd, vertexUI);
-    lastTouchVertex = vertexUI;
-    return;
-  }
-
-  if (!end->IsNeighbour(cell)) {
-    if (cell->IsEndpoint() && cell != s->target) return;
-    std::vector<Vertex*> route =
-        LevelInfo->FindPath(end, cell, [this](const Vertex* a, const Vertex* b) { return ScreenDistance(a, b); });
-    if (route.empty()) return;
-    VertexUI* at = drawingEnd;
-    for (std::size_t i = 1; i < route.size(); ++i) {
-      VertexUI* next = ViewOf(route[i]);
-      LinkAndDraw(at, next);
-      at = next;
-    }
-    lastTouchVertex = at;
-    if (route.back() == s->target) currentOperFinish = true;
-    return;
-  }
-  if (cell->IsEndpoint()) {
-    if (cell != s->target) return;
-    LinkAndDraw(drawingEnd, vertexUI);
-    currentOperFinish = true;
-    lastTouchVertex = vertexUI;
-    return;
-  }
-  LinkAndDraw(drawingEnd, vertexUI);
-  lastTouchVertex = vertexUI;
+  if (lineRules.IsClosed() || vertexUI == nullptr || vertexUI->vertex == nullptr) return;
+  if (!isHint && (!lineRules.IsDown() || MoreThanOneTouch())) return;
+  lineRules.Enter(vertexUI->vertex, [this](const Vertex* a, const Vertex* b) { return ScreenDistance(a, b); });
+  DrawLines();
 }
 
 void FlowGameController::onVertexUp(VertexUI* downVertexUI) {
-  if (completed) return;
-  if (isGuide && !validGuideTouch) return;
-  downValid = false;
+  if (lineRules.IsClosed()) return;
+  if (lineRules.IsGuide() && !lineRules.ValidGuideTouch()) return;
   if (engine::Object* tip = TouchTip.Get()) tip->SetActive(false);
-
-  if (VertexUI* drawingEnd = lastTouchVertex.Get()) {
-    Vertex* end = drawingEnd->vertex;
-    Vertex* s = end->GetLineStart();
-    if (s != nullptr) {
-      Vertex* partner = s->target;
-      if (partner != nullptr && partner->reachable && end->IsNeighbour(partner) && PointCount(GetLine(end)) > 1) {
-        LinkAndDraw(drawingEnd, ViewOf(partner));
-        drawingEnd = ViewOf(partner);
-        end = partner;
-        if (!isHintClick) PlaySuccessSound();
-        CheckCompleted();
-      } else if (end->IsEndpoint()) {
-        bool hasLine = end->GetNext() != nullptr || (end->target && end->target->GetNext() != nullptr);
-        if (hasLine && !isHintClick) PlaySuccessSound();
-        CheckCompleted();
-      }
-      CommitCuts();
-      SetLineCover(end, true);
-      if (PointCount(GetLine(end)) == 1) {
-        SetLineCover(end, false);
-        ClearColour(s);
-      }
-    }
-  }
-  lastTouchVertex.Reset();
-  currentOperFinish = false;
-
+  const flow::LineRules::GuideStep step = lineRules.Release(downVertexUI ? downVertexUI->vertex : nullptr);
+  DrawLines();
   // The guide's follow-up.
-  if (IsAllFilled()) {
-    StopGuideHand();
-  } else if (isGuide && downVertexUI != nullptr && !completed) {
-    Vertex* at = downVertexUI->vertex;
-    bool matches = !GuidePath.empty();
-    for (Vertex* expected : GuidePath) {
-      if (at != expected) {
-        matches = false;
-        break;
-      }
-      at = at->GetNext();
-    }
-    if (matches) {
+  switch (step) {
+    case flow::LineRules::GuideStep::AllFilled:
+      StopGuideHand();
+      break;
+    case flow::LineRules::GuideStep::Done:
       StopGuideHand();
       NextGuideStep();
-    } else {
+      break;
+    case flow::LineRules::GuideStep::Wrong:
       stopUnfillShine();
-      SetLineCover(downVertexUI->vertex, false);
-      ClearColour(downVertexUI->vertex);
-    }
+      break;
+    case flow::LineRules::GuideStep::None:
+      break;
   }
 }
 
@@ -482,9 +323,9 @@ void FlowGameController::onVertexUp(VertexUI* downVertexUI) {
 
 void FlowGameController::onReset(UIEvent& ev) {
   (void)ev;
-  if (completed || LevelInfo == nullptr) return;
-  isGuide = false;
-  LevelInfo->ResetState();
+  if (lineRules.IsClosed() || LevelInfo == nullptr) return;
+  lineRules.SetGuide(false);
+  lineRules.Reset();
   for (auto& [name, view] : vertexToUI) {
     if (VertexUI* v = view.Get()) v->reset();
   }
@@ -494,21 +335,17 @@ void FlowGameController::onReset(UIEvent& ev) {
   for (auto& marker : hints) {
     if (engine::Object* m = marker.Get()) engine::Object::DestroyNow(m);
   }
-  lineConflictVertexs.clear();
   lines.clear();
   unfillVertexUI.clear();
   hints.clear();
-  lastTouchVertex.Reset();
-  currentOperFinish = false;
-  downValid = false;
   for (const Path* path : hintPathCache) ShowHintPath(path);
 }
 
 void FlowGameController::onHint(UIEvent& ev) {
   (void)ev;
-  if (completed || LevelInfo == nullptr) return;
+  if (lineRules.IsClosed() || LevelInfo == nullptr) return;
   isHintClick = true;
-  const Path* path = getHintPath();
+  const Path* path = lineRules.HintPath();
   hintPathCache.push_back(path);
   ShowHintPath(path);
   isHintClick = false;
@@ -516,46 +353,26 @@ void FlowGameController::onHint(UIEvent& ev) {
 
 void FlowGameController::onSkipGuide(UIEvent& ev) {
   (void)ev;
-  isGuide = false;
+  lineRules.SetGuide(false);
   StopGuideHand();
 }
 
 // --- Completion ---------------------------------------------------------------------------
 
-bool FlowGameController::IsAllFilled() const {
-  if (LevelInfo == nullptr) return false;
-  return std::none_of(LevelInfo->vertexList.begin(), LevelInfo->vertexList.end(),
-                      [](const auto& v) { return v->reachable; });
-}
-
-bool FlowGameController::AllEndpointsLinked() const {
-  if (LevelInfo == nullptr) return false;
-  return std::none_of(LevelInfo->vertexList.begin(), LevelInfo->vertexList.end(),
-                      [](const auto& v) { return v->IsEndpoint() && v->reachable; });
-}
-
-int FlowGameController::CountLinkedPairs() const {
-  if (LevelInfo == nullptr) return 0;
-  int linked = static_cast<int>(std::count_if(LevelInfo->vertexList.begin(), LevelInfo->vertexList.end(),
-                                              [](const auto& v) { return v->IsEndpoint() && !v->reachable; }));
-  return linked / 2;
-}
-
 void FlowGameController::PlaySuccessSound() {
   if (successSound.empty()) return;
-  int k = CountLinkedPairs();
+  int k = lineRules.CountLinkedPairs();
   std::size_t index = k > 0 ? static_cast<std::size_t>(k - 1) : 0;
   index %= successSound.size();
   AudioManager::PlayOneShot(successSound[index]);
 }
 
 void FlowGameController::CheckCompleted() {
-  if (completed) return;
+  if (lineRules.IsClosed()) return;
   if (IsAllFilled()) {
     // Close the level before reporting it: whatever the player does until the settlement
     // opens must not report it again.
-    completed = true;
-    downValid = false;
+    lineRules.Close();
     if (engine::Object* tip = TouchTip.Get()) tip->SetActive(false);
     OnLevelWon();
     return;
@@ -587,21 +404,6 @@ void FlowGameController::stopUnfillShine() {
 
 // --- Hints --------------------------------------------------------------------------------
 
-const Path* FlowGameController::getHintPath() const {
-  if (LevelInfo == nullptr) return nullptr;
-  for (const Path& path : LevelInfo->answer) {
-    const auto& cells = path.path;
-    bool forward = true;
-    bool backward = true;
-    for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
-      forward = forward && cells[i]->GetNext() == cells[i + 1];
-      backward = backward && cells[i + 1]->GetNext() == cells[i];
-    }
-    if (!forward && !backward) return &path;
-  }
-  return nullptr;
-}
-
 void FlowGameController::ShowHintPath(const Path* hintPath) {
   if (hintPath == nullptr) return;
   const auto& cells = hintPath->path;
@@ -615,6 +417,7 @@ void FlowGameController::ShowHintPath(const Path* hintPath) {
       if (i + 1 == cells.size()) onVertexUp(view);
     }
     view->isHint = true;
+    lineRules.Lock(cells[i]);
     if (cells[i]->IsEndpoint()) AddHintMarker(view->AnchorScreenPoint());
   }
 }
@@ -648,12 +451,12 @@ engine::Routine FlowGameController::StartLevelGuide() {
 }
 
 void FlowGameController::NextGuideStep() {
-  const Path* path = getHintPath();
-  GuidePath = path ? path->path : std::vector<Vertex*>{};
+  const Path* path = lineRules.HintPath();
+  lineRules.SetGuidePath(path ? path->path : std::vector<Vertex*>{});
   GuideHand* hand = guideHand.Get();
-  if (hand == nullptr || GuidePath.empty()) return;
+  if (hand == nullptr || lineRules.GuidePath().empty()) return;
   std::vector<engine::Vector3> points;
-  for (Vertex* v : GuidePath) {
+  for (Vertex* v : lineRules.GuidePath()) {
     if (VertexUI* view = ViewOf(v)) points.push_back(view->AnchorWorldPoint());
   }
   hand->StartMoveAnimCoroutine(points, 0.2f * static_cast<float>(points.size()), 0.5f);

@@ -1,16 +1,16 @@
 // FlowGameController runs the flow game scene "FlowGamePlay": it builds the board of cell
-// views for the level manager's level, turns presses, enters and releases on the cells into
-// coloured lines recorded in the board model, cuts other lines while a line is drawn and puts
-// them back when the finger goes back, routes around skipped cells, and shows a touch tip under
-// the finger. After a release it tests for the win, flashes cells left free and opens the
-// one-time tip about them, and plays a rising sound per joined pair. The hint replays one
-// stored path through the same handlers and locks it; the tutorial level shows each path with
-// the guide hand and lets only that path be drawn.
+// views for the level manager's level and hands presses, enters and releases on the cells to
+// the line rules of the model (flow::LineRules: what a drag does to the lines), then draws the
+// lines the rules hold, the covers, the touch tip under the finger and the sounds. After a
+// release that ends a line it tests for the win, flashes cells left free and opens the one-time
+// tip about them, and plays a rising sound per joined pair. The hint replays one stored path
+// through the same handlers and locks it; the tutorial level shows each path with the guide
+// hand and lets only that path be drawn.
 //
-// The controller joins the shell through the binder (hint, reset, skip-guide) and ends a won
-// level with one LevelManager::LevelComplete. Once won, the level is closed: pointer input,
-// hints and resets are ignored and the shell's buttons are switched off, so nothing that
-// happens before the settlement can report the level a second time.
+// The controller joins the shell through BaseGameController (hint, reset, skip-guide) and
+// reports a won level once with ReportWin. Once won, the level is closed: pointer input, hints
+// and resets are ignored and the shell's buttons are switched off, so nothing that happens
+// before the settlement can report the level a second time.
 //
 // Every handler runs on the main thread (the UI event system, the frame and the UI event bus).
 #pragma once
@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,9 @@
 #include "engine/core/templates.h"
 #include "engine/render/color.h"
 #include "engine/ui/layout_group.h"
+#include "games/kit/model/random.h"
 #include "games/linelink/flow/model/flow_graph.h"
+#include "games/linelink/flow/model/flow_line_rules.h"
 
 class GuideHand;
 class Timer;
@@ -69,28 +70,21 @@ class FlowGameController : public BaseGameController {
 
   // --- State ---
   flow::FlowGraph* LevelInfo = nullptr;
+  // What the finger does to the lines of LevelInfo: the drawn lines, cuts, hint locks, the
+  // tutorial's path and whether the level is closed (won).
+  flow::LineRules lineRules;
   std::map<std::string, engine::Color> targetColorCache;
-  bool downValid = false;
+  // The line objects, by the name of the line's start end point.
   std::map<std::string, engine::Handle<engine::Object>> lines;
-  // For a line's start end point: the segments cut from it during the current press, most
-  // recent first.
-  std::map<flow::Vertex*, std::vector<std::vector<flow::Vertex*>>> lineConflictVertexs;
   std::map<std::string, engine::Handle<VertexUI>> vertexToUI;
   // Hints given in this level; none stands for a hint that found every path drawn.
   std::vector<const flow::Path*> hintPathCache;
-  engine::Handle<VertexUI> lastTouchVertex;
-  bool currentOperFinish = false;
   std::vector<engine::Handle<VertexUI>> unfillVertexUI;
   std::vector<engine::Handle<engine::Object>> hints;
-  bool isGuide = false;
-  std::vector<flow::Vertex*> GuidePath;
-  bool validGuideTouch = false;
   bool isHintClick = false;
   bool unfillTipShowed = false;
   engine::Handle<GuideHand> guideHand;
   std::vector<AudioId> successSound;
-  // The level was won: nothing more is played on this board until the next level is built.
-  bool completed = false;
 
   // --- Lifecycle ---
   void OnWake() override;
@@ -126,27 +120,19 @@ class FlowGameController : public BaseGameController {
 
   // --- Completion, hints and guide ---
   void CheckCompleted();
-  bool IsAllFilled() const;
-  bool AllEndpointsLinked() const;
+  bool IsAllFilled() const { return lineRules.IsAllFilled(); }
+  bool AllEndpointsLinked() const { return lineRules.AllEndpointsLinked(); }
   void stopUnfillShine();
-  int CountLinkedPairs() const;
   void PlaySuccessSound();
-  const flow::Path* getHintPath() const;
   void ShowHintPath(const flow::Path* hintPath);
   void AddHintMarker(engine::Vector2 screenPoint);
   void NextGuideStep();
 
   // --- Lines ---
-  engine::Object* GetLine(flow::Vertex* vertex);
-  void AddLinePoint(engine::Object* line, flow::Vertex* vertex);
-  void RemoveLastPoints(engine::Object* line, std::size_t count);
-  void LinkAndDraw(VertexUI* pathEnd, VertexUI* vertexUI);
-  std::vector<flow::Vertex*> CutAfter(flow::Vertex* vertex);
-  void ClearColour(flow::Vertex* endPoint);
+  // The line objects made to show what the rules hold (one per line start, made on first use).
+  void DrawLines();
+  engine::Object* LineObject(flow::Vertex* start);
   void SetLineCover(flow::Vertex* vertex, bool visible);
-  void CutOtherLine(flow::Vertex* vertex);
-  void RestoreCutSegments(const std::vector<flow::Vertex*>& freed);
-  void CommitCuts();
   int ScreenDistance(const flow::Vertex* vertex1, const flow::Vertex* vertex2) const;
   // The number of points of a line object.
   static std::size_t PointCount(engine::Object* line);
@@ -163,10 +149,11 @@ class FlowGameController : public BaseGameController {
   virtual void OnLevelWon();
   engine::Routine StartLevelGuide();
   void LeaveForSectionList();
+  void BindRuleEvents();
   void StopGuideHand();
   void DestroyHand();
 
  private:
   std::shared_ptr<Timer> tipTimer;
-  std::mt19937 shineRandom{20251230u};
+  kit::Random shineRandom{20251230u};
 };

@@ -1,65 +1,46 @@
 #include "games/linelink/flow/flow_level_store.h"
 
-#include "app/base/debug_log.h"
-#include "app/views/scene_manager.h"
-#include "engine/core/scenes.h"
-#include "frontend/shell/base_game_controller.h"
-#include "games/linelink/flow/flow_scene.h"
+#include <string>
 
-FlowLevelStore::FlowLevelStore() : sceneName(kSceneName) {
+#include "app/base/debug_log.h"
+
+FlowLevelStore::FlowLevelStore() {
   // The model's progress and failure lines go to the game's log.
   flow::SetLogSink([](const std::string& line) { DebugLog::LogError(line); });
 }
 
-std::map<int, FlowLevelStore::Section>& FlowLevelStore::levelData() {
-  static std::map<int, Section> data;
-  return data;
+kit::Parsed<std::shared_ptr<flow::FlowGraph>> FlowLevelStore::ParseLevel(const kit::LevelSource& source) {
+  std::string error;
+  std::shared_ptr<flow::FlowGraph> graph = flow::FlowGraph::Parse(source.line, &error);
+  if (!graph) return kit::Parsed<std::shared_ptr<flow::FlowGraph>>::Refuse(error);
+  return {std::move(graph), ""};
 }
 
-FlowLevelStore::Section FlowLevelStore::LoadSection(int section) {
-  std::string text = GameContentManager::Instance().GetSectionStr(GameType::FLOW, section);
-  Section levels;
-  for (std::string_view line : flow::SplitLevelLines(text)) {
-    std::string error;
-    std::shared_ptr<flow::FlowGraph> graph = flow::FlowGraph::Parse(line, &error);
-    if (!graph) {
-      DebugLog::LogError("flow section " + std::to_string(section) + " level " + std::to_string(levels.size()) +
-                         " refused: " + error);
-    }
-    levels.push_back(std::move(graph));
-  }
-  return levels;
+int FlowLevelStore::Clamped(int section, int index) {
+  const int count = GetSection(section).Count();
+  return count > 0 && index >= count ? count - 1 : index;
 }
 
 flow::FlowGraph* FlowLevelStore::GetLevel(int section, int index) {
-  auto& data = levelData();
-  auto it = data.find(section);
-  if (it == data.end()) it = data.emplace(section, LoadSection(section)).first;
-  const Section& levels = it->second;
-  if (levels.empty()) {
-    DebugLog::LogError("flow section " + std::to_string(section) + " has no levels");
+  const Section& read = GetSection(section);
+  const std::string where = "flow section " + std::to_string(section);
+  if (read.Count() == 0) {
+    DebugLog::LogError(where + " has no levels");
     return nullptr;
   }
   if (index < 0) {
     DebugLog::LogError("flow level index " + std::to_string(index) + " is negative");
     return nullptr;
   }
-  if (index >= static_cast<int>(levels.size())) index = static_cast<int>(levels.size()) - 1;
-  flow::FlowGraph* graph = levels[static_cast<std::size_t>(index)].get();
-  if (!graph) {
-    DebugLog::LogError("flow section " + std::to_string(section) + " level " + std::to_string(index) +
-                       " is not a level");
+  index = Clamped(section, index);
+  const std::shared_ptr<flow::FlowGraph>* graph = read.Get(index);
+  if (graph == nullptr || !*graph) {
+    DebugLog::LogError(where + " level " + std::to_string(index) + " refused: " + read.Refusal(index));
     return nullptr;
   }
-  return &graph->ResetState();
+  return &(*graph)->ResetState();
 }
 
-void FlowLevelStore::LoadLevel(int section, int level) {
-  (void)section;
-  (void)level;
-  // A running scene rebuilds its board in place; otherwise the scene loads.
-  if (engine::Scenes::ActiveSceneName() == sceneName && BaseGameController::RefreshLevelData()) return;
-  SceneManager::LoadSceneAsync(sceneName, true);
-}
+void FlowLevelStore::LoadLevel(int section, int level) { CheckedLoader::LoadLevel(section, Clamped(section, level)); }
 
 std::unique_ptr<ILevelLoader> MakeFlowLevelStore() { return std::make_unique<FlowLevelStore>(); }

@@ -1,31 +1,23 @@
-// The flow game's level loader: a section's level pack is one level line per text line; it is
-// parsed once per run into boards that are kept and handed out again, reset, every time a
-// level is asked for. Loading a level opens the game scene, or refreshes the running one.
+// The flow game's level loader: a section's level pack is one level line per text line, read
+// once per run by the kit's checked loader into boards that are kept and handed out again,
+// reset, every time a level is asked for. A line that is not a level keeps its place, refused
+// with its reason, so that the levels after it keep their numbers; an index past the last level
+// gives the last level. Loading a level opens the game scene, or rebuilds the running one.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "data/content/level_loader.h"
-#include "games/kit/model/game_registry.h"
+#include "games/kit/checked_loader.h"
 #include "games/linelink/flow/model/flow_graph.h"
 
-class FlowLevelStore : public ILevelLoader {
+class FlowLevelStore : public kit::CheckedLoader<FlowLevelStore, std::shared_ptr<flow::FlowGraph>> {
  public:
-  // A section's boards in pack order. A line that is not a level stays in its place as none,
-  // so that the levels after it keep their numbers.
-  using Section = std::vector<std::shared_ptr<flow::FlowGraph>>;
+  static constexpr GameType kType = GameType::FLOW;
+  static constexpr const char* kLevelName = "flow";
 
   FlowLevelStore();
 
-  static inline const std::string kSceneName{games::SceneNameOf(GameType::FLOW)};
-  std::string sceneName;
-
-  // Parses the section's text (logging every line that is refused).
-  static Section LoadSection(int section);
+  static kit::Parsed<std::shared_ptr<flow::FlowGraph>> ParseLevel(const kit::LevelSource& source);
   // Level `index` of the section (from 0), reset; an index past the end gives the last level.
   // None, logged, when the section has no levels, the index is negative or the line was
   // refused: the caller returns the player to the section list.
@@ -33,12 +25,9 @@ class FlowLevelStore : public ILevelLoader {
 
   void LoadLevel(int section, int level) override;
 
-  // Forgets the parsed sections (tests).
-  static void ResetShared() { levelData().clear(); }
-  static std::size_t CachedSectionCount() { return levelData().size(); }
-
  private:
-  static std::map<int, Section>& levelData();
+  // `index`, or the last level's when it is past the end.
+  static int Clamped(int section, int index);
 };
 
 // The factory the games registry hands to the level manager for FLOW.

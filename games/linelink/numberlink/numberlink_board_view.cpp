@@ -59,10 +59,11 @@ NumberLink::PointerFrame NumberLinkBoardView::ReadPointer() const {
   const engine::Input& input = engine::Input::Instance();
   if (input.TouchCount() == 0) return frame;
   const engine::Touch& touch = input.TouchAt(0);
-  frame.down = touch.phase == engine::TouchPhase::Began;
-  frame.up = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
-  frame.held = !frame.up;
-  if (auto p = ScreenToBoard(touch.position)) frame.position = *p;
+  frame.pressed = touch.phase == engine::TouchPhase::Began;
+  frame.released = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+  frame.down = !frame.released;
+  frame.screen = {touch.position.x, touch.position.y};
+  if (auto p = ScreenToBoard(touch.position)) frame.world = {p->x, p->y};
   // A UI control under the pointer (the shell's buttons, a dialog) takes the input; the board's
   // own pictures take none.
   if (const engine::EventSystem* events = engine::EventSystem::current()) {
@@ -76,7 +77,7 @@ void NumberLinkBoardView::OnUpdate() {
   if (!laidOut_) Layout();
   if (!inputEnabled || model == nullptr) return;
   const NumberLink::PointerFrame frame = ReadPointer();
-  if (!frame.down && !frame.held && !frame.up) return;
+  if (!frame.pressed && !frame.down && !frame.released) return;
   if (feed) {
     feed(frame);
   } else {

@@ -126,17 +126,16 @@ void NumberLinkGameController::InitLevel() {
     StartGuide();
   } else {
     isGuideLevel = false;
-    auto level = NumberLinkLevelLoader::GetCheckedLevel();
+    const NumberLink::NumberLinkLevel* level = NumberLinkLevelLoader::CurrentLevel();
     if (!level) {
-      DebugLog::LogError("number-link: section " + std::to_string(LevelManager::currentSection) + " level " +
-                         std::to_string(LevelManager::currentLevel) + " cannot be played; back to the section list");
       completed = true;
       game.levelData.reset();
       game.ResetLevel();
-      if (const auto& back = LevelManager::Hooks().backToSectionList) back();
+      RefuseLevel("number-link: section " + std::to_string(LevelManager::currentSection) + " level " +
+                  std::to_string(LevelManager::currentLevel) + " cannot be played");
       return;
     }
-    game.levelData = std::move(level);
+    game.levelData = *level;
     game.ResetLevel();
   }
   RefreshHintButton();

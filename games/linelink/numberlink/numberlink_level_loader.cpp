@@ -19,7 +19,7 @@ const char* const kGuideLevels =
 
 }  // namespace
 
-NumberLinkLevelLoader::NumberLinkLevelLoader() : CheckedLevelLoader(GameType::NUMBERLINK) {
+NumberLinkLevelLoader::NumberLinkLevelLoader() {
   engine::Resources::Default().Register(kGuideResource, GuideLevelText());
 }
 
@@ -28,7 +28,9 @@ const std::string& NumberLinkLevelLoader::GuideLevelText() {
   return text;
 }
 
-bool NumberLinkLevelLoader::ReloadLevel() { return BaseGameController::RefreshLevelData(); }
+kit::Parsed<NumberLinkLevel> NumberLinkLevelLoader::ParseLevel(const kit::LevelSource& source) {
+  return kit::ReadJsonLevel<NumberLinkLevel>(source, &RefuseLevel);
+}
 
 std::string NumberLinkLevelLoader::RefuseLevel(const NumberLinkLevel& level) {
   return NumberLink::ValidateLevel(level);

@@ -1,5 +1,5 @@
-// The number-link game's level loader: a section's level pack is a JSON level list, read once per
-// run by the base loader. The first two levels of the first section are guide levels, played
+// The number-link game's level loader: a section's level pack is a JSON level list, read and
+// checked once per run by the kit's checked loader. The first two levels of the first section are guide levels, played
 // from the guide resource "NumberLink_guide_level" with their scripted tutorials.
 //
 // A level is checked when it is read: an empty section, a missing level or a level that breaks
@@ -12,23 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "data/content/level_loader.h"
-#include "games/kit/model/game_registry.h"
+#include "games/kit/checked_loader.h"
 #include "games/linelink/numberlink/model/level_data.h"
 
-class NumberLinkLevelLoader : public CheckedLevelLoader<NumberLinkLevelLoader, NumberLink::NumberLinkLevel> {
+class NumberLinkLevelLoader : public kit::CheckedLoader<NumberLinkLevelLoader, NumberLink::NumberLinkLevel> {
  public:
-  static inline const std::string kSceneName{games::SceneNameOf(GameType::NUMBERLINK)};
+  static constexpr GameType kType = GameType::NUMBERLINK;
+  static constexpr const char* kLevelName = "number-link";
   static inline const std::string kGuideResource = "NumberLink_guide_level";
 
   NumberLinkLevelLoader();
 
-  std::string GetSceneName() const override { return kSceneName; }
-  bool ReloadLevel() override;
   bool IsGuideLevel() override { return IsCurrentGuideLevel(); }
   bool NeedsGuide() override { return ShouldShowGuide(); }
 
-  static constexpr const char* kLevelName = "number-link";
+  static kit::Parsed<NumberLink::NumberLinkLevel> ParseLevel(const kit::LevelSource& source);
   // Why a level breaks the rules of the stored form; empty when it does not.
   static std::string RefuseLevel(const NumberLink::NumberLinkLevel& level);
 

@@ -9,11 +9,8 @@
 #include "app/base/debug_log.h"
 #include "app/base/game_const.h"
 #include "app/core/json_helper.h"
-#include "app/base/timer.h"
-#include "app/base/ui_event_center.h"
 #include "app/locale/localize_util.h"
 #include "app/views/scene_manager.h"
-#include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/object_pool.h"
@@ -23,23 +20,25 @@
 #include "engine/ui/rect_layout.h"
 #include "games/pipe/plumber/main_ui.h"
 #include "games/pipe/plumber/model/pipe_recording.h"
+#include "games/pipe/plumber/plumber_level_store.h"
 #include "games/pipe/plumber/plumber_scene.h"
 
 namespace Plumber {
 
 namespace {
 
-engine::Handle<LevelGenerator>& Current() {
+engine::Handle<LevelGenerator>& CurrentBoard() {
   static engine::Handle<LevelGenerator> current;
   return current;
 }
 
 }  // namespace
 
-LevelGenerator* LevelGenerator::Instance() { return Current().Get(); }
+LevelGenerator* LevelGenerator::Instance() { return CurrentBoard().Get(); }
 
 void LevelGenerator::OnWake() {
-  Current() = HandleAs<LevelGenerator>();
+  BaseGameController::OnWake();
+  CurrentBoard() = HandleAs<LevelGenerator>();
   board_.SetListener(this);
   board_.SetTextLookup([](const std::string& key) { return LocalizeUtil::GetString(key); });
   board_.onTileMade = [this](PipeTile& tile) { PlaceTile(tile); };
@@ -55,8 +54,28 @@ void LevelGenerator::OnDestroy() {
   RemoveLevelLoadedListener(ownLoadedToken_);
   RecyclePipes();
   board_.Clear();
-  if (Current().Get() == this) Current() = {};
+  if (CurrentBoard().Get() == this) CurrentBoard() = {};
+  BaseGameController::OnDestroy();
 }
+
+bool LevelGenerator::PanelShown() {
+  MainUi* ui = MainUi::Instance();
+  return ui == nullptr || ui->object().IsActiveSelf();
+}
+
+void LevelGenerator::OnResetEvent(UIEvent&) {
+  if (PanelShown()) ResetPipesFront();
+}
+
+void LevelGenerator::OnHintEvent(UIEvent&) {
+  if (PanelShown()) RandomHintPipes(kHintPipes);
+}
+
+void LevelGenerator::OnSkipGuideEvent(UIEvent&) {
+  if (PanelShown()) SkipNewbieGuide();
+}
+
+void LevelGenerator::InitLevel() { LoadLevel(LevelManager::currentSection, LevelManager::currentLevel); }
 
 int LevelGenerator::AddLevelLoadedListener(std::function<void(bool)> listener) {
   onLoadLevelCallback.emplace_back(++lastToken_, std::move(listener));
@@ -78,28 +97,27 @@ void LevelGenerator::ReturnToSectionList(const std::string& why) {
 }
 
 void LevelGenerator::LoadLevel(int sectionId, int levelId) {
-  if (!mCurrentSection || mCurrentSection->Id != sectionId) {
-    mCurrentSection.reset();
-    try {
-      mCurrentSection = GameContentManager::Instance().GetSectionObject<PlumberSectionData>(
-          GameType::PLUMBER, sectionId, [](const std::string& text) -> std::any { return ParseSection(text); });
-    } catch (const std::exception& e) {
-      DebugLog::LogException(e);
-    }
-    if (!mCurrentSection) {
-      // Without a section there is nothing to lay out; the board keeps what it showed.
-      ReturnToSectionList("pipe section " + std::to_string(sectionId) + " has no levels");
-      return;
-    }
+  const PlumberLevelStore::Section& read = PlumberLevelStore::GetSection(sectionId);
+  if (!read.error.empty() || read.Count() == 0) {
+    // Without a section there is nothing to lay out; the board keeps what it showed.
+    ReturnToSectionList("pipe section " + std::to_string(sectionId) +
+                        (read.error.empty() ? " has no levels" : " is refused: " + read.error));
+    return;
   }
+  mCurrentSectionId = sectionId;
   LoadLevel(levelId);
 }
 
 void LevelGenerator::LoadLevel(int levelId) {
-  const PlumberLevelData* level = mCurrentSection ? mCurrentSection->FindLevel(levelId) : nullptr;
-  int position = levelId;
-  if (level && mCurrentSection) position = static_cast<int>(level - mCurrentSection->Levels.data());
-  LoadLevel(level, position);
+  const PlumberLevelStore::Section& read = PlumberLevelStore::GetSection(mCurrentSectionId);
+  // A level the section lacks, or one refused when the section was read, is laid out as an
+  // empty level of the board's size, which the board refuses in turn.
+  const PlumberLevelData* level = read.Get(levelId);
+  if (level == nullptr && !read.Refusal(levelId).empty()) {
+    DebugLog::LogError("pipe section " + std::to_string(mCurrentSectionId) + " level " + std::to_string(levelId) +
+                       ": " + read.Refusal(levelId));
+  }
+  LoadLevel(level, levelId);
 }
 
 void LevelGenerator::RecyclePipes() {
@@ -116,6 +134,8 @@ void LevelGenerator::RecyclePipes() {
 }
 
 LevelLoadResult LevelGenerator::LoadLevel(const PlumberLevelData* level, int position) {
+  // A level laid out afresh: a win still waiting for its report belongs to the old board.
+  CancelWin();
   board_.DropLevelChecker();
   PlumberLevelData current;
   if (level) {
@@ -232,7 +252,7 @@ void LevelGenerator::OnLevelLoaded(bool success) {
 
 void LevelGenerator::LoadNextLevel(float delay) {
   RecyclePipes();
-  const int count = mCurrentSection ? static_cast<int>(mCurrentSection->Levels.size()) : 0;
+  const int count = mCurrentSectionId >= 0 ? PlumberLevelStore::GetSection(mCurrentSectionId).Count() : 0;
   const int next = LevelManager::currentLevel < count ? LevelManager::currentLevel : 0;
   m_CurrentLevelIndex = next;
   CallLater("next level", delay, [this, next] { LoadLevel(next); });
@@ -249,8 +269,7 @@ void LevelGenerator::OnCheckFailure(CheckResult, const std::string& msg) {
 void LevelGenerator::OnBoardCompleted() {
   if (MainUi* ui = MainUi::Instance()) ui->SetTipText("");
   if (IsEditor) return;
-  UIEventCenter::Instance().SendEvent(UIEventType::UI_Disable_GameViewButtons);
-  Timer::Register(kCompleteDelay, [] { LevelManager::LevelComplete(); });
+  ReportWin(kCompleteDelay);
 }
 
 void LevelGenerator::OnGuideHand(const PipeTile* tile) { ShowGuideHandAt(tile); }

@@ -1,7 +1,7 @@
-// LevelGenerator: the pipe board of the scene "plumber_play". It loads a level of a section,
-// lays out the cells and the pipe objects, shows what the board model does (water colours,
-// turns, locks, the guide's hand) and reports the win to the level manager 0.5 s after it.
-// The level editor's board is a LevelGenerator too, with IsEditor set.
+// LevelGenerator: the pipe board of the scene "plumber_play" and the game's controller. It loads
+// a level of a section, lays out the cells and the pipe objects, shows what the board model does
+// (water colours, turns, locks, the guide's hand), answers the shell's reset, hint and skip-guide
+// buttons, and reports the win through the shell's contract, 0.5 s after it.
 #pragma once
 
 #include <functional>
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "frontend/shell/base_game_controller.h"
 #include "games/pipe/plumber/model/board.h"
 #include "games/pipe/plumber/pipe_views.h"
 
 namespace Plumber {
 
-class LevelGenerator : public engine::Component, public BoardListener {
+class LevelGenerator : public BaseGameController, public BoardListener {
  public:
   static constexpr const char* RES_PIPES_EMPTY_NAME = "PipesEmpty";
   static constexpr const char* kPoolName = "Pipes";
@@ -27,6 +27,9 @@ class LevelGenerator : public engine::Component, public BoardListener {
   // cell's own frame, drawn under its pipe (kGridLine wide inside each cell's edge).
   static constexpr float kSpacing = 0;
   static constexpr float kGridLine = 2;
+
+  // The hint gives up to this many pipes.
+  static constexpr int kHintPipes = 5;
 
   // The board of the running scene; nullptr without one.
   static LevelGenerator* Instance();
@@ -40,8 +43,8 @@ class LevelGenerator : public engine::Component, public BoardListener {
   void OnStart() override;
   void OnDestroy() override;
 
-  // A level of a section: the section from the content store (parsed once), then the level
-  // whose Id is `levelId`. A section that is missing or does not parse, or a level that is
+  // A level of a section: the section as the level store read and checked it, then the level
+  // whose Id is `levelId` (every level the store accepts stands at the place its Id names). A section that is missing or does not parse, or a level that is
   // refused, is logged and the player goes back to the section list.
   void LoadLevel(int sectionId, int levelId);
   void LoadLevel(int levelId);
@@ -62,7 +65,8 @@ class LevelGenerator : public engine::Component, public BoardListener {
   PlumberBoard& Board() { return board_; }
   const std::vector<EmptyPipeComponent*>& Cells() const { return emptyTransList; }
   const std::vector<PipeComponent*>& Pipes() const { return mCachesPipe; }
-  const PlumberSectionData* CurrentSection() const { return mCurrentSection.get(); }
+  // The section of the level laid out last; -1 before the first.
+  int CurrentSectionId() const { return mCurrentSectionId; }
   engine::Object* GuideHandObject() const { return guideHand.Get(); }
 
   // Called 0.01 s after every load that is not the editor's, with whether it succeeded.
@@ -80,7 +84,17 @@ class LevelGenerator : public engine::Component, public BoardListener {
   // The win reaches the level manager this long after the board is solved.
   static constexpr float kCompleteDelay = 0.5f;
 
+ protected:
+  // The shell's buttons, while the game's panel shows (the pipe game has no undo), and the
+  // reload of the level manager's level in place.
+  void OnResetEvent(UIEvent&) override;
+  void OnHintEvent(UIEvent&) override;
+  void OnSkipGuideEvent(UIEvent&) override;
+  void OnUndoEvent(UIEvent&) override {}
+  void InitLevel() override;
+
  private:
+  static bool PanelShown();
   void OnLevelLoaded(bool success);
   void RecyclePipes();
   void PlaceTile(PipeTile& tile);
@@ -93,7 +107,7 @@ class LevelGenerator : public engine::Component, public BoardListener {
   std::vector<PipeComponent*> mCachesPipe;
   // The pipes bound to the board's tiles, unbound before the tiles are freed.
   std::vector<engine::Handle<PipeComponent>> boundPipes_;
-  std::shared_ptr<PlumberSectionData> mCurrentSection;
+  int mCurrentSectionId = -1;
   std::vector<std::pair<int, std::function<void(bool)>>> onLoadLevelCallback;
   int lastToken_ = 0;
   int ownLoadedToken_ = 0;

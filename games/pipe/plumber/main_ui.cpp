@@ -46,32 +46,6 @@ void MainUi::OnBtnBackClicked() {
 
 void MainUi::OnBtnNextClicked() { LevelManager::NextLevel(nullptr); }
 
-void MainUi::OnEnable() {
-  auto& events = UIEventCenter::Instance();
-  events.AddListener(UIEventType::UI_Game_Reset, this, &MainUi::OnReset);
-  events.AddListener(UIEventType::UI_Game_Hint, this, &MainUi::OnHint);
-  events.AddListener(UIEventType::UI_Skip_NewbieGuide, this, &MainUi::OnSkipGuide);
-}
-
-void MainUi::OnDisable() {
-  auto& events = UIEventCenter::Instance();
-  events.RemoveListener(UIEventType::UI_Game_Reset, this, &MainUi::OnReset);
-  events.RemoveListener(UIEventType::UI_Game_Hint, this, &MainUi::OnHint);
-  events.RemoveListener(UIEventType::UI_Skip_NewbieGuide, this, &MainUi::OnSkipGuide);
-}
-
-void MainUi::OnReset(UIEvent&) {
-  if (LevelGenerator* board = LevelGenerator::Instance()) board->ResetPipesFront();
-}
-
-void MainUi::OnHint(UIEvent&) {
-  if (LevelGenerator* board = LevelGenerator::Instance()) board->RandomHintPipes(kHintPipes);
-}
-
-void MainUi::OnSkipGuide(UIEvent&) {
-  if (LevelGenerator* board = LevelGenerator::Instance()) board->SkipNewbieGuide();
-}
-
 Levelresult* Levelresult::Instance() { return CurrentResult().Get(); }
 
 void Levelresult::OnWake() {

@@ -1,12 +1,12 @@
 // The pipe game's own panel beside the shell's top bar: the tip line in which a failed check
-// says what is missing, the tip about mixed colours, and the shell's hint, reset and
-// skip-guide events passed to the board. Levelresult is the small result panel with a Next
+// says what is missing and the tip about mixed colours. The shell's hint, reset and skip-guide
+// buttons reach the board (LevelGenerator, the game's controller) while the panel shows.
+// Levelresult is the small result panel with a Next
 // button.
 #pragma once
 
 #include <string>
 
-#include "app/base/ui_event_center.h"
 #include "engine/core/component.h"
 #include "engine/ui/text.h"
 
@@ -22,21 +22,12 @@ class MainUi : public engine::Component {
   void SetTipText(const std::string& text);
   void SetHasMulColor(bool isMulColor);
   void SetCompleted(bool) {}
-  // The hint gives up to this many pipes.
-  static constexpr int kHintPipes = 5;
 
   void OnBtnBackClicked();
   void OnBtnNextClicked();
 
   void OnWake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
-
- private:
-  void OnReset(UIEvent&);
-  void OnHint(UIEvent&);
-  void OnSkipGuide(UIEvent&);
 };
 
 class Levelresult : public engine::Component {

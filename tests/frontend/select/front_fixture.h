@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/player/game_lock_data.h"
+#include "engine/core/scenes.h"
 #include "frontend/select/level_select_view.h"
 #include "frontend/select/section_select_view.h"
 #include "frontend/settings/setting_view.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "games/kit/cli/cli_args.h"
@@ -80,6 +81,32 @@ TEST(KitCliArgs, WritesThroughATemporaryFileAndKeepsTheOldFileOnFailure) {
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
   EXPECT_FALSE(std::filesystem::exists(dir / "taken.tmp"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(KitCliArgs, TellsAMissingFileFromOneThatCannotBeRead) {
+  using State = kit::cli::FileRead::State;
+  const auto dir = std::filesystem::temp_directory_path() / ("kit_cli_read_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder");
+  std::string error;
+  ASSERT_TRUE(kit::cli::WriteOutput(dir / "levels.txt", "1\n2\n", error)) << error;
+
+  EXPECT_EQ(kit::cli::ReadFile(dir / "none.txt").state, State::Missing);
+  const kit::cli::FileRead read = kit::cli::ReadFile(dir / "levels.txt");
+  EXPECT_EQ(read.state, State::Read);
+  EXPECT_EQ(read.text, "1\n2\n");
+  const kit::cli::FileRead folder = kit::cli::ReadFile(dir / "folder");
+  EXPECT_EQ(folder.state, State::Unreadable);
+  EXPECT_EQ(folder.problem, "it is a folder");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  EXPECT_EQ(kit::cli::ReadFile(dir / "pipe").state, State::Unreadable) << "a pipe is not opened (it would block)";
+  if (::geteuid() != 0) {
+    ::chmod((dir / "levels.txt").c_str(), 0);
+    const kit::cli::FileRead locked = kit::cli::ReadFile(dir / "levels.txt");
+    EXPECT_EQ(locked.state, State::Unreadable);
+    EXPECT_EQ(locked.problem, "Permission denied");
+  }
   std::filesystem::remove_all(dir);
 }
 

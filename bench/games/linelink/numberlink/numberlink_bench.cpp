@@ -10,7 +10,7 @@ namespace {
 void BM_GenerateLevel(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const int points = static_cast<int>(state.range(1));
-  NumberLink::Random random(7);
+  kit::Random random(7);
   int levels = 0;
   for (auto _ : state) {
     NumberLink::GeneratedLevel made = NumberLink::GenerateUniqueLevel(size, points, {}, random, 2000);
@@ -24,7 +24,7 @@ BENCHMARK(BM_GenerateLevel)->Args({5, 6})->Args({7, 12})->Args({10, 20})->Unit(b
 // One move on a 10 x 10 board of 20 numbers with all but one line drawn: the move and the
 // judgement it runs (over-fill scan, column scan with crossing tests, connectivity walk).
 void BM_WinTestPerMove(benchmark::State& state) {
-  NumberLink::Random random(11);
+  kit::Random random(11);
   NumberLink::GeneratedLevel made = NumberLink::GenerateUniqueLevel(10, 20, {}, random, 2000);
   if (!made.level) {
     state.SkipWithError(made.failure.c_str());

@@ -4,7 +4,6 @@
 
 #include "app/base/debug_log.h"
 #include "engine/core/object.h"
-#include "engine/io/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -99,25 +98,26 @@ void HuelaneGeneratorController::OnStart() {
 }
 
 void HuelaneGeneratorController::loadLevels() {
-  engine::DataFolder& folder = engine::DataFolder::Default();
-  const std::optional<std::string> text = folder.ReadText(kLevelFile);
-  if (!text) {
+  const kit::cli::FileRead read = file_.Read();
+  DebugLog::Log(std::string("levelFileName:") + kLevelFile);
+  if (read.state != kit::cli::FileRead::State::Read) {
     editor.loadLevels("");
+    if (file_.locked()) ShowToast(file_.problem());
     return;
   }
-  if (!editor.loadLevels(*text)) {
+  if (!editor.loadLevels(read.text)) {
     // The unreadable file is kept aside, so the next save (which writes the list) loses nothing.
     DebugLog::LogError(std::string("huelane editor: ") + kLevelFile + " does not read; kept as " + kUnreadableFile);
-    folder.WriteText(kUnreadableFile, *text);
+    file_.KeepAside(".unreadable", read.text);
   }
-  DebugLog::Log(std::string("levelFileName:") + kLevelFile);
 }
 
 void HuelaneGeneratorController::saveFile() {
-  if (engine::DataFolder::Default().WriteText(kLevelFile, editor.FileText())) {
+  if (file_.Save(editor.FileText())) {
     ShowToast(HuelaneEditor::SavedToast());
   } else {
     DebugLog::LogError(std::string("huelane editor: cannot write ") + kLevelFile);
+    ShowToast(file_.locked() ? file_.problem() : std::string("cannot write ") + kLevelFile);
   }
 }
 

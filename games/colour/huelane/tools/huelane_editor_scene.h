@@ -15,6 +15,7 @@
 #include "engine/core/handle.h"
 #include "engine/render/color.h"
 #include "games/colour/huelane/model/huelane_editor.h"
+#include "games/kit/level_tool_file.h"
 
 namespace engine {
 class Dropdown;
@@ -92,6 +93,8 @@ class HuelaneGeneratorController : public engine::Component {
 
   std::vector<engine::Handle<ItemController>> cells;
   int shownGrid = -1;
+  // The level file; when it is there but cannot be read nothing is saved over it.
+  kit::ToolFile file_{kLevelFile};
 };
 
 // Registers the scene (the game's module hands it over by name).

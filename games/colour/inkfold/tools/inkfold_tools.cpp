@@ -81,6 +81,8 @@ void InkfoldLevelGeneratorController::OnStart() {
     if (auto* c = self.Get()) c->ShowStepCount(count);
   };
   ShowStepCount(0);
+  // The level file read first (its helper starts before this controller).
+  if (levelDataHelper != nullptr && !levelDataHelper->FileProblem().empty()) ShowEditorToast(levelDataHelper->FileProblem());
 }
 
 void InkfoldLevelGeneratorController::OnLateUpdate() {
@@ -101,7 +103,9 @@ void InkfoldLevelGeneratorController::SaveColors() { editor.SaveColors(); }
 
 void InkfoldLevelGeneratorController::SaveLevel() {
   InkfoldSaveResult result = editor.SaveLevel();
-  if (result.level && levelDataHelper != nullptr) levelDataHelper->AppendLevelData(*result.level);
+  if (result.level && levelDataHelper != nullptr) {
+    if (std::string why = levelDataHelper->AppendLevelData(*result.level); !why.empty()) result.toast = why;
+  }
   ShowEditorToast(result.toast);
 }
 
@@ -187,15 +191,11 @@ void InkfoldLevelPreviewController::ChangeLevelData(int index) {
   if (inkfoldGame == nullptr) return;
   const int count = levelDataHelper != nullptr ? levelDataHelper->GetLevelCount() : 0;
   std::optional<InkfoldLevelState> level;
+  // A hand-edited file may hold anything: a level the game's check refuses is shown as none,
+  // and the panel says why.
   if (count > 0 && index >= 0 && index < count) {
-    const InkfoldLevelZip& zip = levelDataHelper->GetLevelData(index);
-    // A hand-edited file may hold anything: a level that cannot be played is shown as none.
-    const std::string why = CheckLevel(zip, inkfoldGame->game.Configs(), kCellCount, kVerticalItemCount);
-    if (why.empty()) {
-      level = InkfoldLevelCodec::Decode(zip, inkfoldGame->game.Configs(), kVerticalItemCount);
-    } else {
-      DebugLog::LogError("colour-flood preview: level " + std::to_string(index + 1) + " cannot be played: " + why);
-      if (baseLevelPreview != nullptr) baseLevelPreview->ShowToast(why);
+    if (const InkfoldLevelZip* zip = levelDataHelper->CheckedLevel(index)) {
+      level = InkfoldLevelCodec::Decode(*zip, inkfoldGame->game.Configs(), kVerticalItemCount);
     }
   }
   inkfoldGame->SetLevelData(std::move(level));

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "data/content/level_preview.h"
 #include "engine/core/component.h"
 #include "games/colour/inkfold/inkfold_level_data_helper.h"
 #include "games/colour/inkfold/model/inkfold_editor.h"
+#include "games/kit/level_tool_file.h"
 
 namespace engine {
 class Dropdown;

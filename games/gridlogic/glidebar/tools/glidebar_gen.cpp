@@ -6,7 +6,6 @@
 #include "app/base/debug_log.h"
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
-#include "engine/io/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -15,6 +14,7 @@
 #include "engine/world/camera.h"
 #include "frontend/shell/game_stage.h"
 #include "games/kit/board_pointer.h"
+#include "games/kit/level_tool_file.h"
 #include "games/kit/tool_widgets.h"
 
 using Glidebar::GdBlock;
@@ -294,19 +294,20 @@ void GdGenerator::onSave() {
     ShowToast("A horizontal target in row 2 is needed");
     return;
   }
-  engine::DataFolder& folder = engine::DataFolder::Default();
-  const std::optional<std::string> existing = folder.ReadText(kLevelFile);
-  bool setAside = false;
-  const std::string text = AppendLine(existing, board_.ToLine(), setAside);
-  if (setAside && existing) {
-    folder.WriteText(std::string(kLevelFile) + ".unreadable", *existing);
-    DebugLog::LogError(std::string(kLevelFile) + " does not read as level lines; kept aside as .unreadable");
-  }
-  if (!folder.WriteText(kLevelFile, text)) {
-    ShowToast("The level file cannot be written");
+  // The level as the game reads it: what it refuses is not saved.
+  const std::string line = board_.ToLine();
+  std::string why;
+  if (!GdBoardState::ParseLevel(line, &why)) {
+    DebugLog::LogError("the level is not saved: " + why);
+    ShowToast(why);
     return;
   }
-  if (auto path = folder.FullPath(kLevelFile)) DebugLog::LogError(path->string());
+  kit::ToolFile file(kLevelFile);
+  if (std::string notSaved = kit::SaveLevelLine(file, line, &GdGenerator::AppendLine, ".unreadable"); !notSaved.empty()) {
+    ShowToast(notSaved);
+    return;
+  }
+  DebugLog::LogError(file.fullName());
   onClose();
   ShowToast("Saved");
 }

@@ -4,13 +4,13 @@
 
 #include "app/base/debug_log.h"
 #include "engine/core/object.h"
-#include "engine/io/data_folder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "frontend/shell/game_stage.h"
 #include "games/gridlogic/sudoku/model/sudoku_generator.h"
+#include "games/kit/level_tool_file.h"
 #include "games/kit/tool_widgets.h"
 
 namespace {
@@ -58,16 +58,16 @@ void SudokuGen::genStart() {
 void SudokuGen::save() {
   if (!start_ || !end_) return;
   const std::string line = Sudoku::WriteLevelLine(Sudoku::LevelOf(*end_, *start_));
-  engine::DataFolder& folder = engine::DataFolder::Default();
-  const std::optional<std::string> existing = folder.ReadText(kLevelFile);
-  bool setAside = false;
-  const std::string text = AppendLine(existing, line, setAside);
-  if (setAside && existing) {
-    folder.WriteText(std::string(kLevelFile) + ".unreadable", *existing);
-    DebugLog::LogError(std::string(kLevelFile) + " does not read as level lines; kept aside as .unreadable");
+  // The level as the game reads it: what it refuses is not saved.
+  std::string why;
+  if (!Sudoku::ParseLevelLine(line, &why)) {
+    DebugLog::LogError("the puzzle is not saved: " + why);
+    ShowToast(why);
+    return;
   }
-  if (!folder.WriteText(kLevelFile, text)) {
-    ShowToast("The level file cannot be written");
+  kit::ToolFile file(kLevelFile);
+  if (std::string notSaved = kit::SaveLevelLine(file, line, &SudokuGen::AppendLine, ".unreadable"); !notSaved.empty()) {
+    ShowToast(notSaved);
     return;
   }
   ShowToast("Saved");

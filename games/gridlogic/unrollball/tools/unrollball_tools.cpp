@@ -175,7 +175,11 @@ void LevelGeneratorBoard::HideToast() {
 
 // ---- the generator's controller ----
 
-void LevelGeneratorController::OnStart() { InitDropdowns(); }
+void LevelGeneratorController::OnStart() {
+  InitDropdowns();
+  // The level file read first (its helper starts before this controller).
+  if (levelDataHelper != nullptr && !levelDataHelper->FileProblem().empty()) ShowToast(levelDataHelper->FileProblem(), 5.0f);
+}
 
 void LevelGeneratorController::InitDropdowns() {
   auto self = HandleAs<LevelGeneratorController>();
@@ -237,7 +241,10 @@ void LevelGeneratorController::SaveLevel() {
     ShowToast(kToastRepeated);
     return;
   }
-  levelDataHelper->AppendLevelData(level);
+  if (std::string why = levelDataHelper->AppendLevelData(level); !why.empty()) {
+    ShowToast(why, 3.0f);
+    return;
+  }
   lastLevelData = level;
   DebugLog::Log("saved level " + std::to_string(levelDataHelper->GetLevelCount()) + ", won in " +
                 std::to_string(solved.slides.size()) + " slides");
@@ -321,15 +328,11 @@ void GamePreview::ShowPanel() {
 void GamePreview::ShowCurrentLevel(int index) {
   if (game == nullptr) return;
   const int count = levelDataHelper != nullptr ? levelDataHelper->GetLevelCount() : 0;
+  // The file is the designer's: a level that the game would refuse is not put on the board
+  // (the panel says why).
   std::optional<UnrollBall::UnrollBallLevel> level;
-  if (index >= 0 && index < count) level = levelDataHelper->GetLevelData(index);
-  if (level) {
-    // The file is the designer's: a level that the game would refuse is not put on the board.
-    if (std::string why = UnrollBall::CheckLevel(*level); !why.empty()) {
-      DebugLog::LogError("level " + std::to_string(index + 1) + " of the level file cannot be shown: " + why);
-      if (baseLevelPreview != nullptr) baseLevelPreview->ShowToast(why);
-      level.reset();
-    }
+  if (index >= 0 && index < count) {
+    if (const UnrollBall::UnrollBallLevel* checked = levelDataHelper->CheckedLevel(index)) level = *checked;
   }
   game->SetLevelData(level);
 }

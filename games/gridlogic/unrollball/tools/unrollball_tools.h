@@ -11,17 +11,18 @@
 //
 // The level file is "UnrollBall_levels/UnrollBall_section_.json" in the app's data folder,
 // written whole through a temporary file and a rename; a file that does not parse is kept
-// aside and the tools start from no levels.
+// aside and the tools start from no levels; one that cannot be read is left as it is and
+// nothing is saved. A level the game's check refuses is shown as refused, on no board.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/content/level_preview.h"
 #include "engine/core/component.h"
 #include "games/gridlogic/unrollball/model/unrollball_generator.h"
 #include "games/gridlogic/unrollball/unrollball_base_game.h"
+#include "games/kit/level_tool_file.h"
 
 namespace engine {
 class Dropdown;
@@ -37,6 +38,7 @@ class UnrollBallLevelDataHelper : public BaseLevelDataHelper<UnrollBall::UnrollB
  public:
   static inline const char* const kFileName = "UnrollBall_levels/UnrollBall_section_.json";
   std::string GetLevelDataName() override { return kFileName; }
+  std::string CheckLevel(const UnrollBall::UnrollBallLevel& level) const override { return UnrollBall::CheckLevel(level); }
 };
 
 namespace UnrollBall {

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/model/geometry.h"
+
 namespace DotLine {
 
-struct Vec2 {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const Vec2&, const Vec2&) = default;
-};
+using kit::Vec2;
 
 // A dot of the board: x the column from the left, y the row from the top, both from 0.
 struct Point {

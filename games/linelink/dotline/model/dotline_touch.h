@@ -7,20 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "games/kit/model/pointer_frame.h"
 #include "games/linelink/dotline/model/dotline_board.h"
 #include "games/linelink/dotline/model/dotline_layout.h"
 
 namespace DotLine {
 
-struct PointerFrame {
-  bool pressed = false;   // went down this frame
-  bool down = false;      // is down (pressed included)
-  bool released = false;  // went up this frame
-  Vec2 world;             // the pointer in world units
-  float time = 0;         // seconds
-  bool keyHeld = false;   // any key or button held besides the pointer
-  bool overUI = false;    // the pointer is over a UI element
-};
+using kit::PointerFrame;
 
 // What the drawers show.
 struct ArmsView {

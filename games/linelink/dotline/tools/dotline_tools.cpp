@@ -50,6 +50,8 @@ void DotLineGeneratorController::OnStart() {
     });
     dropdownMode->SetValue(0);
   }
+  // The level file read first (its helper starts before this controller).
+  if (levelDataHelper != nullptr) ShowToast(levelDataHelper->FileProblem(), false);
 }
 
 void DotLineGeneratorController::OnUpdate() {
@@ -63,8 +65,12 @@ void DotLineGeneratorController::OnUpdate() {
 
 void DotLineGeneratorController::SaveLevel() {
   if (levelDataHelper == nullptr) return;
-  const std::string result = levelGenerator.SaveLevel(levelDataHelper->levelList.list);
-  if (result == DotLine::DotLineLevelGenerator::kSaved) levelDataHelper->SaveLevelData();
+  std::vector<DotLine::DotLineLevel> made;
+  std::string result = levelGenerator.SaveLevel(made);
+  // The new level is appended only when the game's check passes it and the file can be saved.
+  if (result == DotLine::DotLineLevelGenerator::kSaved && !made.empty()) {
+    if (std::string why = levelDataHelper->AppendLevelData(made.back()); !why.empty()) result = why;
+  }
   ShowToast(result, true);
 }
 
@@ -157,8 +163,11 @@ void DotLineLevelPreviewController::Back() { engine::Scenes::Load(DotLineGenerat
 void DotLineLevelPreviewController::ChangeLevelData(int index) {
   if (dotLineGame == nullptr) return;
   const int count = levelDataHelper != nullptr ? levelDataHelper->GetLevelCount() : 0;
+  // A level the game's check refuses builds no board: the panel shows why.
   std::optional<DotLine::DotLineLevel> level;
-  if (count > 0 && index >= 0 && index < count) level = levelDataHelper->GetLevelData(index);
+  if (count > 0 && index >= 0 && index < count) {
+    if (const DotLine::DotLineLevel* checked = levelDataHelper->CheckedLevel(index)) level = *checked;
+  }
   if (level) {
     dotLineGame->SetGraphPoints(level->graphs);
     dotLineGame->game.RandomLineColor();

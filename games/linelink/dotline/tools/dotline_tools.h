@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "data/content/level_preview.h"
 #include "engine/core/component.h"
+#include "games/kit/level_tool_file.h"
 #include "games/linelink/dotline/dotline_level_data_helper.h"
 #include "games/linelink/dotline/model/dotline_generator.h"
 

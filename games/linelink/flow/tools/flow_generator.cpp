@@ -8,6 +8,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "games/kit/cli/cli_args.h"
 #include "games/linelink/flow/flow_scene.h"
 #include "games/linelink/flow/vertex_ui.h"
 
@@ -301,10 +302,30 @@ void Generator::save() {
     ShowToast("nothing to save: generate or validate a board first");
     return;
   }
-  std::string file = SaveFile();
-  if (LevelInfo->AppendToFile(file)) {
+  // The level as the game reads it; the file is rewritten whole through a temporary file and
+  // a rename, and left alone when it is there but cannot be read.
+  const std::string line = flow::FlowGraph::Serialize(*LevelInfo);
+  std::string why;
+  if (!flow::FlowGraph::Parse(line, &why)) {
+    DebugLog::LogError("the level is not saved: " + why);
+    ShowToast("not saved: " + why);
+    return;
+  }
+  const std::string file = SaveFile();
+  kit::cli::FileRead read = kit::cli::ReadFile(file);
+  if (read.state == kit::cli::FileRead::State::Unreadable) {
+    const std::string problem = "cannot read " + file + ": " + read.problem + "; nothing is saved over it";
+    DebugLog::LogError(problem);
+    ShowToast(problem);
+    return;
+  }
+  std::string text = std::move(read.text);
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  text += line + '\n';
+  if (kit::cli::WriteOutput(file, text, why)) {
     ShowToast("saved to " + file);
   } else {
+    DebugLog::LogError(why);
     ShowToast("cannot write " + file);
   }
 }

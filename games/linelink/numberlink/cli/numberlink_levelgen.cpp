@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  NumberLink::Random random(static_cast<std::uint64_t>(seed));
+  kit::Random random(static_cast<std::uint64_t>(seed));
   NumberLink::LevelGenerator::ThinSettings settings{static_cast<int>(doubles), static_cast<int>(extra)};
   for (long i = 0; i < count; ++i) {
     NumberLink::GeneratedLevel made = NumberLink::GenerateUniqueLevel(static_cast<int>(size), static_cast<int>(points),

@@ -405,8 +405,8 @@ void BaseGameLevel::ResetTouchLineEnd() {
 
 void BaseGameLevel::HandleTouch(const PointerFrame& frame) {
   if (frame.overUI) return;
-  const Vec3& position = frame.position;
-  if (frame.down) {
+  const Vec3 position{frame.world.x, frame.world.y, 0};
+  if (frame.pressed) {
     touchPoint = PositionToPoint(position);
     if (!touchPoint) return;
     if (IsLockPoint(*touchPoint)) {
@@ -429,7 +429,7 @@ void BaseGameLevel::HandleTouch(const PointerFrame& frame) {
     }
     return;
   }
-  if (frame.held) {
+  if (frame.down) {
     if (touchMode != TouchMode::AddLine) return;
     auto cell = PositionToPoint(position);
     if (!cell) {
@@ -448,7 +448,7 @@ void BaseGameLevel::HandleTouch(const PointerFrame& frame) {
     }
     return;
   }
-  if (frame.up) {
+  if (frame.released) {
     if (touchMode == TouchMode::DeleteLine && touchPoint) {
       auto cell = PositionToPoint(position);
       const float dx = position.x - touchStartPosition.x;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/model/pointer_frame.h"
 #include "games/linelink/numberlink/model/level_data.h"
 
 namespace NumberLink {
@@ -55,14 +56,8 @@ using PairKey = std::array<int, 4>;
 
 enum class TouchMode { None = 0, AddLine = 1, DeleteLine = 2 };
 
-// The primary pointer in one frame, in world coordinates.
-struct PointerFrame {
-  bool down = false;  // went down this frame
-  bool held = false;  // is down
-  bool up = false;    // went up this frame
-  Vec3 position;
-  bool overUI = false;  // over a UI control that takes the input
-};
+// The primary pointer in one frame; `world` is in board units.
+using kit::PointerFrame;
 
 // The rubber line that follows the finger.
 struct TouchLine {

@@ -35,7 +35,7 @@ bool LevelGenerator::GeneratePoint(bool linkNow) {
     if (pointCount <= 0) break;
     if (static_cast<int>(cells.size()) < pointCount) continue;  // the next start has more room
     while (static_cast<int>(cells.size()) > pointCount) {
-      cells.erase(cells.begin() + random.Below(static_cast<int>(cells.size())));
+      cells.erase(cells.begin() + random.Int(0, static_cast<int>(cells.size())));
     }
     break;
   }
@@ -169,7 +169,7 @@ bool LevelGenerator::AutoThin(const ThinSettings& settings) {
   if (cellIds.size() < 2) return false;
   for (int attempt = 0; attempt < 20; ++attempt) {
     for (std::size_t i = links.size(); i > 1; --i) {
-      std::swap(links[i - 1], links[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
+      std::swap(links[i - 1], links[static_cast<std::size_t>(random.Int(0, static_cast<int>(i)))]);
     }
     UnionFind groups(cellIds.size());
     std::vector<PairKey> kept;
@@ -189,12 +189,12 @@ bool LevelGenerator::AutoThin(const ThinSettings& settings) {
     if (joined != cellIds.size()) continue;
     for (const PairKey& key : links) {
       if (std::find(kept.begin(), kept.end(), key) != kept.end()) continue;
-      if (random.Below(100) < settings.extraLinkPercent && free(key)) kept.push_back(key);
+      if (random.Int(0, 100) < settings.extraLinkPercent && free(key)) kept.push_back(key);
     }
     for (const PairKey& key : links) {
       int target = 0;
       if (std::find(kept.begin(), kept.end(), key) != kept.end()) {
-        target = random.Below(100) < settings.doubleLinePercent ? 2 : 1;
+        target = random.Int(0, 100) < settings.doubleLinePercent ? 2 : 1;
       }
       const Point a(key[0], key[1]);
       const Point b(key[2], key[3]);
@@ -352,11 +352,11 @@ class SolutionCounter {
 int CountSolutions(const NumberLinkLevel& level, int limit) { return SolutionCounter(level, limit).Count(); }
 
 GeneratedLevel GenerateUniqueLevel(int size, int points, const LevelGenerator::ThinSettings& settings,
-                                   Random& random, int maxTries) {
+                                   kit::Random& random, int maxTries) {
   GeneratedLevel result;
   LevelGenerator generator(size);
   generator.logSink = [](const std::string&) {};
-  generator.random.Seed(random.Next());
+  generator.random.Seed(random.Bits());
   for (result.tries = 1; result.tries <= maxTries; ++result.tries) {
     generator.pointCount = points;
     if (!generator.GeneratePoint(true)) {

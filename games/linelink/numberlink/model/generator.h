@@ -13,7 +13,7 @@
 #include <string>
 
 #include "games/linelink/numberlink/model/board.h"
-#include "games/linelink/numberlink/model/random.h"
+#include "games/kit/model/random.h"
 
 namespace NumberLink {
 
@@ -26,7 +26,8 @@ class LevelGenerator : public BaseGameLevel {
   std::function<void(const std::string&)> toastAction;
   std::array<Point, 4> pointArray{Point(0, 0), Point(0, 1), Point(1, 0), Point(1, 1)};
   int pointIndex = 0;
-  Random random;
+  // Seeded with 1 until the caller seeds it: the same board gives the same choices.
+  kit::Random random{1};
 
   // Places new numbered cells. With `linkNow` the cells are linked at once; the scene links
   // them a moment later instead. Returns false when nothing was placed.
@@ -77,6 +78,6 @@ struct GeneratedLevel {
   std::string failure;
 };
 GeneratedLevel GenerateUniqueLevel(int size, int points, const LevelGenerator::ThinSettings& settings,
-                                   Random& random, int maxTries = 200);
+                                   kit::Random& random, int maxTries = 200);
 
 }  // namespace NumberLink

@@ -153,7 +153,7 @@ bool NumberLinkGame::ShowHint() {
   int changes = 0;
   const std::size_t passes = noZeroPointList.size();
   for (std::size_t pass = 0; pass < passes && !noZeroPointList.empty() && changes < hintLimit; ++pass) {
-    const Point cell = noZeroPointList[static_cast<std::size_t>(random.Below(static_cast<int>(noZeroPointList.size())))];
+    const Point cell = noZeroPointList[static_cast<std::size_t>(random.Int(0, static_cast<int>(noZeroPointList.size())))];
     for (Side side : kSides) {
       // A change may have won the level.
       if (gameState != GameState::Started) break;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "games/linelink/numberlink/model/board.h"
-#include "games/linelink/numberlink/model/random.h"
+#include "games/kit/model/random.h"
 
 namespace NumberLink {
 
@@ -36,7 +36,8 @@ class NumberLinkGame : public BaseGameLevel {
   std::function<void(LinkError)> gameMesssageEvent;
   std::function<void(int)> playSound;
   // Picks the cells of hints.
-  Random random;
+  // Seeded with 1 until the caller seeds it: the same board gives the same choices.
+  kit::Random random{1};
 
   // One frame of the primary pointer; the board takes input only while the level runs.
   void Update(const PointerFrame& frame) {

@@ -45,6 +45,8 @@ void GeneratorController::OnStart() {
     };
   }
   InitDropdowns();
+  // The level file read first (its helper starts before this controller).
+  if (levelDataHelper != nullptr && !levelDataHelper->FileProblem().empty()) ShowToast(levelDataHelper->FileProblem());
 }
 
 void GeneratorController::InitDropdowns() {
@@ -101,7 +103,11 @@ void GeneratorController::SaveLevel() {
     ShowToast("关卡数据相同");
     return;
   }
-  if (levelDataHelper != nullptr) levelDataHelper->AppendLevelData(*level);
+  if (levelDataHelper == nullptr) return;
+  if (std::string why = levelDataHelper->AppendLevelData(*level); !why.empty()) {
+    ShowToast(why);
+    return;
+  }
   levelData = std::move(level);
   ShowToast("关卡保存成功");
 }
@@ -167,9 +173,22 @@ void NumberLinkPreviewController::OnQuickSelect(int value) {
 void NumberLinkPreviewController::ShowCurrentLevel() {
   if (textToast != nullptr) textToast->object().SetActive(false);
   const int count = levelDataHelper != nullptr ? levelDataHelper->GetLevelCount() : 0;
+  // Only a level that passes the game's check reaches the board; a refused one is named.
   std::optional<NumberLinkLevel> level;
-  if (currentLevel >= 0 && currentLevel < count) level = levelDataHelper->GetLevelData(currentLevel);
+  std::string notice;
+  if (levelDataHelper != nullptr) notice = levelDataHelper->FileProblem();
+  if (currentLevel >= 0 && currentLevel < count) {
+    if (const NumberLinkLevel* checked = levelDataHelper->CheckedLevel(currentLevel)) {
+      level = *checked;
+    } else {
+      notice = kit::RefusedLevelText(currentLevel, levelDataHelper->Refusal(currentLevel));
+    }
+  }
   if (linkGame != nullptr) linkGame->game.SetLevelData(level);
+  if (!notice.empty() && textToast != nullptr) {
+    textToast->SetText(notice);
+    textToast->object().SetActive(true);
+  }
   RefreshLevelLabel();
 }
 

@@ -8,16 +8,20 @@
 // - "NumberLinkLevelPreview": plays the saved levels one by one on a rules board, with previous,
 //   next, quick select, hint, reset, delete and swap, and a way back to the generator.
 //
-// The level file is "NumberLink_levels/NumberLink_section_.json" in the app's data folder.
+// The level file is "NumberLink_levels/NumberLink_section_.json" in the app's data folder. Every
+// level read from it or saved to it goes through the game's ValidateLevel first: a refused one
+// is shown as refused, on no board. A file that cannot be read is left as it is and nothing is
+// saved over it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/content/level_preview.h"
 #include "engine/core/component.h"
+#include "games/kit/level_tool_file.h"
 #include "games/linelink/numberlink/model/generator.h"
+#include "games/linelink/numberlink/model/level_data.h"
 
 namespace engine {
 class Dropdown;
@@ -31,6 +35,7 @@ class NumberLinkLevelHelper : public BaseLevelDataHelper<NumberLink::NumberLinkL
  public:
   static inline const char* const kFileName = "NumberLink_levels/NumberLink_section_.json";
   std::string GetLevelDataName() override { return kFileName; }
+  std::string CheckLevel(const NumberLink::NumberLinkLevel& level) const override { return NumberLink::ValidateLevel(level); }
 };
 
 // The generator scene's board: a NumberLink::LevelGenerator on screen.

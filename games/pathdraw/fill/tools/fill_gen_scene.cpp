@@ -4,12 +4,12 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
-#include "engine/io/data_folder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_line.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/level_tool_file.h"
 #include "games/kit/model/section_reader.h"
 #include "games/kit/tool_widgets.h"
 
@@ -153,21 +153,26 @@ bool FillGenController::exportLevel() {
     Show("先求解");  // solve first
     return false;
   }
-  engine::DataFolder& folder = engine::DataFolder::Default();
-  std::string text = folder.ReadText(kSectionFile).value_or("");
-  // A section file with a line the game cannot read is kept aside and a fresh one started.
-  const kit::SectionSplit split = kit::SplitSection(PackFormat::Lines, text);
-  for (std::string_view line : split.lines) {
-    if (!fill::ParseFillLevel(line)) {
-      folder.WriteText(std::string(kSectionFile) + ".bad", text);
-      text.clear();
-      break;
-    }
+  // The level as the game reads it: what it refuses is not saved.
+  const std::string level = design.Export();
+  std::string why;
+  if (!fill::ParseFillLevel(level, &why)) {
+    Show(why);
+    return false;
   }
-  if (!text.empty() && text.back() != '\n') text += '\n';
-  text += design.Export() + "\n";
-  if (!folder.WriteText(kSectionFile, text)) {
-    Show("保存失败");  // the save failed
+  // A section file with a line the game cannot read is kept aside and a fresh one started.
+  auto append = [](const std::optional<std::string>& existing, const std::string& line, bool& setAside) {
+    std::string text = existing.value_or("");
+    const kit::SectionSplit split = kit::SplitSection(PackFormat::Lines, text);
+    setAside = std::any_of(split.lines.begin(), split.lines.end(),
+                           [](std::string_view old) { return !fill::ParseFillLevel(old); });
+    if (setAside) text.clear();
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return text + line + "\n";
+  };
+  kit::ToolFile file(kSectionFile);
+  if (std::string notSaved = kit::SaveLevelLine(file, level, append, ".bad"); !notSaved.empty()) {
+    Show(file.locked() ? notSaved : "保存失败");  // the save failed
     return false;
   }
   Show("已导出");  // exported

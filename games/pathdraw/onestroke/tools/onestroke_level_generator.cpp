@@ -13,6 +13,7 @@
 #include "engine/ui/ui_line.h"
 #include "frontend/shell/fly_routes.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/level_tool_file.h"
 #include "games/kit/tool_widgets.h"
 #include "games/pathdraw/onestroke/onestroke_level_store.h"
 
@@ -113,8 +114,61 @@ OneStrokeLevelGenerator* OneStrokeLevelGenerator::instance() { return Current().
 void OneStrokeLevelGenerator::OnWake() {
   Current() = HandleAs<OneStrokeLevelGenerator>();
   designer = std::make_unique<OneStroke::OneStrokeDesigner>(OneStroke::OneStrokeChapterFiles{
-      [](int chapter) { return OneStrokeLevelStore::LoadGeneratedChapter(chapter); },
-      [](const OneStroke::OneStrokeChapterData& chapter) { return OneStrokeLevelStore::SaveGeneratedChapter(chapter); }});
+      [this](int chapter) { return LoadChapter(chapter); },
+      [this](const OneStroke::OneStrokeChapterData& chapter) { return SaveChapter(chapter); }});
+}
+
+namespace {
+
+// Why the chapter holds a level the game would refuse, empty when it holds none.
+std::string RefusedLevelOf(const OneStroke::OneStrokeChapterData& chapter) {
+  if (!chapter.levels) return {};
+  for (const OneStroke::OneStrokeLevelData& level : *chapter.levels) {
+    if (std::string why = OneStroke::CheckLevel(level); !why.empty()) {
+      return "level " + std::to_string(level.levelIndex) + " of chapter " + std::to_string(chapter.chapterIndex) +
+             " refused: " + why;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<OneStroke::OneStrokeChapterData> OneStrokeLevelGenerator::LoadChapter(int chapter) {
+  lockedChapters_.erase(chapter);
+  kit::ToolFile file(OneStrokeLevelStore::GeneratedChapterPath(chapter));
+  const kit::cli::FileRead read = file.Read();
+  if (file.locked()) {
+    lockedChapters_[chapter] = file.problem();
+    notice_ = file.problem();
+    return std::nullopt;
+  }
+  if (read.state == kit::cli::FileRead::State::Missing) return std::nullopt;
+  std::optional<OneStroke::OneStrokeChapterData> data = OneStrokeLevelStore::LoadGeneratedChapter(chapter);
+  if (!data) return data;
+  // Every level goes through the game's check before the designer builds a board from it; a
+  // chapter with a refused level is left as it is and not saved over.
+  if (std::string why = RefusedLevelOf(*data); !why.empty()) {
+    DebugLog::LogError("one-stroke designer: " + file.fullName() + ": " + why + "; nothing is saved over it");
+    lockedChapters_[chapter] = why;
+    notice_ = why;
+    return std::nullopt;
+  }
+  return data;
+}
+
+bool OneStrokeLevelGenerator::SaveChapter(const OneStroke::OneStrokeChapterData& chapter) {
+  if (auto it = lockedChapters_.find(chapter.chapterIndex); it != lockedChapters_.end()) {
+    DebugLog::LogError("one-stroke designer: not saved: " + it->second);
+    notice_ = it->second;
+    return false;
+  }
+  if (std::string why = RefusedLevelOf(chapter); !why.empty()) {
+    DebugLog::LogError("one-stroke designer: not saved: " + why);
+    notice_ = why;
+    return false;
+  }
+  return OneStrokeLevelStore::SaveGeneratedChapter(chapter);
 }
 
 void OneStrokeLevelGenerator::OnDestroy() {
@@ -124,6 +178,13 @@ void OneStrokeLevelGenerator::OnDestroy() {
 void OneStrokeLevelGenerator::load() {
   designer->load(input1 ? input1->text() : "", input2 ? input2->text() : "");
   Sync();
+  ShowNotice();
+}
+
+void OneStrokeLevelGenerator::ShowNotice() {
+  if (notice_.empty()) return;
+  showToast(notice_);
+  notice_.clear();
 }
 
 void OneStrokeLevelGenerator::setDirection() {
@@ -154,6 +215,7 @@ void OneStrokeLevelGenerator::clear() {
 void OneStrokeLevelGenerator::save() {
   designer->save();
   Sync();
+  ShowNotice();
 }
 
 void OneStrokeLevelGenerator::gotoIndex(int nodeIndex) {

@@ -2,12 +2,14 @@
 // The full 9 x 9 grid of numbered node places; two number fields and the controls load (chapter,
 // level), direction (start, end), trigger (node), wormhole (two nodes), undo, clear and save. A
 // press on a node adds one line of the solution stroke. The rules are the model's
-// OneStroke::OneStrokeDesigner; the chapter files are OneStrokeLevelStore's, in the data folder.
+// OneStroke::OneStrokeDesigner; the chapter files are OneStrokeLevelStore's, in the data folder,
+// each level checked by the game before the designer opens or saves it.
 // Four more buttons try out the coin and sprite fly animations through the shell's FlyRoutes.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -109,5 +111,13 @@ class OneStrokeLevelGenerator : public engine::Component {
   void showToast(const std::string& message);
   void cancelToast();
   void playCoins(int number);
+  // The designer's chapter files. A chapter that cannot be read, or that holds a level the
+  // game's check refuses, is opened as a new one and never saved over (its reason is kept).
+  std::optional<OneStroke::OneStrokeChapterData> LoadChapter(int chapter);
+  bool SaveChapter(const OneStroke::OneStrokeChapterData& chapter);
+  // Shows, once, why a chapter was not read or saved.
+  void ShowNotice();
   int toastSerial_ = 0;
+  std::map<int, std::string> lockedChapters_;
+  std::string notice_;
 };

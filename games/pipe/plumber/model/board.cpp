@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/core_log.h"
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 
 namespace Plumber {
 
@@ -158,7 +158,7 @@ void PlumberBoard::RandomHintPipes(int count) {
   std::vector<PipeTile*> chosen;
   while (static_cast<int>(chosen.size()) < count && !cellList.empty()) {
     const int index = random_ ? random_(0, static_cast<int>(cellList.size()))
-                              : engine::Random::Default().Int(0, static_cast<int>(cellList.size()));
+                              : kit::Random::Default().Int(0, static_cast<int>(cellList.size()));
     const int cell = cellList[static_cast<std::size_t>(index)];
     for (auto it = candidates.begin(); it != candidates.end();) {
       if ((*it)->Vertex == cell) {

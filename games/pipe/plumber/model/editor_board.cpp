@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "app/core/core_log.h"
 #include "app/core/json_helper.h"
-#include "engine/base/random.h"
+#include "games/kit/cli/cli_args.h"
+#include "games/kit/model/random.h"
 
 namespace Plumber {
 
@@ -83,6 +82,8 @@ fs::path EditorBoard::WorkingFilePath() const { return dataFolder_ / FILE_ROOT /
 void EditorBoard::Start() {
   mCurrentSection = LoadCachedSection();
   SelectLevel(mCurrentLevelIndex);
+  // A working file that cannot be read is what the designer must see first.
+  if (!workingFileProblem_.empty()) SetTextErrorInfo(workingFileProblem_);
 }
 
 EditorCell* EditorBoard::Cell(int cell) {
@@ -99,7 +100,7 @@ std::vector<PipeTile*> EditorBoard::TilesInCellOrder() const {
 }
 
 int EditorBoard::RandomInt(int lo, int hi) {
-  return random_ ? random_(lo, hi) : engine::Random::Default().Int(lo, hi);
+  return random_ ? random_(lo, hi) : kit::Random::Default().Int(lo, hi);
 }
 
 void EditorBoard::SetTextErrorInfo(const std::string& text) {
@@ -364,30 +365,13 @@ void EditorBoard::BtnRecoverToTarget() {
 }
 
 bool EditorBoard::WriteWorkingFile(const std::string& text, std::string& error) const {
-  const fs::path path = WorkingFilePath();
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec) {
-    error = ec.message();
+  // Written beside the file and then moved over it, so a failed write never leaves half a file;
+  // a file that could not be read is the designer's and is never written over.
+  if (!workingFileProblem_.empty()) {
+    error = workingFileProblem_;
     return false;
   }
-  // Written beside the file and then moved over it, so a failed write never leaves half a file.
-  const fs::path temp = path.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write " + temp.string();
-      return false;
-    }
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  return true;
+  return kit::cli::WriteOutput(WorkingFilePath(), text, error);
 }
 
 void EditorBoard::OnBtnSaveClicked() {
@@ -417,16 +401,18 @@ void EditorBoard::OnBtnSaveClicked() {
 PlumberSectionData EditorBoard::LoadCachedSection() {
   const fs::path path = WorkingFilePath();
   std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  bool created = false;
-  if (!fs::exists(path)) {
-    std::ofstream(path, std::ios::binary).flush();
-    created = true;
+  workingFileProblem_.clear();
+  const kit::cli::FileRead read = kit::cli::ReadFile(path);
+  if (read.state == kit::cli::FileRead::State::Unreadable) {
+    // Left as it is: the editor starts empty, says why, and saves nothing over it.
+    workingFileProblem_ = "cannot read " + path.string() + ": " + read.problem + "; nothing is saved over it";
+    CoreLog::LogError(workingFileProblem_);
+    PlumberSectionData empty;
+    empty.Id = 0;
+    return empty;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  bool created = read.state == kit::cli::FileRead::State::Missing;
+  const std::string& text = read.text;
   std::shared_ptr<PlumberSectionData> section;
   if (!text.empty()) {
     try {
@@ -436,7 +422,6 @@ PlumberSectionData EditorBoard::LoadCachedSection() {
       const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch()).count();
       const fs::path aside = path.string() + ".unreadable-" + std::to_string(stamp);
-      in.close();
       fs::rename(path, aside, ec);
       CoreLog::LogError(std::string("the working file does not parse, kept as ") + aside.string() + ": " + e.what());
       textError_ = "工作文件无法读取，已另存为 " + aside.filename().string();

@@ -192,6 +192,8 @@ class EditorBoard {
   EditState mEditState = EditState::None;
   std::string ButtonMixText;
   std::string textError_;
+  // Set when the working file is there but cannot be read: why, and no save writes over it.
+  std::string workingFileProblem_;
   bool nodeOptionsShown_ = false;
   bool leftControlPressed_ = false;
   std::vector<int> dragValue;

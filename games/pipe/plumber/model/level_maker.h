@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/random.h"
+#include "games/kit/model/random.h"
 #include "games/pipe/plumber/model/editor_board.h"
 #include "games/pipe/plumber/model/level_data.h"
 
@@ -55,7 +55,7 @@ class PathLevelMaker {
   std::vector<int> Walk(int from, int length, const std::vector<bool>& taken, int size);
   std::optional<PlumberLevelData> DrawAndFinish(const LevelPlan& plan, const Drawing& drawing, int id);
 
-  engine::Random random_;
+  kit::Random random_;
   EditorBoard editor_;
   std::string lastError_;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "frontend/shell/game_stage.h"
+#include "games/kit/level_tool_file.h"
 #include "games/kit/tool_widgets.h"
 #include "games/shapes/blocks/blocks_cell_controller.h"
 #include "games/shapes/blocks/blocks_level_store.h"
@@ -103,13 +104,44 @@ void BlocksLevelSelector::generateNewData() {
   refreshSelectedCount();
 }
 
+namespace {
+
+// Why the chapter file cannot be used by the tool: it is there but cannot be read, or it holds
+// a level the game's check refuses. Empty when it can (also when it is missing).
+std::string ChapterFileProblem(int chapterIndex) {
+  kit::ToolFile file(BlocksLevelStore::ChapterPath(chapterIndex));
+  file.Read();
+  return file.problem();
+}
+
+std::string RefusedLevelOf(const Blocks::BlocksChapterData& chapter) {
+  for (std::size_t i = 0; i < chapter.levels.size(); ++i) {
+    if (std::string why = Blocks::CheckLevel(chapter.levels[i]); !why.empty()) {
+      return kit::RefusedLevelText(static_cast<int>(i), why);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 void BlocksLevelSelector::loadData() {
   const auto c = Blocks::ReadWholeNumber(Text(chapterCount));
   if (!c) return;
+  if (std::string problem = ChapterFileProblem(*c); !problem.empty()) {
+    showToast(problem);
+    return;
+  }
   std::string reason;
   auto chapter = BlocksLevelStore::LoadGeneratedChapter(*c, &reason);
   if (!chapter) {
     showToast(reason.empty() ? std::string(Blocks::kNoChapterText) : reason);
+    return;
+  }
+  // A level the game refuses builds no board here either: the chapter is not opened.
+  if (std::string why = RefusedLevelOf(*chapter); !why.empty()) {
+    DebugLog::LogError("blocks tools: chapter " + std::to_string(*c) + ": " + why);
+    showToast(why);
     return;
   }
   model.Load(*chapter);
@@ -123,6 +155,14 @@ void BlocksLevelSelector::save() {
   auto chapter = model.ChapterToSave(Text(chapterCount), &message);
   if (!chapter) {
     if (!message.empty()) showToast(message);
+    return;
+  }
+  // Nothing is saved over a chapter file that cannot be read, nor a level the game refuses.
+  std::string problem = ChapterFileProblem(chapter->chapterIndex);
+  if (problem.empty()) problem = RefusedLevelOf(*chapter);
+  if (!problem.empty()) {
+    DebugLog::LogError("blocks tools: not saved: " + problem);
+    showToast(problem);
     return;
   }
   showToast(std::string(BlocksLevelStore::SaveGeneratedChapter(*chapter) ? Blocks::kSavedText : Blocks::kSaveFailedText));

@@ -1,8 +1,8 @@
 #include "games/shapes/tangram/model/tangram_chapter_files.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "games/kit/cli/cli_args.h"
 
 namespace Tangram {
 
@@ -14,16 +14,17 @@ fs::path TangramChapterFiles::PathOf(int chapterIndex) const {
 
 std::optional<TangramChapterData> TangramChapterFiles::LoadGeneratedChapter(int chapterIndex, std::string* error) const {
   const fs::path path = PathOf(chapterIndex);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const kit::cli::FileRead read = kit::cli::ReadFile(path);
+  if (read.state == kit::cli::FileRead::State::Missing) {
     if (error) *error = path.string() + ": no such file";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  if (read.state == kit::cli::FileRead::State::Unreadable) {
+    if (error) *error = "cannot read " + path.string() + ": " + read.problem + "; nothing is saved over it";
+    return std::nullopt;
+  }
   std::string why;
-  std::optional<TangramChapterData> chapter = ReadChapterFile(text.str(), &why);
+  std::optional<TangramChapterData> chapter = ReadChapterFile(read.text, &why);
   if (chapter) return chapter;
   fs::path aside = path;
   aside += ".broken";
@@ -37,37 +38,17 @@ std::optional<TangramChapterData> TangramChapterFiles::LoadGeneratedChapter(int 
   return std::nullopt;
 }
 
-bool WriteFileAtomically(const fs::path& path, const std::string& text, std::string* error) {
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  if (ec) {
-    if (error) *error = path.parent_path().string() + ": " + ec.message();
-    return false;
-  }
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      if (error) *error = temp.string() + ": cannot write";
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    if (error) *error = path.string() + ": " + ec.message();
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
-}
-
 bool TangramChapterFiles::SaveGeneratedChapter(const TangramChapterData& chapterData, std::string* error) const {
-  return WriteFileAtomically(PathOf(chapterData.chapterIndex), WriteChapter(chapterData), error);
+  const fs::path path = PathOf(chapterData.chapterIndex);
+  // A chapter file that is there but cannot be read is the designer's: nothing replaces it.
+  if (const kit::cli::FileRead read = kit::cli::ReadFile(path); read.state == kit::cli::FileRead::State::Unreadable) {
+    if (error) *error = "cannot read " + path.string() + ": " + read.problem + "; nothing is saved over it";
+    return false;
+  }
+  std::string why;
+  if (kit::cli::WriteOutput(path, WriteChapter(chapterData), why)) return true;
+  if (error) *error = why;
+  return false;
 }
 
 }  // namespace Tangram

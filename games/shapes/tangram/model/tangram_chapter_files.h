@@ -2,7 +2,8 @@
 // folder (the tools keep it as "Tangram" under the data folder). A save writes a temporary file
 // and renames it over the old one, so a failed write loses nothing; a file that does not read
 // as a chapter is moved aside under another name, so the next save starts a fresh one without
-// destroying what was there.
+// destroying what was there; one that is there but cannot be read (a folder, no permission) is
+// left as it is and never saved over.
 #pragma once
 
 #include <filesystem>
@@ -28,14 +29,11 @@ class TangramChapterFiles {
   // taken). `error` says why.
   std::optional<TangramChapterData> LoadGeneratedChapter(int chapterIndex, std::string* error = nullptr) const;
   // Creates the folder when missing and writes the chapter under its chapterIndex; false when
-  // any step fails (the old file is then untouched).
+  // any step fails or the old file cannot be read (the old file is then untouched).
   bool SaveGeneratedChapter(const TangramChapterData& chapterData, std::string* error = nullptr) const;
 
  private:
   std::filesystem::path folder_;
 };
-
-// Writes text to a file through a temporary file beside it and a rename.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text, std::string* error = nullptr);
 
 }  // namespace Tangram

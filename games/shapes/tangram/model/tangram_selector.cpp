@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 namespace Tangram {
 
@@ -39,7 +40,8 @@ std::optional<TangramChapterData> TangramLevelSelector::LoadChapter(const std::s
   std::optional<TangramChapterData> chapter = files_.LoadGeneratedChapter(*c, &why);
   if (!chapter) {
     Log(why);
-    showToast(kNoChapter);
+    // A file that is there but cannot be read is named, so the designer knows it was kept.
+    showToast(std::filesystem::exists(files_.PathOf(*c)) ? why : std::string(kNoChapter));
   }
   return chapter;
 }

@@ -29,7 +29,7 @@ TEST_F(FlowCompletion, TheLastReleaseWinsOnceAndClosesTheLevel) {
   Draw({4, 8, 12, 13, 14, 15, 11, 7});
   EXPECT_EQ(completedEvents, 1);
   EXPECT_EQ(disableButtonEvents, 1);
-  EXPECT_TRUE(Controller()->completed);
+  EXPECT_TRUE(Controller()->lineRules.IsClosed());
   EXPECT_FALSE(Controller()->TouchTip->IsActiveSelf());
   for (auto& v : Board().vertexList) EXPECT_TRUE(Controller()->ViewOf(v.get())->IsCoverVisible()) << v->name;
   // Nothing before the settlement reports it again: a redraw, a hint, a reset.
@@ -122,7 +122,7 @@ TEST_F(FlowCompletion, HintsReplayStoredPathsLockedAndReturnAfterAReset) {
   EXPECT_TRUE(TakeSounds().empty()) << "no sound inside a hint";
   // Hinted cells can be neither pressed nor entered.
   Down(3);
-  EXPECT_FALSE(Controller()->downValid);
+  EXPECT_FALSE(Controller()->lineRules.IsDown());
   Up();
   Down(5);
   Move(1);
@@ -172,30 +172,30 @@ TEST_F(FlowCompletion, AnEmptyHintReplaysAsNothingAfterAReset) {
 
 TEST_F(FlowCompletion, TheGuideShowsEachPathAndRemovesOtherLines) {
   Open(kFour, 1);  // the first level of the first section teaches the game
-  ASSERT_TRUE(Controller()->isGuide);
+  ASSERT_TRUE(Controller()->lineRules.IsGuide());
   Frames(2);
   GuideHand* hand = Controller()->guideHand.Get();
   ASSERT_NE(hand, nullptr);
-  EXPECT_EQ(Controller()->GuidePath.size(), 4U);
-  EXPECT_EQ(Controller()->GuidePath.front(), V(0));
+  EXPECT_EQ(Controller()->lineRules.GuidePath().size(), 4U);
+  EXPECT_EQ(Controller()->lineRules.GuidePath().front(), V(0));
   Seconds(1);
   EXPECT_TRUE(hand->IsAnimRunning());
 
   // Only the first cell of the shown path can be pressed.
   Down(4);
-  EXPECT_FALSE(Controller()->validGuideTouch);
+  EXPECT_FALSE(Controller()->lineRules.ValidGuideTouch());
   Move(8);
   Up();
   EXPECT_EQ(LineFrom(4), (std::vector<int>{4}));
   // Drawn differently: removed, and the hand goes on showing the same path.
   Draw({0, 1});
   EXPECT_TRUE(Free(1));
-  EXPECT_EQ(Controller()->GuidePath.front(), V(0));
+  EXPECT_EQ(Controller()->lineRules.GuidePath().front(), V(0));
   // Drawn as shown: the hand moves on to the next path.
   Draw({0, 1, 2, 3});
   EXPECT_EQ(LineFrom(0), (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(Controller()->GuidePath.front(), V(4));
-  EXPECT_EQ(Controller()->GuidePath.size(), 8U);
+  EXPECT_EQ(Controller()->lineRules.GuidePath().front(), V(4));
+  EXPECT_EQ(Controller()->lineRules.GuidePath().size(), 8U);
   Draw({4, 8, 12, 13, 14, 15, 11, 7});
   Draw({5, 6, 10, 9});
   EXPECT_EQ(completedEvents, 1);
@@ -208,7 +208,7 @@ TEST_F(FlowCompletion, SkippingTheGuideStopsTheHandAndFreesTheBoard) {
   GuideHand* hand = Controller()->guideHand.Get();
   ASSERT_NE(hand, nullptr);
   SendShell(UIEventType::UI_Skip_NewbieGuide);
-  EXPECT_FALSE(Controller()->isGuide);
+  EXPECT_FALSE(Controller()->lineRules.IsGuide());
   EXPECT_FALSE(hand->IsAnimRunning());
   Draw({4, 8, 12});
   EXPECT_EQ(LineFrom(4), (std::vector<int>{4, 8, 12}));

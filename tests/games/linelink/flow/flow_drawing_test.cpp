@@ -16,7 +16,7 @@ class FlowDrawing : public FlowBoardTest {
     FlowBoardTest::SetUp();
     Packs({{1, kFour}, {2, kFour}});
     ASSERT_NE(Start(2, 0), nullptr);
-    ASSERT_FALSE(Controller()->isGuide);
+    ASSERT_FALSE(Controller()->lineRules.IsGuide());
   }
 };
 
@@ -38,8 +38,8 @@ TEST_F(FlowDrawing, BuildsOneCellPerVertexWithPairColoursInRowOrder) {
 
 TEST_F(FlowDrawing, APressOnAFreePlainCellDoesNothing) {
   Down(1);
-  EXPECT_FALSE(Controller()->downValid);
-  EXPECT_FALSE(Controller()->lastTouchVertex);
+  EXPECT_FALSE(Controller()->lineRules.IsDown());
+  EXPECT_FALSE(Controller()->lineRules.DrawingEnd());
   EXPECT_FALSE(Controller()->TouchTip->IsActiveSelf());
   Move(2);
   Up();
@@ -57,7 +57,7 @@ TEST_F(FlowDrawing, DrawsALineThatFollowsTheFingerAndCoversItOnRelease) {
   EXPECT_EQ(LinePoints(0), 3U);
   EXPECT_FALSE(Covered(1)) << "covers are hidden while the colour is drawn";
   Move(3);
-  EXPECT_TRUE(Controller()->currentOperFinish);
+  EXPECT_TRUE(Controller()->lineRules.ReachedPartner());
   Up();
   EXPECT_FALSE(Controller()->TouchTip->IsActiveSelf());
   EXPECT_EQ(LineFrom(0), (std::vector<int>{0, 1, 2, 3}));
@@ -71,13 +71,13 @@ TEST_F(FlowDrawing, DrawsALineThatFollowsTheFingerAndCoversItOnRelease) {
 TEST_F(FlowDrawing, AfterThePartnerOnlyTheStepBackCounts) {
   Down(5);
   Move(9);  // the partner, next to the start
-  EXPECT_TRUE(Controller()->currentOperFinish);
+  EXPECT_TRUE(Controller()->lineRules.ReachedPartner());
   Move(10);
   Move(13);
   EXPECT_EQ(LineFrom(5), (std::vector<int>{5, 9}));
   Move(10);  // still ignored: 10 is not the vertex before 9
   Move(5);   // back onto the previous vertex
-  EXPECT_FALSE(Controller()->currentOperFinish);
+  EXPECT_FALSE(Controller()->lineRules.ReachedPartner());
   EXPECT_EQ(LineFrom(5), (std::vector<int>{5}));
   EXPECT_TRUE(Free(9));
   Move(6);
@@ -142,7 +142,7 @@ TEST_F(FlowDrawing, CrossingCutsAnotherLineAndGoingBackRestoresIt) {
   EXPECT_TRUE(Covered(13));
   EXPECT_TRUE(Covered(14)) << "14 now shows C's cover";
   EXPECT_EQ(View(14)->color, View(5)->color);
-  EXPECT_TRUE(Controller()->lineConflictVertexs[V(4)].empty());
+  EXPECT_TRUE(Controller()->lineRules.CutSegments(V(4)).empty());
   // The next press cannot bring the cut back.
   Down(5);
   Move(6);
@@ -171,7 +171,7 @@ TEST_F(FlowDrawing, ASecondFingerStopsPressesEntersAndTheTip) {
   engine::Input::Instance().FingerDown(1, {5, 5});
   Frames(1);
   Down(0);
-  EXPECT_FALSE(Controller()->downValid);
+  EXPECT_FALSE(Controller()->lineRules.IsDown());
   Up();
   engine::Input::Instance().FingerUp(1, {5, 5});
   Frames(1);

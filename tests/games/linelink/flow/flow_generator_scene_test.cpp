@@ -5,6 +5,7 @@
 #include "games/linelink/flow/tools/flow_generator.h"
 #include "tests/games/linelink/flow/flow_board_fixture.h"
 #include "tests/support/games/register_games.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -81,6 +82,22 @@ TEST_F(FlowGeneratorScene, GeneratesASevenBySevenBoardAndDrawsItsAnswer) {
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.rfind("0|7,", 0), 0U);
   ASSERT_TRUE(flow::FlowGraph::Parse(first));
+}
+
+TEST_F(FlowGeneratorScene, ALevelFileThatCannotBeReadIsLeftAsItIs) {
+  Press(generator->generateBtn);
+  PressNamed("btnOk");
+  WaitForGeneration();
+  ASSERT_TRUE(generator->LevelInfo);
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = Generator::SaveFile();
+    test_support::UnreadableFile file(path, kind);
+    Press(generator->saveBtn);
+    EXPECT_EQ(generator->toast->text.rfind(test_support::CannotReadPrefix(path), 0), 0u) << generator->toast->text;
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+  }
 }
 
 TEST_F(FlowGeneratorScene, AHopelessGenerationGivesUpAndAStopEndsOne) {

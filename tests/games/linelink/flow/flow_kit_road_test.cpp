@@ -14,8 +14,8 @@ struct FlowAdapter : game_kit_test::GameAdapter {
   flow::FlowGraph& Board() const { return *Game()->LevelInfo; }
   engine::Vector2 At(int cell) const { return Game()->ViewOf(Board().VertexAt(cell))->AnchorScreenPoint(); }
 
-  bool Ready() override { return Game() != nullptr && Game()->LevelInfo != nullptr && !Game()->completed; }
-  bool Won() override { return Game()->completed; }
+  bool Ready() override { return Game() != nullptr && Game()->LevelInfo != nullptr && !Game()->lineRules.IsClosed(); }
+  bool Won() override { return Game()->lineRules.IsClosed(); }
   double WinSeconds() const override { return 1.0; }
 
   std::vector<std::vector<int>> Paths() const {

@@ -29,10 +29,10 @@ constexpr const char* kExample = "0|3,0&1&2&5&4|3&6&7&8";
 
 TEST_F(FlowStore, SplitsTheSectionAtEveryLineBreak) {
   Pack(1, std::string(kSmall) + "\r\n\r\n" + kExample + "\n");
-  auto levels = FlowLevelStore::LoadSection(1);
-  ASSERT_EQ(levels.size(), 2U);
-  EXPECT_EQ(flow::FlowGraph::Serialize(*levels[0]), kSmall);
-  EXPECT_EQ(flow::FlowGraph::Serialize(*levels[1]), kExample);
+  const FlowLevelStore::Section& levels = FlowLevelStore::GetSection(1);
+  ASSERT_EQ(levels.Count(), 2);
+  EXPECT_EQ(flow::FlowGraph::Serialize(**levels.Get(0)), kSmall);
+  EXPECT_EQ(flow::FlowGraph::Serialize(**levels.Get(1)), kExample);
 }
 
 TEST_F(FlowStore, HandsOutTheSameResetBoardAndClampsPastTheEnd) {
@@ -64,7 +64,6 @@ TEST_F(FlowStore, HandsOutTheSameResetBoardAndClampsPastTheEnd) {
   EXPECT_TRUE(again->VertexAt(0)->reachable);
   EXPECT_EQ(again->VertexAt(1)->GetHead(), nullptr);
   EXPECT_EQ(FlowLevelStore::GetLevel(2, 0)->Side(), 2);
-  EXPECT_EQ(FlowLevelStore::CachedSectionCount(), 1U);
 }
 
 TEST_F(FlowStore, RefusesBadLevelsInTheirPlaceAndEmptySections) {
@@ -92,7 +91,7 @@ TEST_F(FlowStore, TheRegistryMakesTheStoreForFlow) {
   auto loader = LevelManager::CreateLoader(GameType::FLOW);
   auto* store = dynamic_cast<FlowLevelStore*>(loader.get());
   ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->sceneName, "FlowGamePlay");
+  EXPECT_EQ(store->SceneName(), "FlowGamePlay");
   // The model's lines now reach the game's log.
   flow::FlowGraph::CreateGrid(2)->Solve({"0", "1"});
   EXPECT_TRUE(log_.Contains("success", engine::LogLevel::Error));

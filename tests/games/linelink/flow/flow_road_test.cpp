@@ -49,7 +49,7 @@ TEST_F(FlowRoad, ALevelFromTheSectionListToTheNextLevel) {
   ASSERT_TRUE(TopIs(UIType::GameView));
   ASSERT_NE(Game()->LevelInfo, nullptr);
   EXPECT_EQ(Game()->LevelInfo->Side(), 5);
-  EXPECT_FALSE(Game()->isGuide);
+  EXPECT_FALSE(Game()->lineRules.IsGuide());
   Shot("flow_start");
 
   // The shell's hint button draws the first stored path, locked.
@@ -79,7 +79,7 @@ TEST_F(FlowRoad, ALevelFromTheSectionListToTheNextLevel) {
   EXPECT_EQ(LevelManager::currentLevel, 1);
   ASSERT_TRUE(TopIs(UIType::GameView));
   ASSERT_NE(Game(), nullptr);
-  EXPECT_FALSE(Game()->completed);
+  EXPECT_FALSE(Game()->lineRules.IsClosed());
   EXPECT_EQ(flow::FlowGraph::Serialize(*Game()->LevelInfo),
             flow::FlowGraph::Serialize(*FlowLevelStore::GetLevel(2, 1)));
   PlayAnswer();
@@ -90,9 +90,9 @@ TEST_F(FlowRoad, TheFirstLevelTeachesTheGame) {
   LevelManager::StartLevel(GameType::FLOW, 1, 0);
   StepSeconds(1.5);
   ASSERT_NE(Game(), nullptr);
-  EXPECT_TRUE(Game()->isGuide);
+  EXPECT_TRUE(Game()->lineRules.IsGuide());
   ASSERT_TRUE(Game()->guideHand);
-  EXPECT_FALSE(Game()->GuidePath.empty());
+  EXPECT_FALSE(Game()->lineRules.GuidePath().empty());
   Shot("flow_guide");
   PlayAnswer();
   EXPECT_EQ(Completed(), 1);
@@ -102,9 +102,9 @@ TEST_F(FlowRoad, AfterTheShellsSkipEveryPathCanBeDrawn) {
   LevelManager::StartLevel(GameType::FLOW, 1, 0);
   StepSeconds(1.5);
   ASSERT_NE(Game(), nullptr);
-  ASSERT_TRUE(Game()->isGuide);
+  ASSERT_TRUE(Game()->lineRules.IsGuide());
   ASSERT_TRUE(Tap("CanvasRoot/GameView/Content/btnSkip"));
-  EXPECT_FALSE(Game()->isGuide);
+  EXPECT_FALSE(Game()->lineRules.IsGuide());
   StepSeconds(0.5);
   // The last stored path first: the guide would have refused it.
   const auto& cells = Game()->LevelInfo->answer.back().path;

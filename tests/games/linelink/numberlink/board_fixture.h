@@ -47,9 +47,9 @@ inline void PlaceNumbers(BaseGameLevel& board, const std::vector<Point>& cells, 
 
 inline Vec3 Centre(const BaseGameLevel& board, int x, int y) { return board.PointPosition(Point(x, y)); }
 
-inline PointerFrame Down(Vec3 p) { return PointerFrame{true, true, false, p, false}; }
-inline PointerFrame Hold(Vec3 p) { return PointerFrame{false, true, false, p, false}; }
-inline PointerFrame Up(Vec3 p) { return PointerFrame{false, false, true, p, false}; }
+inline PointerFrame Down(Vec3 p) { return PointerFrame{.pressed = true, .down = true, .world = {p.x, p.y}}; }
+inline PointerFrame Hold(Vec3 p) { return PointerFrame{.down = true, .world = {p.x, p.y}}; }
+inline PointerFrame Up(Vec3 p) { return PointerFrame{.released = true, .world = {p.x, p.y}}; }
 
 // A drag from one world position to another in `steps` frames, then the release.
 inline void Drag(BaseGameLevel& board, Vec3 from, Vec3 to, int steps = 8, bool release = true) {

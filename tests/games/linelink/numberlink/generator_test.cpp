@@ -147,8 +147,8 @@ TEST(CountSolutionsTest, Table) {
 
 TEST(GenerateUniqueLevelTest, SeededRunsGiveValidUniqueLevels) {
   for (auto [size, points] : {std::pair{5, 0}, std::pair{7, 9}, std::pair{9, 14}}) {
-    Random random(42);
-    Random again(42);
+    kit::Random random(42);
+    kit::Random again(42);
     for (int i = 0; i < 3; ++i) {
       GeneratedLevel made = GenerateUniqueLevel(size, points, {}, random);
       ASSERT_TRUE(made.level.has_value()) << made.failure;
@@ -160,7 +160,7 @@ TEST(GenerateUniqueLevelTest, SeededRunsGiveValidUniqueLevels) {
       EXPECT_EQ(*same.level, *made.level);
     }
   }
-  Random random(1);
+  kit::Random random(1);
   GeneratedLevel few = GenerateUniqueLevel(6, 5, {}, random);
   ASSERT_TRUE(few.level.has_value()) << few.failure;
   EXPECT_EQ(few.level->hints.size(), 5u);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "games/shapes/tangram/model/tangram_selector.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace Tangram {
 namespace {
@@ -150,6 +151,24 @@ TEST_F(TangramSelectorTest, AnUnreadableChapterIsKeptAsideAndAFreshOneSaved) {
   EXPECT_TRUE(fs::exists(aside));
   // No temporary file is left behind.
   for (const auto& entry : fs::directory_iterator(files.Folder())) EXPECT_EQ(entry.path().extension().string().find("tmp"), std::string::npos);
+}
+
+TEST_F(TangramSelectorTest, AChapterFileThatCannotBeReadIsLeftAsItIs) {
+  Fill(50);
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    test_support::UnreadableFile file(files.PathOf(2), kind);
+    selector.loadData("2");
+    EXPECT_EQ(selector.toast.rfind(test_support::CannotReadPrefix(files.PathOf(2)), 0), 0u) << selector.toast;
+    EXPECT_EQ(selector.levels.size(), 50u);
+    selector.selectFront50();
+    selector.save("2");
+    EXPECT_EQ(selector.toast, TangramLevelSelector::kSaveFailed);
+    EXPECT_TRUE(file.LeftAsItWas());
+    fs::path aside = files.PathOf(2);
+    aside += ".broken";
+    EXPECT_FALSE(fs::exists(aside));
+  }
 }
 
 TEST_F(TangramSelectorTest, AFailedWriteKeepsTheOldFile) {

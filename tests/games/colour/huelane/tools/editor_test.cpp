@@ -11,6 +11,7 @@
 #include "games/colour/huelane/model/huelane_game.h"
 #include "games/colour/huelane/tools/huelane_editor_scene.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -140,6 +141,23 @@ TEST_F(HuelaneEditorScene, AFailedSaveIsNotReportedAsSaved) {
   EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / HuelaneGeneratorController::kLevelFile));
   // The level stays in the editor's list for another try.
   EXPECT_EQ(Editor()->editor.getLevelDataList().size(), 1u);
+}
+
+TEST_F(HuelaneEditorScene, AFileThatCannotBeReadIsLeftAsItIsAndNamed) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder_.Path() / HuelaneGeneratorController::kLevelFile;
+    test_support::UnreadableFile file(path, kind);
+    Open(HuelaneGeneratorController::kSceneName);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Toast().rfind(test_support::CannotReadPrefix(path), 0), 0u) << Toast();
+    EXPECT_TRUE(log.Contains(test_support::CannotReadPrefix(path)));
+    TapPath("btnGenerator");
+    DrawRow(3, 2, 9);
+    EXPECT_EQ(Toast().rfind(test_support::CannotReadPrefix(path), 0), 0u) << "the save says why: " << Toast();
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(data_.Exists(HuelaneGeneratorController::kUnreadableFile));
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "games/colour/inkfold/tools/inkfold_tools.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
 #include "tests/games/colour/inkfold/game/inkfold_adapter.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -316,6 +317,26 @@ TEST_F(InkfoldToolScenes, ThePreviewsOrderDialogSwapsTheShownLevelInTheFileAndCa
   Tap("quickDropdown");
   Tap("Item 0");
   EXPECT_EQ(game->game.MaxCount(), 3);
+}
+
+TEST_F(InkfoldToolScenes, ALevelFileThatCannotBeReadIsLeftAsItIs) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder_.Path() / InkfoldLevelDataHelper::kFileName;
+    test_support::UnreadableFile file(path, kind);
+    Open(Inkfold::kEditorSceneName);
+    auto* editor = engine::Object::FindFirstComponent<Inkfold::InkfoldLevelGeneratorController>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->LastToast().rfind(test_support::CannotReadPrefix(path), 0), 0u) << editor->LastToast();
+    Open(Inkfold::kPreviewSceneName);
+    StepSeconds(0.3);
+    auto* preview = engine::Object::FindFirstComponent<Inkfold::InkfoldLevelPreviewController>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->textToast->text.rfind(test_support::CannotReadPrefix(path), 0), 0u) << preview->textToast->text;
+    Press("btnDelete");
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(data_.Exists(std::string(InkfoldLevelDataHelper::kFileName) + ".unreadable"));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "games/gridlogic/glidebar/tools/glidebar_gen.h"
 #include "tests/support/games/game_road.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -135,6 +136,25 @@ TEST_P(GlidebarEditor, AnUnsolvableBoardCannotBeSaved) {
   ASSERT_TRUE(Tap("GlidebarGenCanvas/caculatePanel/saveBtn"));
   runtime.Step();
   EXPECT_EQ(File(), "");
+}
+
+TEST_P(GlidebarEditor, AFileThatCannotBeReadIsLeftAsItIs) {
+  ASSERT_NO_FATAL_FAILURE(EnterSize("6"));
+  Place(0, {2, 0});
+  Place(4, {0, 3});
+  Place(4, {0, 5});
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = root_ / GdGenerator::kLevelFile;
+    test_support::UnreadableFile file(path, kind);
+    EXPECT_EQ(Solve(), "过关步数:2");
+    ASSERT_TRUE(Tap("GlidebarGenCanvas/caculatePanel/saveBtn"));
+    runtime.Step();
+    EXPECT_EQ(Editor()->toast->text.rfind(test_support::CannotReadPrefix(path), 0), 0u) << Editor()->toast->text;
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(engine::DataFolder::Default().Exists(std::string(GdGenerator::kLevelFile) + ".unreadable"));
+    ASSERT_TRUE(Tap("GlidebarGenCanvas/caculatePanel/closeBtn"));
+  }
 }
 
 TEST(GlidebarEditorFile, AFileThatDoesNotReadIsSetAsideAndStartedAfresh) {

@@ -13,6 +13,7 @@
 #include "games/gridlogic/sudoku/sudoku_level_store.h"
 #include "games/gridlogic/sudoku/tools/sudoku_gen.h"
 #include "tests/support/games/game_road.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -82,6 +83,21 @@ TEST_P(SudokuTool, GenerateDigSaveAppendsALineThatPlays) {
   ASSERT_TRUE(Tap("SudokuGenCanvas/btnGenStart"));
   EXPECT_EQ(Shown(), 36);
   EXPECT_TRUE(Gen()->toast->object().IsActiveSelf());
+}
+
+TEST_P(SudokuTool, AFileThatCannotBeReadIsLeftAsItIs) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = root_ / SudokuGen::kLevelFile;
+    test_support::UnreadableFile file(path, kind);
+    ASSERT_TRUE(Tap("SudokuGenCanvas/btnGenEnd"));
+    ASSERT_TRUE(Tap("SudokuGenCanvas/btnGenStart"));
+    ASSERT_TRUE(Gen()->start());
+    ASSERT_TRUE(Tap("SudokuGenCanvas/btnSave"));
+    EXPECT_EQ(Gen()->toast->text.rfind(test_support::CannotReadPrefix(path), 0), 0u) << Gen()->toast->text;
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(engine::DataFolder::Default().Exists(std::string(SudokuGen::kLevelFile) + ".unreadable"));
+  }
 }
 
 TEST(SudokuToolFile, AFileThatDoesNotReadIsSetAsideAndStartedAfresh) {

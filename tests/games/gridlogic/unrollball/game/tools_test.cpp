@@ -14,6 +14,7 @@
 #include "games/gridlogic/unrollball/unrollball_game.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
 #include "tests/games/gridlogic/unrollball/game/unrollball_adapter.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -245,6 +246,25 @@ TEST_F(UnrollBallToolScenes, ALevelOfTheFileThatTheGameWouldRefuseIsNotShown) {
   EXPECT_NE(Text(preview->textToast).find("items[0] is 42"), std::string::npos) << Text(preview->textToast);
   Press("btnPrevious");
   EXPECT_TRUE(preview->game->play.LevelData().has_value());
+}
+
+TEST_F(UnrollBallToolScenes, ALevelFileThatCannotBeReadIsLeftAsItIs) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder_.Path() / UnrollBallLevelDataHelper::kFileName;
+    test_support::UnreadableFile file(path, kind);
+    Open(UnrollBallTools::kGeneratorScene);
+    auto* controller = engine::Object::FindFirstComponent<LevelGeneratorController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(Text(controller->toast).rfind(test_support::CannotReadPrefix(path), 0), 0u) << Text(controller->toast);
+    Open(UnrollBallTools::kPreviewScene);
+    auto* preview = engine::Object::FindFirstComponent<GamePreview>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(Text(preview->textToast).rfind(test_support::CannotReadPrefix(path), 0), 0u) << Text(preview->textToast);
+    Press("btnDelete");
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(data_.Exists(std::string(UnrollBallLevelDataHelper::kFileName) + ".unreadable"));
+  }
 }
 
 }  // namespace

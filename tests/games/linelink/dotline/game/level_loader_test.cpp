@@ -43,10 +43,8 @@ class DotLineLoader : public ContentFixture {
     LevelManager::gameType = type;
     LevelManager::currentSection = section;
     LevelManager::currentLevel = level;
-    DotLineLevelLoader loader;
     if (type == GameType::DOTLINE) {
-      loader.LoadSectionLevels(section);
-      EXPECT_EQ(loader.CheckCurrentLevel(section), "");
+      EXPECT_EQ(DotLineLevelLoader::GetSection(section).Refusal(level), "");
     }
   }
 
@@ -58,7 +56,7 @@ TEST_F(DotLineLoader, TheRegistryMakesItForDotLine) {
   auto loader = LevelManager::CreateLoader(GameType::DOTLINE);
   auto* dotLine = dynamic_cast<DotLineLevelLoader*>(loader.get());
   ASSERT_NE(dotLine, nullptr);
-  EXPECT_EQ(dotLine->GetSceneName(), "DotLineGame");
+  EXPECT_EQ(dotLine->SceneName(), "DotLineGame");
   LevelManager::gameType = GameType::DOTLINE;
   EXPECT_EQ(LevelManager::FindLoader(GameType::DOTLINE)->NeedsGuide(), DotLineLevelLoader::ShouldShowGuide());
 }
@@ -90,15 +88,8 @@ TEST_F(DotLineLoader, TheFirstLevelOpenedInAModeIsItsGuideLevel) {
     LevelManager::gameType = GameType::DOTLINE;
     LevelManager::currentSection = s.section;
     LevelManager::currentLevel = s.level;
-    loader.LoadSectionLevels(s.section);
     DotLineLevelLoader::ResetShared();
-    loader.LoadSectionLevels(s.section);
-    // The current record as LoadLevel prepares it.
-    struct Peek : DotLineLevelLoader {
-      // The slot is static: reached through this class, with no cast of the loader to a type it is not.
-      static void Prepare(DotLineLevelLoader& l) { levelData() = l.FindCurrentLevel(); }
-    };
-    Peek::Prepare(loader);
+    loader.LoadLevel(s.section, s.level);
     EXPECT_EQ(DotLineLevelLoader::IsCurrentGuideLevel(), s.guide);
     EXPECT_EQ(DotLineLevelLoader::ShouldShowGuide(), s.show);
   }
@@ -125,8 +116,8 @@ TEST_F(DotLineLoader, BadInputIsRefusedAndSendsThePlayerBack) {
     const char* logged;
   };
   const Case cases[] = {
-      {"not JSON", "this is not json", 0, "has no levels"},
-      {"no pack", "", 0, "has no levels"},
+      {"not JSON", "this is not json", 0, "not valid JSON"},
+      {"no pack", "", 0, "not valid JSON"},
       {"level past the end", PackOfModes({0}), 1, "has no level 1"},
       {"mode 3", R"({"list":[{"graphs":[6],"lines":[10],"hints":[],"m":3}]})", 0, "mode 3"},
       {"line key outside", R"({"list":[{"graphs":[6],"lines":[6400],"hints":[],"m":0}]})", 0, "outside the board"},
@@ -153,7 +144,7 @@ TEST_F(DotLineLoader, BadInputIsRefusedAndSendsThePlayerBack) {
     loader.LoadLevel(section, c.level);
     EXPECT_EQ(backToSections, 1);
     EXPECT_TRUE(log_.Contains(c.logged, engine::LogLevel::Error));
-    EXPECT_FALSE(DotLineLevelLoader::GetCheckedLevel().has_value());
+    EXPECT_EQ(DotLineLevelLoader::CurrentLevel(), nullptr);
   }
 }
 

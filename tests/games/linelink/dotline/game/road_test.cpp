@@ -168,8 +168,8 @@ TEST_P(DotLineRoad, ALevelFromTheSectionListToTheNextLevel) {
   EXPECT_EQ(LevelManager::currentLevel, 1);
   ASSERT_NE(View(), nullptr);
   ASSERT_TRUE(Board().LevelData().has_value());
-  DotLineLevelLoader loader;
-  EXPECT_EQ(*Board().LevelData(), loader.GetLevelList(1)[1]);
+  ASSERT_NE(DotLineLevelLoader::GetSection(1).Get(1), nullptr);
+  EXPECT_EQ(*Board().LevelData(), *DotLineLevelLoader::GetSection(1).Get(1));
   // The Mirror guide: its moves through the input path too.
   EXPECT_EQ(Board().GetGameMode(), DotLine::DotLineMode::Mirror);
   Shot("dotline_mirror_start");

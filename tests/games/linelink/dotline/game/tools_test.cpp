@@ -294,6 +294,49 @@ TEST_F(DotLineToolScenes, PreviewRefusesLevelNumbersOutsideTheFileAndShowsAnEmpt
                preview->quickDropdown->listObject()->childCount() > 0);
 }
 
+// Hand-edited level files: line keys outside the board once wrote and read past the board's
+// dots. The preview builds no board from a level the game's check refuses; it names it.
+TEST_F(DotLineToolScenes, PreviewRefusesALevelWithKeysOutsideTheBoard) {
+  const std::vector<DotLine::DotLineLevel> good = ThreeLevels();
+  for (const char* level : {R"({"graphs":[1],"lines":[30],"m":0})",
+                            R"({"graphs":[1],"lines":[65534,65279,64250,63995,62000,61000],"m":1})"}) {
+    SCOPED_TRACE(level);
+    const std::string text = std::string(R"({"list":[)") + level + "]}";
+    data_.WriteText(DotLineLevelDataHelper::kFileName, text);
+    Open(DotLineLevelPreviewController::kSceneName);
+    auto* preview = engine::Object::FindFirstComponent<DotLineLevelPreviewController>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->textLevel->text, "Level:1/1");
+    EXPECT_FALSE(View()->game.LevelData().has_value()) << "no board from a refused level";
+    EXPECT_TRUE(View()->game.Lines().empty());
+    EXPECT_EQ(Text(preview->textToast).rfind("Level 1 refused: ", 0), 0u) << Text(preview->textToast);
+    EXPECT_TRUE(log.Contains("level 1 of " + (folder_.Path() / DotLineLevelDataHelper::kFileName).string() + " is refused"));
+    Tap("btnHint");
+    Tap("btnUndo");
+    Tap("btnReset");
+    EXPECT_FALSE(View()->game.LevelData().has_value());
+    EXPECT_EQ(FileText(), text) << "nothing is written";
+  }
+}
+
+// A level file that is there but cannot be read is left as it is: both scenes say so, and
+// neither a save nor a delete writes over it.
+TEST_F(DotLineToolScenes, UnreadableLevelFileIsLeftAsItIs) {
+  const std::filesystem::path path = folder_.Path() / DotLineLevelDataHelper::kFileName;
+  std::filesystem::create_directories(path / "kept");
+  Open(DotLineLevelPreviewController::kSceneName);
+  auto* preview = engine::Object::FindFirstComponent<DotLineLevelPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(Text(preview->textToast), "cannot read " + path.string() + ": it is a folder; nothing is saved over it");
+  Tap("btnDelete");
+  Open(DotLineGeneratorController::kSceneName);
+  auto* controller = engine::Object::FindFirstComponent<DotLineGeneratorController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(Text(controller->toast), "cannot read " + path.string() + ": it is a folder; nothing is saved over it");
+  EXPECT_TRUE(std::filesystem::is_directory(path / "kept"));
+  EXPECT_TRUE(log.Contains("cannot read " + path.string()));
+}
+
 TEST_F(DotLineToolScenes, ClicksSwitchBetweenTheScenesOverTheirOwnEventSystem) {
   // As the desktop program opens a tool: no event system but the scene's own.
   for (engine::EventSystem* system : engine::Object::FindAllComponents<engine::EventSystem>(true)) {

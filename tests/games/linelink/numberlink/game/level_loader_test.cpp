@@ -46,12 +46,12 @@ TEST_F(NumberLinkLoader, TheRegistryMakesItForNumberLink) {
   auto loader = LevelManager::CreateLoader(GameType::NUMBERLINK);
   auto* numberLink = dynamic_cast<NumberLinkLevelLoader*>(loader.get());
   ASSERT_NE(numberLink, nullptr);
-  EXPECT_EQ(numberLink->GetSceneName(), "NumberLinkGame");
+  EXPECT_EQ(numberLink->SceneName(), "NumberLinkGame");
   // It answers the level manager's and the save data's guide questions.
   LevelManager::gameType = GameType::NUMBERLINK;
   EXPECT_EQ(LevelManager::FindLoader(GameType::NUMBERLINK)->IsGuideLevel(), NumberLinkLevelLoader::IsCurrentGuideLevel());
-  // No game scene runs: a reload has nothing to refresh.
-  EXPECT_FALSE(numberLink->ReloadLevel());
+  // No game scene runs: there is nothing to reload in place.
+  EXPECT_FALSE(NumberLinkLevelLoader::IsInGameScene());
 }
 
 TEST_F(NumberLinkLoader, GuideLevelsAndTheirMarks) {
@@ -112,9 +112,8 @@ TEST_F(NumberLinkLoader, TheGuideResourceHoldsTheTwoScriptedLevels) {
 
 TEST_F(NumberLinkLoader, AGoodLevelIsPrepared) {
   Pack(2, std::string(R"({"list":[)") + kOnePair + "]}");
-  NumberLinkLevelLoader loader;
   At(GameType::NUMBERLINK, 2, 0);
-  EXPECT_EQ(loader.CheckCurrentLevel(2), "");
+  EXPECT_EQ(NumberLinkLevelLoader::GetSection(2).Refusal(0), "");
 }
 
 TEST_F(NumberLinkLoader, BadInputIsRefusedAndSendsThePlayerBack) {
@@ -126,8 +125,8 @@ TEST_F(NumberLinkLoader, BadInputIsRefusedAndSendsThePlayerBack) {
   };
   const std::string good = std::string(R"({"list":[)") + kOnePair + "]}";
   const Case cases[] = {
-      {"not JSON", "this is not json", 0, "has no levels"},
-      {"no pack", "", 0, "has no levels"},
+      {"not JSON", "this is not json", 0, "not valid JSON"},
+      {"no pack", "", 0, "not valid JSON"},
       {"empty list", R"({"list":[]})", 0, "has no levels"},
       {"level past the end", good, 1, "has no level 1"},
       {"side value 3", R"({"list":[{"size":3,"hints":[{"index":1,"values":[0,0,3,0]},{"index":7,"values":[3,0,0,0]}]}]})", 0,
@@ -157,8 +156,7 @@ TEST_F(NumberLinkLoader, BadInputIsRefusedAndSendsThePlayerBack) {
     EXPECT_EQ(backToSections, 1);
     EXPECT_TRUE(log_.Contains(c.logged, engine::LogLevel::Error));
     EXPECT_TRUE(log_.Contains("back to the section list", engine::LogLevel::Error));
-    EXPECT_FALSE(NumberLinkLevelLoader::GetCheckedLevel().has_value());
-    EXPECT_EQ(NumberLinkLevelLoader::GetCurrentLevel(), nullptr);
+    EXPECT_EQ(NumberLinkLevelLoader::CurrentLevel(), nullptr);
   }
 }
 

@@ -136,8 +136,8 @@ TEST_F(NumberLinkRoad, ALevelFromTheSectionListToTheNextLevel) {
   ASSERT_TRUE(TopIs(UIType::GameView));
   ASSERT_NE(Game(), nullptr);
   EXPECT_FALSE(Game()->completed);
-  NumberLinkLevelLoader loader;
-  EXPECT_EQ(*Board().levelData, loader.GetLevelList(2)[1]);
+  ASSERT_NE(NumberLinkLevelLoader::GetSection(2).Get(1), nullptr);
+  EXPECT_EQ(*Board().levelData, *NumberLinkLevelLoader::GetSection(2).Get(1));
   PlaySolution();
   StepSeconds(0.6);
   EXPECT_EQ(Completed(), 2);

@@ -149,6 +149,51 @@ TEST_F(NumberLinkToolScenes, TooManyPointsAreRefusedInTheToast) {
   EXPECT_EQ(Toast(controller->toastText), "点数超出最大值:9");
 }
 
+// Hand-edited levels the game cannot lay out: a side of 100000 cells once built a board of
+// 10^10 cells, and counts of 2147483647 made one hint add lines 2^31 times. The game's
+// ValidateLevel refuses both before any board is built; the preview names them.
+TEST_F(NumberLinkToolScenes, PreviewRefusesLevelsTheGameCannotLayOut) {
+  const std::string text =
+      R"({"list":[{"size":100000,"hints":[{"index":0,"values":[0,0,1,0]},{"index":2,"values":[0,0,0,1]}]},)"
+      R"({"size":3,"hints":[{"index":0,"values":[0,0,2147483647,0]},{"index":6,"values":[2147483647,0,0,0]}]}]})";
+  data_.WriteText(NumberLinkLevelHelper::kFileName, text);
+  Open(NumberLinkPreviewController::kSceneName);
+  auto* preview = engine::Object::FindFirstComponent<NumberLinkPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  for (int level : {2, 1}) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(preview->textLevel->text, "Level:" + std::to_string(level) + "/2");
+    EXPECT_FALSE(preview->linkGame->game.levelData.has_value()) << "no board from a refused level";
+    EXPECT_EQ(Toast(preview->textToast).rfind("Level " + std::to_string(level) + " refused: ", 0), 0u)
+        << Toast(preview->textToast);
+    EXPECT_TRUE(log.Contains("level " + std::to_string(level) + " of " + FilePath().string() + " is refused"));
+    Press("btnHint");
+    Press("btnReset");
+    EXPECT_FALSE(preview->linkGame->game.levelData.has_value());
+    Press("btnPrevious");
+  }
+  std::ifstream in(FilePath());
+  std::stringstream kept;
+  kept << in.rdbuf();
+  EXPECT_EQ(kept.str(), text) << "nothing is written";
+}
+
+// A level file that is there but cannot be read is left as it is, and both scenes say so.
+TEST_F(NumberLinkToolScenes, UnreadableLevelFileIsLeftAsItIs) {
+  std::filesystem::create_directories(FilePath() / "kept");
+  const std::string problem = "cannot read " + FilePath().string() + ": it is a folder; nothing is saved over it";
+  Open(GeneratorController::kSceneName);
+  auto* controller = engine::Object::FindFirstComponent<GeneratorController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(Toast(controller->toastText), problem);
+  Open(NumberLinkPreviewController::kSceneName);
+  auto* preview = engine::Object::FindFirstComponent<NumberLinkPreviewController>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(Toast(preview->textToast), problem);
+  Press("btnDelete");
+  EXPECT_TRUE(std::filesystem::is_directory(FilePath() / "kept"));
+}
+
 TEST_F(NumberLinkToolScenes, ClicksSwitchBetweenTheScenesOverTheirOwnEventSystem) {
   // As the desktop program opens a tool: no event system but the scene's own.
   for (engine::EventSystem* system : engine::Object::FindAllComponents<engine::EventSystem>(true)) {

@@ -11,6 +11,7 @@
 #include "games/pathdraw/fill/tools/fill_gen_scene.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
 #include "tests/games/pathdraw/fill/fill_check.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ TEST_F(FillGenTool, AnUnreadableSectionFileIsKeptAsideAndAFreshOneStarted) {
   const auto text = data_.ReadText(FillGenController::kSectionFile).value_or("");
   ASSERT_EQ(kit::SplitSection(PackFormat::Lines, text).lines.size(), 1u);
   EXPECT_TRUE(fill::ParseFillLevel(kit::SplitSection(PackFormat::Lines, text).lines[0]));
+}
+
+TEST_F(FillGenTool, ASectionFileThatCannotBeReadIsLeftAsItIs) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder_.Path() / FillGenController::kSectionFile;
+    test_support::UnreadableFile file(path, kind);
+    Press("size3");
+    Click(0, 4);
+    Press("sovle");
+    EXPECT_FALSE(Tool()->exportLevel());
+    EXPECT_EQ(Toast().rfind(test_support::CannotReadPrefix(path), 0), 0u) << Toast();
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(data_.Exists(std::string(FillGenController::kSectionFile) + ".bad"));
+    Press("reset");
+    StepSeconds(0.3);
+  }
 }
 
 }  // namespace

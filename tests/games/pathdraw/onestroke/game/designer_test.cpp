@@ -17,6 +17,7 @@
 #include "games/pathdraw/onestroke/tools/onestroke_level_generator.h"
 #include "startup/launcher/startup_wiring.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -113,6 +114,41 @@ TEST_F(OneStrokeDesignerScene, AChapterFileThatDoesNotReadIsKeptAsideAndAFreshOn
   std::optional<std::string> file = data_.ReadText("OneStroke/OneStrokeChapterData_2.json");
   ASSERT_TRUE(file);
   EXPECT_TRUE(OneStroke::ParseChapter(*file));
+}
+
+TEST_F(OneStrokeDesignerScene, AChapterFileThatCannotBeReadIsLeftAsItIs) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder_.Path() / "OneStroke/OneStrokeChapterData_4.json";
+    test_support::UnreadableFile file(path, kind);
+    Fields("4", "0");
+    Click("btnLoad");
+    EXPECT_EQ(designer->toast->text.rfind(test_support::CannotReadPrefix(path), 0), 0u) << designer->toast->text;
+    Nodes({1, 2});
+    Click("btnSave");
+    EXPECT_EQ(designer->toast->text.rfind(test_support::CannotReadPrefix(path), 0), 0u) << designer->toast->text;
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(data_.Exists("OneStroke/OneStrokeChapterData_4.json.bad"));
+  }
+}
+
+// A chapter with a level the game refuses is not opened on the designer's board, and nothing
+// is saved over it.
+TEST_F(OneStrokeDesignerScene, AChapterWithARefusedLevelIsNotOpenedNorSavedOver) {
+  // A triangle whose stored steps stop after one of its three lines.
+  const std::string text =
+      R"({"chapterIndex":5,"levels":[{"nodes":{)"
+      R"("40":{"nodeIndex":40,"nextIndexsTwoWay":[42,60],"nextIndexsOneWay":null,"wormHoleIndex":-1,"triggerToChangeDirection":false},)"
+      R"("42":{"nodeIndex":42,"nextIndexsTwoWay":[40,60],"nextIndexsOneWay":null,"wormHoleIndex":-1,"triggerToChangeDirection":false},)"
+      R"("60":{"nodeIndex":60,"nextIndexsTwoWay":[42,40],"nextIndexsOneWay":null,"wormHoleIndex":-1,"triggerToChangeDirection":false}},)"
+      R"("steps":[40,42],"levelIndex":0}]})";
+  ASSERT_TRUE(data_.WriteText("OneStroke/OneStrokeChapterData_5.json", text));
+  Fields("5", "0");
+  Click("btnLoad");
+  EXPECT_NE(designer->toast->text.find("level 0 of chapter 5 refused: "), std::string::npos) << designer->toast->text;
+  Nodes({1, 2});
+  Click("btnSave");
+  EXPECT_EQ(data_.ReadText("OneStroke/OneStrokeChapterData_5.json"), std::optional<std::string>(text));
 }
 
 // What a fly route was asked for, its callbacks run at once.

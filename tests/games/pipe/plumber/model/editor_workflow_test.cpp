@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "games/pipe/plumber/model/board.h"
 #include "games/pipe/plumber/model/solution.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -63,6 +64,28 @@ TEST_F(EditorTest, AnUnreadableWorkingFileIsKeptAside) {
   }
   EXPECT_EQ(aside, 1);
   EXPECT_TRUE(e.WorkingSection().Levels.empty());
+}
+
+TEST_F(EditorTest, AWorkingFileThatCannotBeReadIsLeftAsItIs) {
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder / "LevelData" / "_PLUMBER_TEMP.txt";
+    test_support::UnreadableFile file(path, kind);
+    editor.reset();
+    PipeRecording::ResetForTests();
+    EditorBoard& e = Open();
+    EXPECT_EQ(e.TextError().rfind(test_support::CannotReadPrefix(path), 0), 0u) << e.TextError();
+    EXPECT_TRUE(e.WorkingSection().Levels.empty());
+    DesignCrossing(*this);
+    e.OnBtnMix();
+    ASSERT_EQ(e.GetEditState(), EditState::Save) << e.TextError();
+    e.OnBtnSaveClicked();
+    EXPECT_NE(e.TextError().find(test_support::CannotReadPrefix(path)), std::string::npos) << e.TextError();
+    EXPECT_TRUE(file.LeftAsItWas());
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "LevelData")) {
+      EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos) << entry.path();
+    }
+  }
 }
 
 TEST_F(EditorTest, DesignCheckShuffleSaveAndWinInTheGame) {

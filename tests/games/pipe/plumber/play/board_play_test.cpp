@@ -77,8 +77,16 @@ TEST_F(PlumberPlayTest, APreSolvedLevelCompletesAtOnce) {
   solved.Id = 1;
   board->LoadLevel(&solved, 1);
   EXPECT_EQ(buttonsDisabled, 1);
+  EXPECT_TRUE(board->IsWon());
   Seconds(0.6);
   EXPECT_EQ(completed, 1);
+  // A level laid out again while the win waits drops that win; its own win counts once.
+  board->LoadLevel(&solved, 1);
+  Seconds(0.2);
+  board->LoadLevel(&solved, 1);
+  EXPECT_EQ(buttonsDisabled, 3);
+  Seconds(1);
+  EXPECT_EQ(completed, 2) << "the first of the two waits was cancelled";
 }
 
 TEST_F(PlumberPlayTest, TheTipLineSaysWhatIsMissing) {
@@ -102,6 +110,11 @@ TEST_F(PlumberPlayTest, TheShellsHintAndResetReachTheBoard) {
   level.Id = 1;
   board->LoadLevel(&level, 1);
   Frames(2);
+  // The buttons reach the board only while the game's panel shows.
+  MainUi::Instance()->object().SetActive(false);
+  SendShell(UIEventType::UI_Game_Hint);
+  EXPECT_EQ(Model().HintCandidates().size(), 8u);
+  MainUi::Instance()->object().SetActive(true);
   SendShell(UIEventType::UI_Game_Hint);
   EXPECT_EQ(Model().HintCandidates().size(), 3u);
   int grey = 0;
@@ -189,6 +202,18 @@ TEST_F(PlumberPlayTest, BadPacksAndLevelsGoBackToTheSectionList) {
     EXPECT_GT(log.Count(engine::LogLevel::Error), 0) << c.what;
     EXPECT_EQ(completed, 0) << c.what;
   }
+  // The level store refuses such a level before any scene loads.
+  OverridePack(3, spoil(R"("PipeNumber":3)", R"("PipeNumber":7)"));
+  OpenContent();
+  backToSections = 0;
+  LevelManager::gameType = GameType::PLUMBER;
+  LevelManager::currentSection = 3;
+  LevelManager::currentLevel = 0;
+  MakePlumberLevelStore()->LoadLevel(3, 0);
+  EXPECT_EQ(backToSections, 1);
+  EXPECT_TRUE(log.Contains("pipe section 3 level 0 cannot be played: level 0 refused: pipe 1: PipeNumber 7 outside 1..5", engine::LogLevel::Error));
+  EXPECT_EQ(PlumberLevelStore::CurrentLevel(), nullptr);
+
   OverridePack(3, R"({"Id":3,"Levels":[)" + good + "]}");
   OpenContent();
   backToSections = 0;

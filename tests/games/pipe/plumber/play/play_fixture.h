@@ -92,6 +92,7 @@ class PlumberPlayTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    PlumberLevelStore::ResetShared();
     UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
     UIEventCenter::Instance().RemoveListener(UIEventType::UI_Disable_GameViewButtons, this);
     resources_.ClearOverlay();
@@ -106,6 +107,7 @@ class PlumberPlayTest : public ::testing::Test {
 
   // The content store over the built-in catalogue, and the level manager with the pipe loader.
   void OpenContent() {
+    PlumberLevelStore::ResetShared();
     GameContentManager::Instance().Reset();
     LevelManager::Reset();
     auto catalogue = LoadPackedRecord<ResponseGames>("pb_game");

@@ -3,6 +3,7 @@
 // often as the solution turns it), at both phone sizes.
 #include "engine/ui/rect_layout.h"
 #include "games/pipe/plumber/level_generator.h"
+#include "games/pipe/plumber/plumber_level_store.h"
 #include "games/pipe/plumber/main_ui.h"
 #include "games/pipe/plumber/model/pipe_recording.h"
 #include "games/pipe/plumber/model/solution.h"
@@ -49,11 +50,13 @@ class PlumberKitRoad : public game_kit_test::GameRoad {
  protected:
   void SetUp() override {
     PipeRecording::ResetForTests();
+    PlumberLevelStore::ResetShared();
     GameRoad::SetUp();
   }
   void TearDown() override {
     GameRoad::TearDown();
     PipeRecording::ResetForTests();
+    PlumberLevelStore::ResetShared();
   }
 };
 

@@ -24,6 +24,7 @@ class PlumberRoadTest : public GameViewFixture {
  protected:
   void SetUp() override {
     PipeRecording::ResetForTests();
+    PlumberLevelStore::ResetShared();
     settings_->gameUnlock->gameName = "PLUMBER";
     settings_->gameUnlock->OnDeserialized();
     ASSERT_NO_FATAL_FAILURE(OpenShippedContent(false));
@@ -38,6 +39,7 @@ class PlumberRoadTest : public GameViewFixture {
   void TearDown() override {
     UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
     PipeRecording::ResetForTests();
+    PlumberLevelStore::ResetShared();
   }
   int completed = 0;
   int lastCompleted = -1;

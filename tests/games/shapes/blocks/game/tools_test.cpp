@@ -10,6 +10,7 @@
 #include "games/shapes/blocks/blocks_level_store.h"
 #include "games/shapes/blocks/tools/blocks_tools_scene.h"
 #include "tests/frontend/gameview/tool_scene_fixture.h"
+#include "tests/support/games/unreadable_file.h"
 
 namespace {
 
@@ -141,6 +142,25 @@ TEST_F(BlocksToolScene, ReorderingAndAChapterThatDoesNotParse) {
   EXPECT_EQ(selector->model.levels.size(), 50u);
   EXPECT_FALSE(engine::DataFolder::Default().Exists("Blocks/BlocksChapterData_2.json"));
   EXPECT_EQ(engine::DataFolder::Default().ReadText("Blocks/BlocksChapterData_2.json.bad").value_or(""), "{\"levels\": [oops");
+}
+
+TEST_F(BlocksToolScene, AChapterFileThatCannotBeReadIsLeftAsItIs) {
+  selector->pieceCount->SetText("5");
+  TapPath(std::string(kList) + "/btnGenerate");
+  TapPath(std::string(kList) + "/btnFront50");
+  selector->chapterCount->SetText("3");
+  for (test_support::Unreadable kind : test_support::UnreadableKinds()) {
+    SCOPED_TRACE(test_support::KindName(kind));
+    const std::filesystem::path path = folder_.Path() / BlocksLevelStore::ChapterPath(3);
+    test_support::UnreadableFile file(path, kind);
+    TapPath(std::string(kList) + "/btnLoad");
+    EXPECT_EQ(Toast().rfind(test_support::CannotReadPrefix(path), 0), 0u) << Toast();
+    EXPECT_EQ(selector->model.levels.size(), 50u) << "the levels in the tool stay";
+    TapPath(std::string(kList) + "/btnSave");
+    EXPECT_EQ(Toast().rfind(test_support::CannotReadPrefix(path), 0), 0u) << Toast();
+    EXPECT_TRUE(file.LeftAsItWas());
+    EXPECT_FALSE(engine::DataFolder::Default().Exists(BlocksLevelStore::ChapterPath(3) + ".bad"));
+  }
 }
 
 }  // namespace

@@ -1,9 +1,69 @@
-#include "data/content/level_preview.h"
+#include "games/kit/level_tool_file.h"
 
 #include <fmt/format.h>
 
 #include "app/base/timer.h"
 #include "engine/core/object.h"
+#include "engine/io/data_folder.h"
+
+namespace kit {
+
+ToolFile::ToolFile(std::string name) : name_(std::move(name)) {
+  auto full = engine::DataFolder::Default().FullPath(name_);
+  fullName_ = full ? full->string() : name_;
+}
+
+cli::FileRead ToolFile::Read() {
+  problem_.clear();
+  auto full = engine::DataFolder::Default().FullPath(name_);
+  if (!full) {
+    problem_ = fmt::format("cannot read {}: not a path in the data folder; nothing is saved over it", name_);
+    DebugLog::LogError(problem_);
+    return {cli::FileRead::State::Unreadable, {}, "not a path in the data folder"};
+  }
+  fullName_ = full->string();
+  cli::FileRead read = cli::ReadFile(*full);
+  if (read.state == cli::FileRead::State::Unreadable) {
+    problem_ = fmt::format("cannot read {}: {}; nothing is saved over it", fullName_, read.problem);
+    DebugLog::LogError(problem_);
+  }
+  return read;
+}
+
+bool ToolFile::Save(std::string_view text) {
+  if (locked()) {
+    DebugLog::LogError("not saved: " + problem_);
+    return false;
+  }
+  return engine::DataFolder::Default().WriteText(name_, text);
+}
+
+bool ToolFile::KeepAside(std::string_view suffix, std::string_view text) const {
+  return engine::DataFolder::Default().WriteText(name_ + std::string(suffix), text);
+}
+
+std::string SaveLevelLine(ToolFile& file, const std::string& line, const AppendLevelLine& append,
+                          std::string_view asideSuffix) {
+  const cli::FileRead read = file.Read();
+  if (file.locked()) return file.problem();
+  std::optional<std::string> existing;
+  if (read.state == cli::FileRead::State::Read) existing = read.text;
+  bool setAside = false;
+  const std::string text = append(existing, line, setAside);
+  if (setAside && existing) {
+    file.KeepAside(asideSuffix, *existing);
+    DebugLog::LogError(
+        fmt::format("{} does not read as level lines; kept aside as {}{}", file.fullName(), file.name(), asideSuffix));
+  }
+  if (!file.Save(text)) return "The level file cannot be written";
+  return {};
+}
+
+std::string RefusedLevelText(int index, std::string_view why) {
+  return fmt::format("Level {} refused: {}", index + 1, why);
+}
+
+}  // namespace kit
 
 void BaseLevelPreviewController::OnStart() {
   Timer::RunAfterDelay(this, 0.1f, [this] { InitLevel(); });
@@ -56,6 +116,12 @@ void BaseLevelPreviewController::ShowToast(const std::string& text) {
   });
 }
 
+void BaseLevelPreviewController::ShowNotice(const std::string& text) {
+  textToast = text;
+  toastVisible = true;
+  ++toastSerial_;  // no earlier toast's timer hides it
+}
+
 void BaseLevelPreviewController::LevelOrderSetting() {
   if (levelOrderSetting == nullptr) {
     levelOrderSetting = object().AddComponent<::LevelOrderSetting>();
@@ -94,6 +160,13 @@ void BaseLevelPreviewController::OnOrderConfirmed() {
 void BaseLevelPreviewController::RefreshLevel() {
   HideToast();
   if (levelDataChangeEvent) levelDataChangeEvent(currentLevel);
+  if (levelDataHelper != nullptr) {
+    if (const std::string& problem = levelDataHelper->FileProblem(); !problem.empty()) {
+      ShowNotice(problem);
+    } else if (const std::string why = levelDataHelper->Refusal(currentLevel); !why.empty()) {
+      ShowNotice(kit::RefusedLevelText(currentLevel, why));
+    }
+  }
   int count = Count();
   if (count == 0) {
     textLevel = fmt::format("Level:{}/{}", 0, 0);

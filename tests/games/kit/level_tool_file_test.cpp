@@ -1,7 +1,12 @@
-// The level tools' base: the level file in a temporary data folder, and the browser panel.
+// The level tools' base: the level file in a temporary data folder, the game's check of every
+// level it holds, and the browser panel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "data/content/level_preview.h"
+#include <filesystem>
+
+#include "games/kit/level_tool_file.h"
 #include "engine/core/object.h"
 #include "tests/data/content/content_fixture.h"
 
@@ -12,9 +17,13 @@ struct ToolLevel {
   static constexpr auto JsonFields() { return std::tuple{JsonField("id", &ToolLevel::id)}; }
 };
 
+// The game's check of the tests' levels: an id from 1 to 99.
 class ToolLevelFile : public BaseLevelDataHelper<ToolLevel> {
  public:
   std::string GetLevelDataName() override { return "Tools/dotline_levels.json"; }
+  std::string CheckLevel(const ToolLevel& level) const override {
+    return level.id >= 1 && level.id <= 99 ? "" : "id " + std::to_string(level.id) + " is not 1 to 99";
+  }
 };
 
 class LevelTools : public ContentFixture {
@@ -25,6 +34,7 @@ class LevelTools : public ContentFixture {
     return file;
   }
   std::string FileText() { return data_.ReadText("Tools/dotline_levels.json").value_or("(missing)"); }
+  std::filesystem::path FilePath() const { return dataDir_.path() / "Tools/dotline_levels.json"; }
   static std::vector<int> Ids(const ToolLevelFile& file) {
     std::vector<int> ids;
     for (const auto& level : file.GetLevelList()) ids.push_back(level.id);
@@ -147,5 +157,82 @@ TEST_F(LevelTools, HidesAToastAfterOneAndAHalfSeconds) {
   panel->ShowLevelHint();  // nobody subscribed: nothing happens
   EXPECT_EQ(backs, 1);
 }
+
+TEST_F(LevelTools, ChecksEveryLevelItReadsOrIsGiven) {
+  const std::string text = R"({"list":[{"id":1},{"id":0},{"id":3}]})";
+  data_.WriteText("Tools/dotline_levels.json", text);
+  ToolLevelFile* file = MakeFile();
+  ASSERT_EQ(file->GetLevelCount(), 3) << "a refused level keeps its place";
+  EXPECT_EQ(file->Refusal(1), "id 0 is not 1 to 99");
+  EXPECT_EQ(file->CheckedLevel(1), nullptr);
+  ASSERT_NE(file->CheckedLevel(2), nullptr);
+  EXPECT_EQ(file->CheckedLevel(2)->id, 3);
+  EXPECT_EQ(file->CheckedLevel(3), nullptr);
+  EXPECT_TRUE(log_.Contains("level 2 of " + FilePath().string() + " is refused: id 0 is not 1 to 99"));
+
+  // A level the check refuses is not added; the file stays as it was.
+  EXPECT_EQ(file->AppendLevelData({100}), "id 100 is not 1 to 99");
+  EXPECT_EQ(file->GetLevelCount(), 3);
+  EXPECT_EQ(FileText(), text);
+
+  // The panel shows the refused level as refused, until another level is shown.
+  auto* panel = engine::Object::Create("Panel")->AddComponent<BaseLevelPreviewController>();
+  panel->levelDataHelper = file;
+  std::vector<const ToolLevel*> boards;
+  panel->levelDataChangeEvent = [&](int level) { boards.push_back(file->CheckedLevel(level)); };
+  runtime_.StepSeconds(0.2);
+  panel->PreviewLevel();
+  EXPECT_EQ(boards.back(), nullptr);
+  EXPECT_TRUE(panel->toastVisible);
+  EXPECT_EQ(panel->textToast, "Level 2 refused: id 0 is not 1 to 99");
+  runtime_.StepSeconds(3.0);
+  EXPECT_TRUE(panel->toastVisible) << "the refusal stays while the level is shown";
+  panel->PreviewLevel();
+  EXPECT_FALSE(panel->toastVisible);
+  ASSERT_NE(boards.back(), nullptr);
+}
+
+// A working file that is there but cannot be read: left byte for byte, the tool says why, and
+// nothing is saved over it.
+class UnreadableLevelFile : public LevelTools, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableLevelFile, IsLeftAsItIsAndNothingIsSavedOverIt) {
+  const std::string kind = GetParam();
+  const std::string text = R"({"list":[{"id":7}]})";
+  std::filesystem::create_directories(FilePath().parent_path());
+  if (kind == "folder") {
+    std::filesystem::create_directories(FilePath() / "inside");
+  } else {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads a file of mode 000";
+    data_.WriteText("Tools/dotline_levels.json", text);
+    ::chmod(FilePath().c_str(), 0);
+  }
+  ToolLevelFile* file = MakeFile();
+  EXPECT_EQ(file->GetLevelCount(), 0);
+  EXPECT_NE(file->FileProblem().find("cannot read " + FilePath().string()), std::string::npos) << file->FileProblem();
+  EXPECT_NE(file->FileProblem().find("nothing is saved over it"), std::string::npos);
+  EXPECT_TRUE(log_.Contains("cannot read " + FilePath().string()));
+
+  EXPECT_EQ(file->AppendLevelData({5}), file->FileProblem());
+  EXPECT_FALSE(file->SaveLevelData());
+  EXPECT_EQ(file->GetLevelCount(), 0);
+
+  auto* panel = engine::Object::Create("Panel")->AddComponent<BaseLevelPreviewController>();
+  panel->levelDataHelper = file;
+  runtime_.StepSeconds(0.2);
+  EXPECT_TRUE(panel->toastVisible);
+  EXPECT_EQ(panel->textToast, file->FileProblem());
+
+  if (kind == "folder") {
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath() / "inside"));
+  } else {
+    ::chmod(FilePath().c_str(), 0644);
+    EXPECT_EQ(FileText(), text);
+  }
+  EXPECT_FALSE(data_.Exists("Tools/dotline_levels.json.unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableLevelFile, ::testing::Values("folder", "mode 000"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param) == "folder" ? "Folder" : "Mode000"; });
 
 }  // namespace
