@@ -25,7 +25,10 @@ const char* const kDisplayOptionsHelp =
     "  --headless         run without a window (frames of a fixed length)\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  write the last frame as a PNG file (also headless)\n"
-    "  --size WxH         the screen in pixels (default 540x960)\n";
+    "  --size WxH         the screen in pixels (default 540x960)\n"
+    "  --drawing WAY      how the window draws (also $COGMERE_DRAWING): auto (the default: SDL's\n"
+    "                     renderer where a hardware one exists, else surface), surface (our pixel\n"
+    "                     loops, only what changed, on the window surface) or renderer (SDL's)\n";
 
 namespace {
 
@@ -81,13 +84,37 @@ OptionResult ParseDisplayOption(int argc, char** argv, int& i, DisplayOptions& o
     options.height = h;
     return OptionResult::Taken;
   }
+  if (arg == "--drawing") {
+    const char* v = value();
+    if (v == nullptr) return OptionResult::Bad;
+    const auto way = engine::ParseDrawingWay(v);
+    if (!way) {
+      error = "--drawing needs auto, surface or renderer, not '" + std::string(v) + "'";
+      return OptionResult::Bad;
+    }
+    options.drawing = *way;
+    options.drawingGiven = true;
+    return OptionResult::Taken;
+  }
   return OptionResult::NotMine;
+}
+
+bool ApplyDrawingEnvironment(DisplayOptions& options, std::string& error) {
+  const char* value = std::getenv("COGMERE_DRAWING");
+  if (options.drawingGiven || value == nullptr || *value == '\0') return true;
+  const auto way = engine::ParseDrawingWay(value);
+  if (!way) {
+    error = "COGMERE_DRAWING needs auto, surface or renderer, not '" + std::string(value) + "'";
+    return false;
+  }
+  options.drawing = *way;
+  return true;
 }
 
 int RunDesktop(engine::Runtime& runtime, const DisplayOptions& options, const RunSetup& setup) {
   std::unique_ptr<engine::Window> window;
   if (!options.headless) {
-    window = engine::Window::Open({options.width, options.height, "Cogmere", true});
+    window = engine::Window::Open({options.width, options.height, "Cogmere", true, options.drawing});
   }
   std::unique_ptr<engine::Screen> screen;
   if (window) {

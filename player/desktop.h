@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/runtime.h"
+#include "engine/render/window.h"
 
 namespace player {
 
@@ -15,7 +16,14 @@ struct DisplayOptions {
   std::string screenshot;   // write the last frame here as PNG
   int width = 540;
   int height = 960;
+  // How the window draws; auto unless --drawing or $COGMERE_DRAWING names a way.
+  engine::DrawingWay drawing = engine::DrawingWay::Auto;
+  bool drawingGiven = false;  // by --drawing, which wins over the environment
 };
+
+// The drawing way $COGMERE_DRAWING names for `options` when --drawing named none; `error`
+// says what is wrong with a value that names no way.
+bool ApplyDrawingEnvironment(DisplayOptions& options, std::string& error);
 
 // The lines `--help` prints for these options.
 extern const char* const kDisplayOptionsHelp;

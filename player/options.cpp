@@ -92,6 +92,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     result.error = row->apply(result.options, value);
     if (!result.error.empty()) return result;
   }
+  ApplyDrawingEnvironment(result.options.display, result.error);
   return result;
 }
 

@@ -93,7 +93,8 @@ engine::Routine SceneManager::LoadSceneAsyncRoutine(std::string sceneName, Callb
 
 engine::Routine SceneManager::DelayLoadToHomeRoutine(float time, bool showHomeView,
                                                      Callback callback) {
-  co_await engine::WaitSeconds(time);
+  // No delay asks for no frame.
+  if (time > 0) co_await engine::WaitSeconds(time);
   std::shared_ptr<engine::SceneLoadOperation> load =
       engine::Scenes::LoadAsync(GameConst::SCENE_HOME, true);
   if (!load) co_return;

@@ -31,7 +31,8 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   void OnCompleted(Callback callback);
 
   // Called by the runtime once per frame, in the end-of-frame phase, until the operation is
-  // done, starting with the frame after the one in which it was tracked. Subclasses move
+  // done, starting with the frame in which it was tracked (one tracked by another's Advance
+  // waits for the next frame's pass). Subclasses move
   // their progress here; the base does nothing.
   virtual void Advance() {}
 
@@ -47,8 +48,8 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   std::vector<Callback> callbacks_;
 };
 
-// An operation that runs `work` the first time the runtime advances it (the frame after it
-// was tracked) and is done after that.
+// An operation that runs `work` the first time the runtime advances it (at the end of the
+// frame it was tracked in) and is done after that.
 class DeferredOperation : public AsyncOperation {
  public:
   DeferredOperation(std::string name, std::function<void()> work)
@@ -59,7 +60,7 @@ class DeferredOperation : public AsyncOperation {
   std::function<void()> work_;
 };
 
-// Starts advancing `op` in the current runtime (from the next frame on) and returns it. Without a runtime the operation is advanced and completed at once.
+// Starts advancing `op` in the current runtime (from this frame's end on) and returns it. Without a runtime the operation is advanced and completed at once.
 std::shared_ptr<AsyncOperation> TrackOperation(std::shared_ptr<AsyncOperation> op);
 
 template <class Op>

@@ -276,9 +276,11 @@ void RuntimeState::RunFrame() {
     if (r.waitFrame == frameCount && r.waitPhase == FramePhase::EndOfFrame) continue;
     Resume(r);
   }
-  for (std::size_t i = 0; i < operations.size(); ++i) {
+  // Operations tracked before this pass are advanced, those of this frame too; one that an
+  // Advance tracks waits for the next pass.
+  for (std::size_t i = 0, n = operations.size(); i < n; ++i) {
     TrackedOperation tracked = operations[i];  // copy: Advance may track more operations
-    if (tracked.frame >= frameCount || tracked.op->isDone()) continue;
+    if (tracked.frame > frameCount || tracked.op->isDone()) continue;
     Guarded(tracked.op->name(), [&] { tracked.op->Advance(); });
   }
   std::erase_if(operations, [](const TrackedOperation& t) { return t.op->isDone(); });

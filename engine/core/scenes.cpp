@@ -29,7 +29,7 @@ void SceneLoadOperation::SetAllowActivation(bool allow) {
 
 void SceneLoadOperation::Advance() {
   if (isDone()) return;
-  if (allowActivation_ && Time::frameCount() > allowedFrame_) {
+  if (allowActivation_ && Time::frameCount() >= allowedFrame_) {
     if (RuntimeState* rt = RequireRuntime("scene load")) rt->LoadSceneNow(sceneName_);
     Complete();
     return;

@@ -11,9 +11,9 @@
 //   6. the new objects' OnStart comes in the update phase of the next frame.
 // Load() does all of it at once, inside the call; one asked for during a switch (from a builder
 // or a notification) runs as soon as that switch is complete. LoadAsync() returns an operation that
-// activates the scene in the end-of-frame phase of a later frame: the frame after the call, or
-// with activation held, the frame after activation is allowed. While held its progress stays
-// at 0.85, never reaching 0.9.
+// activates the scene in an end-of-frame phase: that of the call's frame, or with activation
+// held, that of the frame in which activation is allowed. While held its progress stays at
+// 0.85, never reaching 0.9.
 #pragma once
 
 #include <functional>
@@ -58,7 +58,7 @@ class SceneLoadOperation : public AsyncOperation {
   explicit SceneLoadOperation(std::string sceneName);
   const std::string& sceneName() const { return sceneName_; }
   bool allowActivation() const { return allowActivation_; }
-  // Allowing activation lets the load complete on the next frame's end-of-frame phase.
+  // Allowing activation lets the load complete in this frame's end-of-frame phase.
   void SetAllowActivation(bool allow);
   void Advance() override;
 

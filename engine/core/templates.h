@@ -72,7 +72,7 @@ class Templates {
   static bool Exists(std::string_view path);
   // An invalid Template (with a logged error) for an unknown path.
   static Template Load(std::string_view path);
-  // Done on the next frame; its result is invalid (and an error logged) for an unknown path.
+  // Done at the end of this frame; its result is invalid (and an error logged) for an unknown path.
   static std::shared_ptr<TemplateLoadOperation> LoadAsync(std::string_view path);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr uint64_t kTextureLifetime = 120;
 constexpr int kMaxPictureSide = 2048;
 constexpr size_t kMaxTextures = 1500;
+// Pictures prepared for our copy loop and not drawn for this many frames are dropped.
+constexpr uint64_t kPreparedLifetime = 30;
 
 SDL_Color ToSdl(Color c, float alpha) {
   c.a *= alpha;
@@ -181,8 +184,8 @@ void SdlRenderer::Evict() {
     it = it->second.lastUsed + kTextureLifetime < frame_ ? layouts_.erase(it) : std::next(it);
   }
   // A screen that keeps changing sizes (a tween of a sliced panel) makes a texture a frame;
-  // past the limit only this frame's textures stay.
-  const uint64_t lifetime = textures_.size() > kMaxTextures ? 0 : kTextureLifetime;
+  // past the limit only the last frame's textures stay (this frame has drawn nothing yet).
+  const uint64_t lifetime = textures_.size() > kMaxTextures ? 1 : kTextureLifetime;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.lastUsed + lifetime < frame_) {
       SDL_DestroyTexture(it->second.texture);
@@ -193,38 +196,122 @@ void SdlRenderer::Evict() {
   }
 }
 
-void SdlRenderer::Render(const DrawList& list) {
+void SdlRenderer::BeginFrame() {
   ++frame_;
   stats_ = {};
+  const size_t before = textures_.size() + prepared_.size();
   if (frame_ % 30 == 0 || textures_.size() > kMaxTextures) Evict();
+  Trim();
+  // A prepared picture not drawn for a while is moving (or gone): it is dropped.
+  std::erase_if(prepared_, [&](const auto& entry) { return entry.second.lastUsed + kPreparedLifetime < frame_; });
+  // Pictures are large blocks that the allocator would keep for itself: what was dropped goes
+  // back to the system.
+  if (textures_.size() + prepared_.size() < before) malloc_trim(0);
+}
+
+void SdlRenderer::Trim() {
+  const auto bytesOf = [](const CachedTexture& t) {
+    const size_t texels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
+    return (t.texture != nullptr ? texels * 4 : 0) + t.pixels.size() * 4 + t.runs.runs.size() * sizeof(render_detail::TexelRuns::Run) +
+           t.runs.rowStart.size() * 4;
+  };
+  size_t kept = 0;
+  for (const auto& [key, entry] : textures_) kept += bytesOf(entry);
+  for (const auto& [key, entry] : prepared_) kept += bytesOf(entry);
+  if (kept > keptLimit_) {
+    // Least recently drawn first; what the last frame drew stays whatever it weighs.
+    struct Candidate {
+      uint64_t lastUsed;
+      bool prepared;
+      const std::string* key;
+      size_t bytes;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [key, entry] : textures_) {
+      if (entry.lastUsed + 1 < frame_) candidates.push_back({entry.lastUsed, false, &key, bytesOf(entry)});
+    }
+    for (const auto& [key, entry] : prepared_) {
+      if (entry.lastUsed + 1 < frame_) candidates.push_back({entry.lastUsed, true, &key, bytesOf(entry)});
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    std::vector<std::pair<bool, std::string>> dropped;
+    for (const Candidate& c : candidates) {
+      if (kept <= keptLimit_) break;
+      kept -= c.bytes;
+      dropped.emplace_back(c.prepared, *c.key);
+    }
+    for (const auto& [prepared, key] : dropped) {
+      if (prepared) {
+        prepared_.erase(key);
+      } else if (auto it = textures_.find(key); it != textures_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+      }
+    }
+  }
+  stats_.keptBytes = kept;
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+  BeginFrame();
+  // What the own surface showed is drawn over: changed drawing starts again from scratch.
+  if (SDL_GetRenderTarget(renderer_) == nullptr) hasLast_ = false;
+  DrawFrame(list, list.Sorted(), nullptr, nullptr);
+}
+
+bool SdlRenderer::MaskOf(const DrawCommand& command, const DrawList& list, SDL_Rect& mask) {
+  if (command.clip < 0) return false;
+  const RectF& r = list.Clips()[static_cast<size_t>(command.clip)];
+  mask = SDL_Rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+  // An empty mask hides everything in it (SDL would read an empty clip as no clip).
+  if (r.w <= 0 || r.h <= 0) mask.w = mask.h = 0;
+  return true;
+}
+
+void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCommand*>& sorted, const SDL_Rect* area,
+                       std::vector<Drawn>* records) {
   const Color clear = list.ClearColor();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
+  if (area != nullptr) {
+    SDL_RenderSetClipRect(renderer_, area);
+    SDL_RenderFillRect(renderer_, area);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   direct_ = ownSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr ? ownSurface_ : nullptr;
 
-  int currentClip = -1;
-  clipped_ = false;
-  for (const DrawCommand* command : list.Sorted()) {
-    if (command->clip != currentClip) {
-      currentClip = command->clip;
-      clipped_ = currentClip >= 0;
-      if (clipped_) {
-        const RectF& r = list.Clips()[static_cast<size_t>(currentClip)];
-        clip_ = SDL_Rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                         static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+  // The clip SDL holds now: none, or `applied`.
+  bool appliedClipped = area != nullptr;
+  SDL_Rect applied = area != nullptr ? *area : SDL_Rect{};
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    const DrawCommand* command = sorted[i];
+    if (command->alpha <= 0) continue;
+    masked_ = MaskOf(*command, list, mask_);
+    if (masked_ && (mask_.w <= 0 || mask_.h <= 0)) continue;
+    clipped_ = masked_ || area != nullptr;
+    clip_ = masked_ ? mask_ : SDL_Rect{};
+    if (area != nullptr) {
+      // Only what reaches the area is drawn again, clipped to it.
+      SDL_Rect reach = (*records)[i].reach;
+      if (!SDL_IntersectRect(&reach, area, &reach)) continue;
+      if (masked_) {
+        if (!SDL_IntersectRect(&mask_, area, &clip_)) continue;
+      } else {
+        clip_ = *area;
       }
+    }
+    if (clipped_ != appliedClipped || (clipped_ && !SDL_RectEquals(&clip_, &applied))) {
       ApplyClip();
+      appliedClipped = clipped_;
+      applied = clip_;
     }
-    // An empty mask hides everything in it (SDL would read an empty clip as no clip).
-    if (currentClip >= 0) {
-      const RectF& r = list.Clips()[static_cast<size_t>(currentClip)];
-      if (r.w <= 0 || r.h <= 0) continue;
-    }
+    sensitive_ = false;
     const float alpha = command->alpha;
-    if (alpha <= 0) continue;
     std::visit(
         [&](const auto& c) {
           using T = std::decay_t<decltype(c)>;
@@ -235,14 +322,223 @@ void SdlRenderer::Render(const DrawList& list) {
           if constexpr (std::is_same_v<T, MeshCommand>) DrawMesh(c, alpha);
         },
         command->payload);
+    if (records != nullptr) (*records)[i].clipSensitive = sensitive_;
     ++stats_.commands;
   }
   clipped_ = false;
+  masked_ = false;
   ApplyClip();
   direct_ = nullptr;
-  // A prepared picture not drawn in this frame is moving (or gone): it is dropped.
-  std::erase_if(prepared_, [&](const auto& entry) { return entry.second.lastUsed != frame_; });
   stats_.textures = static_cast<int>(textures_.size());
+}
+
+namespace {
+
+// Two commands draw alike when they hold the same drawing, alpha and mask (the mask's rect,
+// since its index moves when the lists differ elsewhere).
+bool SameCommand(const DrawCommand& a, const DrawList& la, const DrawCommand& b, const DrawList& lb) {
+  if (a.alpha != b.alpha || (a.clip < 0) != (b.clip < 0)) return false;
+  if (a.clip >= 0 && !(la.Clips()[static_cast<size_t>(a.clip)] == lb.Clips()[static_cast<size_t>(b.clip)])) return false;
+  return a.payload == b.payload;
+}
+
+bool Touches(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Joins areas that meet or overlap, until none do.
+void MergeAreas(std::vector<SDL_Rect>& areas) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < areas.size() && !merged; ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        if (!Touches(areas[i], areas[j])) continue;
+        SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+        areas.erase(areas.begin() + static_cast<ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> SdlRenderer::RenderChanges(const DrawList& list) {
+  if (ownSurface_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) {
+    Render(list);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {SDL_Rect{0, 0, w, h}};
+  }
+  BeginFrame();
+  const int width = ownSurface_->w;
+  const int height = ownSurface_->h;
+  const SDL_Rect whole{0, 0, width, height};
+  const std::vector<const DrawCommand*> sorted = list.Sorted();
+  std::vector<Drawn> next(sorted.size());
+  for (size_t i = 0; i < sorted.size(); ++i) next[i].reach = Reach(*sorted[i], list);
+
+  bool drawWhole = !hasLast_ || width != lastWidth_ || height != lastHeight_ || !(list.ClearColor() == last_.ClearColor());
+  std::vector<SDL_Rect> areas;
+  if (!drawWhole) {
+    const std::vector<const DrawCommand*> before = last_.Sorted();
+    auto add = [&](const SDL_Rect& r) {
+      if (r.w > 0 && r.h > 0) areas.push_back(r);
+    };
+    auto same = [&](size_t oldAt, size_t newAt) {
+      if (!SameCommand(*before[oldAt], last_, *sorted[newAt], list)) return false;
+      next[newAt].clipSensitive = drawn_[oldAt].clipSensitive;
+      return true;
+    };
+    const size_t nOld = before.size();
+    const size_t nNew = sorted.size();
+    size_t prefix = 0;
+    while (prefix < nOld && prefix < nNew && same(prefix, prefix)) ++prefix;
+    size_t suffix = 0;
+    while (suffix < nOld - prefix && suffix < nNew - prefix && same(nOld - 1 - suffix, nNew - 1 - suffix)) ++suffix;
+    if (nOld == nNew) {
+      // The same shape of list: only the commands that differ place by place.
+      for (size_t i = prefix; i < nNew - suffix; ++i) {
+        if (same(i, i)) continue;
+        add(drawn_[i].reach);
+        add(next[i].reach);
+      }
+    } else {
+      for (size_t i = prefix; i < nOld - suffix; ++i) add(drawn_[i].reach);
+      for (size_t i = prefix; i < nNew - suffix; ++i) add(next[i].reach);
+    }
+    MergeAreas(areas);
+    // An area that cuts through a command SDL draws in a way a clip can change takes that
+    // command whole, so that its pixels come out as in a full drawing.
+    for (bool grown = true; grown && !areas.empty();) {
+      grown = false;
+      for (const Drawn& d : next) {
+        if (!d.clipSensitive || d.reach.w <= 0 || d.reach.h <= 0) continue;
+        for (SDL_Rect& a : areas) {
+          if (SDL_HasIntersection(&a, &d.reach) && !Holds(a, d.reach)) {
+            SDL_UnionRect(&a, &d.reach, &a);
+            grown = true;
+          }
+        }
+      }
+      if (grown) MergeAreas(areas);
+    }
+    long long covered = 0;
+    for (const SDL_Rect& a : areas) covered += static_cast<long long>(a.w) * a.h;
+    // Most of the screen changed, or too many pieces: one drawing of everything is cheaper.
+    if (covered * 10 > static_cast<long long>(width) * height * 7 || areas.size() > 16) drawWhole = true;
+  }
+  if (drawWhole) {
+    DrawFrame(list, sorted, nullptr, &next);
+    areas = {whole};
+  } else {
+    for (const SDL_Rect& a : areas) DrawFrame(list, sorted, &a, &next);
+  }
+  last_ = list;
+  drawn_ = std::move(next);
+  hasLast_ = true;
+  lastWidth_ = width;
+  lastHeight_ = height;
+  return areas;
+}
+
+SDL_Rect SdlRenderer::Reach(const DrawCommand& command, const DrawList& list) {
+  if (command.alpha <= 0) return {};
+  SDL_Rect mask{};
+  const bool masked = MaskOf(command, list, mask);
+  if (masked && (mask.w <= 0 || mask.h <= 0)) return {};
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool any = false;
+  auto include = [&](float x, float y) {
+    if (!any) {
+      minX = maxX = x;
+      minY = maxY = y;
+      any = true;
+    }
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  };
+  float margin = 2;
+  std::visit(
+      [&](const auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, RectCommand>) {
+          include(c.rect.x, c.rect.y);
+          include(c.rect.Right(), c.rect.Bottom());
+        } else if constexpr (std::is_same_v<T, SpriteCommand>) {
+          const bool turned = std::isfinite(c.rotation) && std::fmod(c.rotation, 360.0f) != 0;
+          if (!turned) {
+            include(c.rect.x, c.rect.y);
+            include(c.rect.Right(), c.rect.Bottom());
+          } else {
+            const float angle = c.rotation * kPi / 180;
+            const float cs = std::cos(angle), sn = std::sin(angle);
+            const float px = c.pivot.x * c.rect.w, py = c.pivot.y * c.rect.h;
+            for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, {c.rect.w, 0.0f}, {c.rect.w, c.rect.h}, {0.0f, c.rect.h}}) {
+              const float dx = x - px, dy = y - py;
+              include(c.rect.x + px + dx * cs - dy * sn, c.rect.y + py + dx * sn + dy * cs);
+            }
+          }
+        } else if constexpr (std::is_same_v<T, TextCommand>) {
+          if (c.text.empty() || !Finite(c.rect)) return;
+          const TextLayout& layout = Layout(c);
+          // Lines start where their alignment puts them; glyphs may reach past their advance
+          // and a line's box, by far less than a line's height.
+          float tallest = c.size;
+          float widest = 0;
+          float height = 0;
+          for (const TextLine& line : layout.lines) {
+            tallest = std::max(tallest, line.height);
+            widest = std::max(widest, line.width);
+            height += line.height * std::max(1.0f, c.lineSpacing);
+          }
+          height = std::max(height, layout.height);
+          float x = c.rect.x;
+          if (c.hAlign == HAlign::Center) x += (c.rect.w - widest) * 0.5f;
+          if (c.hAlign == HAlign::Right) x += c.rect.w - widest;
+          float y = c.rect.y;
+          if (c.vAlign == VAlign::Middle) y += (c.rect.h - layout.height) * 0.5f;
+          if (c.vAlign == VAlign::Bottom) y += c.rect.h - layout.height;
+          include(std::min(x, c.rect.x), y);
+          include(std::max(x + widest, c.rect.Right()), y + height);
+          margin = tallest + std::max(0.0f, std::min(c.outlineWidth, 16.0f)) + 2;
+        } else if constexpr (std::is_same_v<T, LineCommand>) {
+          float widest = 1;
+          for (float w : c.widths) widest = std::max(widest, std::isfinite(w) ? w : 0.0f);
+          for (const Point2& p : c.points) include(p.x, p.y);
+          margin = widest * 0.5f + 2;
+        } else if constexpr (std::is_same_v<T, MeshCommand>) {
+          for (const Point2& p : c.vertices) include(p.x, p.y);
+        }
+      },
+      command.payload);
+  if (!any) return {};
+  SDL_Rect out{0, 0, 0, 0};
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect screen{0, 0, w, h};
+  constexpr float kLimit = 1 << 24;
+  if (!(std::fabs(minX) < kLimit && std::fabs(minY) < kLimit && std::fabs(maxX) < kLimit && std::fabs(maxY) < kLimit)) {
+    out = screen;  // beyond reckoning: anywhere
+  } else {
+    const int left = static_cast<int>(std::floor(minX - margin));
+    const int top = static_cast<int>(std::floor(minY - margin));
+    out = SDL_Rect{left, top, static_cast<int>(std::ceil(maxX + margin)) - left + 1,
+                   static_cast<int>(std::ceil(maxY + margin)) - top + 1};
+  }
+  if (masked && !SDL_IntersectRect(&out, &mask, &out)) return {};
+  if (!SDL_IntersectRect(&out, &screen, &out)) return {};
+  return out;
 }
 
 void SdlRenderer::ApplyClip() { SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr); }
@@ -371,6 +667,9 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
 void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
   if (vertices.empty()) return;
+  // Flat triangles come out the same under any clip; SDL may draw a textured quad as a
+  // stretched copy, which does not.
+  sensitive_ = sensitive_ || texture != nullptr;
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
@@ -398,6 +697,12 @@ void SdlRenderer::DrawRect(const RectCommand& c, float alpha) {
 SDL_Rect SdlRenderer::OwnArea() const {
   SDL_Rect area{0, 0, direct_->w, direct_->h};
   if (clipped_ && !SDL_IntersectRect(&area, &clip_, &area)) return SDL_Rect{0, 0, 0, 0};
+  return area;
+}
+
+SDL_Rect SdlRenderer::MaskArea() const {
+  SDL_Rect area{0, 0, direct_->w, direct_->h};
+  if (masked_ && !SDL_IntersectRect(&area, &mask_, &area)) return SDL_Rect{0, 0, 0, 0};
   return area;
 }
 
@@ -483,28 +788,41 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   if (direct_ == nullptr || texture.texture == nullptr) return false;
   if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
   SDL_Rect to;
-  if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0 || to.w > kMaxPictureSide || to.h > kMaxPictureSide) return false;
-  const SDL_Rect area = OwnArea();
-  if (to.x < area.x || to.y < area.y || to.x + to.w > area.x + area.w || to.y + to.h > area.y + area.h) return false;
+  if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0) return false;
+  // Inside the list's own mask; an area drawn again cuts it exactly, as our loop clips.
+  if (masked_ && (to.x < mask_.x || to.y < mask_.y || to.x + to.w > mask_.x + mask_.w || to.y + to.h > mask_.y + mask_.h)) {
+    return false;
+  }
+  // Only the part on the surface is stretched (a backdrop may reach far past the screen), the
+  // same part in every frame that draws it.
+  const SDL_Rect surface{0, 0, direct_->w, direct_->h};
+  SDL_Rect crop;
+  if (!SDL_IntersectRect(&to, &surface, &crop)) return true;
+  if (crop.w > kMaxPictureSide || crop.h > kMaxPictureSide) return false;
   std::string key = "z:";
   AppendBytes(key, texture.serial);
   AppendBytes(key, src);
   AppendBytes(key, to.w);
   AppendBytes(key, to.h);
-  const CachedTexture* stretched = Prepared(std::move(key), to.w, to.h, [&] {
+  const SDL_Rect at{to.x - crop.x, to.y - crop.y, to.w, to.h};
+  AppendBytes(key, at);
+  AppendBytes(key, crop.w);
+  AppendBytes(key, crop.h);
+  const CachedTexture* stretched = Prepared(std::move(key), crop.w, crop.h, [&] {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture.texture, &a);
     SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture.texture, 255);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
-    const SDL_Rect whole{0, 0, to.w, to.h};
-    SDL_RenderCopy(renderer_, texture.texture, &src, &whole);
+    SDL_RenderCopy(renderer_, texture.texture, &src, &at);
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture.texture, r, g, b);
     SDL_SetTextureAlphaMod(texture.texture, a);
   });
-  return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, to.w, to.h}, dst, tint);
+  const SDL_FRect shown{static_cast<float>(crop.x), static_cast<float>(crop.y), static_cast<float>(crop.w),
+                        static_cast<float>(crop.h)};
+  return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, crop.w, crop.h}, shown, tint);
 }
 
 template <class Draw>
@@ -688,6 +1006,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
         const SDL_FRect dst{std::round(rect.x), std::round(rect.y), static_cast<float>(width),
                             static_cast<float>(height)};
         if (flip == SDL_FLIP_NONE && OwnCopy(*whole, SDL_Rect{0, 0, width, height}, dst, tint)) return;
+        sensitive_ = sensitive_ || flip != SDL_FLIP_NONE;
         SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
         return;
       }
@@ -717,6 +1036,8 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
                           std::round(rect.y + y0 + (b.y - a.y)) - top};
       if (dst.w <= 0 || dst.h <= 0) continue;
       if (flip == SDL_FLIP_NONE && (OwnCopy(*texture, src, dst, tint) || OwnScaledCopy(*texture, src, dst, tint))) continue;
+      // SDL stretches a clipped copy in parts: a narrower clip moves its samples.
+      sensitive_ = sensitive_ || flip != SDL_FLIP_NONE || static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
       SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
     }
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);

@@ -3,7 +3,13 @@
 // go through the same code.
 //
 // Pictures and text runs are turned into textures on first use and kept while they are used;
-// a texture not drawn for a few seconds of frames is freed.
+// a texture not drawn for a few seconds of frames is freed, and what is kept is held under a
+// budget of bytes: past it, the pictures drawn longest ago go first.
+//
+// A renderer over a surface of its own can also draw only what changed since the frame it
+// drew last (RenderChanges): the two lists are compared command by command, and the screen
+// areas of the commands that differ are cleared and drawn again, every command clipped to
+// them. The pixels are those a full drawing of the list gives.
 #pragma once
 
 #include <SDL.h>
@@ -31,6 +37,14 @@ class SdlRenderer {
 
   // Clears the current target to the list's clear colour, then draws the commands in order.
   void Render(const DrawList& list);
+  // Draws over the last frame this renderer drew on its own surface the areas where `list`
+  // draws differently, and returns them (in the surface's pixels, not overlapping). The first
+  // frame, a frame after Invalidate, a new clear colour or a change over most of the screen is
+  // drawn whole (one area, the whole surface). Needs an own surface; without one it draws the
+  // list whole.
+  std::vector<SDL_Rect> RenderChanges(const DrawList& list);
+  // Forgets the last frame: the next RenderChanges draws everything.
+  void Invalidate() { last_.Clear(); hasLast_ = false; }
   // The pixels of the current target (its full output size).
   Image ReadPixels() const;
 
@@ -47,10 +61,15 @@ class SdlRenderer {
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
     int ownLoops = 0;       // fills and copies of the last Render written by our own loops
+    size_t keptBytes = 0;   // held by the kept pictures now (textures and their texel copies)
   };
   const Stats& LastStats() const { return stats_; }
   // Frees every cached texture (after the font table or the sprite registry changed).
   void ClearCache();
+  // The most the kept pictures may hold; past it the ones drawn longest ago are dropped, but
+  // never one the last frame drew.
+  void SetKeptBytesLimit(size_t bytes) { keptLimit_ = bytes; }
+  static constexpr size_t kDefaultKeptBytes = size_t{24} << 20;
 
  private:
   struct CachedTexture {
@@ -93,8 +112,9 @@ class SdlRenderer {
   bool OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
                      const std::vector<int>& indices, SDL_Color tint);
   // A picture stretched to `dst` the same way: SDL stretches it once, unblended, and our loop
-  // blends the result. Only for a tinted copy that lies wholly inside the clip (SDL scales a
-  // clipped copy in parts). False where SDL has to draw it.
+  // blends the result. Only for a tinted copy that lies wholly inside its mask (SDL scales a
+  // clipped copy in parts); of one that reaches past the surface only the part on it is
+  // stretched. False where SDL has to draw it.
   bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
   // blending when it is not kept yet; nothing when SDL cannot make it.
@@ -102,6 +122,8 @@ class SdlRenderer {
   const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
   // The part of the own surface that drawing may touch now (the clip, within the surface).
   SDL_Rect OwnArea() const;
+  // The part of the own surface inside the command's own mask (the area redrawn aside).
+  SDL_Rect MaskArea() const;
   void Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
               const std::vector<int>& indices);
 
@@ -127,8 +149,25 @@ class SdlRenderer {
   };
   const CachedTexture* Composed(const std::string& key, SDL_Texture* source, int width,
                                 int height, const std::vector<Slice>& slices);
+  // Per command of a frame drawn by RenderChanges, in drawing order: the pixels it may touch and whether SDL drew it in a way that another clip could change
+  // (a stretched copy or triangles), so that an area cutting through it must take it whole.
+  struct Drawn {
+    SDL_Rect reach{};
+    bool clipSensitive = false;
+  };
   void ApplyClip();
   void Evict();
+  // Drops the pictures drawn longest ago while the kept ones hold more than the limit.
+  void Trim();
+  // Clears the target (`area` of it, or all) and draws the commands of `sorted` that reach it,
+  // clipped to it; keeps for each what changed drawing needs.
+  void DrawFrame(const DrawList& list, const std::vector<const DrawCommand*>& sorted, const SDL_Rect* area,
+                 std::vector<Drawn>* records);
+  void BeginFrame();
+  // The pixels a command may touch, clipped to its mask and the surface; empty for none.
+  SDL_Rect Reach(const DrawCommand& command, const DrawList& list);
+  // The mask of a command as a rect of whole pixels, or nothing when it has none.
+  static bool MaskOf(const DrawCommand& command, const DrawList& list, SDL_Rect& mask);
   // The layout of a text command, kept while the same text is drawn the same way.
   const TextLayout& Layout(const TextCommand& c);
 
@@ -149,6 +188,18 @@ class SdlRenderer {
   Stats stats_;
   bool clipped_ = false;
   SDL_Rect clip_{};
+  // The list's own mask of the command being drawn (clip_ also holds the area redrawn).
+  bool masked_ = false;
+  SDL_Rect mask_{};
+  // What the last frame drew, for RenderChanges (see Drawn).
+  DrawList last_;
+  std::vector<Drawn> drawn_;
+  bool hasLast_ = false;
+  int lastWidth_ = 0;
+  int lastHeight_ = 0;
+  // Set while a command draws through a path that a narrower clip changes.
+  bool sensitive_ = false;
+  size_t keptLimit_ = kDefaultKeptBytes;
   SDL_Surface* ownSurface_ = nullptr;
   // The own surface while the frame draws on it (not while it draws into a texture).
   SDL_Surface* direct_ = nullptr;
@@ -166,6 +217,7 @@ class OffscreenTarget {
   void Render(const DrawList& list) { renderer_->Render(list); }
   Image ReadPixels() const { return renderer_->ReadPixels(); }
   SdlRenderer& Renderer() { return *renderer_; }
+  SDL_Surface* Surface() const { return surface_; }
 
  private:
   OffscreenTarget() = default;

@@ -1,11 +1,22 @@
-// The desktop window: an SDL2 window whose renderer shows the frame's draw list at a fixed
-// logical size, letterboxed when the window is resized to another shape, and whose mouse and
-// key events come back in the same logical pixels. Text input is on while the window is open,
+// The desktop window: an SDL2 window that shows the frame's draw list at a fixed logical
+// size, letterboxed when the window is resized to another shape, and whose mouse and key
+// events come back in the same logical pixels. Text input is on while the window is open,
 // so typed characters come back as text events besides the key events.
+//
+// It draws one of two ways, chosen when it opens and named in the log:
+// - "surface": our own renderer draws into a surface in memory with its pixel loops (the
+//   pixels of every offscreen picture), only where the frame changed, and those rectangles
+//   are copied to a window surface made without any GL stack. Where no hardware renderer
+//   exists this is the fastest way by far.
+// - "renderer": SDL's accelerated renderer draws the whole list each frame.
+// Auto picks "renderer" only where the machine has a graphics device whose renderer is not a
+// software rasteriser.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,11 +26,18 @@
 
 namespace engine {
 
+enum class DrawingWay { Auto, Surface, Renderer };
+
+// "auto", "surface" or "renderer"; nothing for another text.
+std::optional<DrawingWay> ParseDrawingWay(std::string_view text);
+std::string_view DrawingWayName(DrawingWay way);
+
 struct WindowOptions {
   int width = 540;
   int height = 960;
   std::string title = "Cogmere";
   bool resizable = true;
+  DrawingWay drawing = DrawingWay::Auto;
 };
 
 enum class WindowEventType {
@@ -57,26 +75,48 @@ class Window {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Draws the list and shows it.
+  // Draws the list and shows it (on the surface way, only what changed since the last one).
   void Present(const DrawList& list);
+  // The way chosen when the window opened (never Auto).
+  DrawingWay Drawing() const { return way_; }
+  // The rectangles (logical pixels) the last Present handed to the window.
+  const std::vector<SDL_Rect>& LastAreas() const { return areas_; }
   // The events since the last call, in order.
   std::vector<WindowEvent> PollEvents();
   // The list drawn at the window's logical size into a texture and read back.
   Image Capture(const DrawList& list);
+  // What the window surface shows now, at its own size (the surface way; empty on the other).
+  Image ReadShown() const;
   void Minimize();
-  SdlRenderer& Renderer() { return *renderer_; }
   // True once after the desktop uncovered, restored or resized the window since the last call:
   // what it showed is gone and must be drawn again.
   bool TakePictureLost() { return std::exchange(pictureLost_, false); }
+  // Forgets what the window shows and what was drawn for it: the next frame is drawn whole and
+  // handed over whole, as after the first (for measuring).
+  void LosePicture();
 
  private:
   Window() = default;
+  bool OpenRenderer(Uint32 flags);
+  bool OpenSurface();
+  // The logical frame's place in the window surface (letterboxed when the shapes differ).
+  SDL_Rect Placement(const SDL_Surface* shown) const;
+  // A pointer position in window pixels as logical pixels.
+  void ToLogical(float& x, float& y) const;
+
   int width_ = 0;
   int height_ = 0;
+  DrawingWay way_ = DrawingWay::Renderer;
   SDL_Window* window_ = nullptr;
+  // The renderer way.
   SDL_Renderer* native_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
+  // The surface way: the frame at its logical size, drawn by our renderer.
+  std::unique_ptr<OffscreenTarget> frame_;
+  std::vector<SDL_Rect> areas_;
   bool pictureLost_ = false;
+  // What the window surface shows is gone (or never was): the next Present copies it whole.
+  bool wholeLost_ = true;
 };
 
 }  // namespace engine

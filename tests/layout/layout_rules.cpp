@@ -244,52 +244,49 @@ float Luminance(const uint8_t* p) {
   return 0.2126f * channel(p[0]) + 0.7152f * channel(p[1]) + 0.0722f * channel(p[2]);
 }
 
-// How much a region of `with` stands out from the same region of `without`: the contrast
-// ratio (1 to 21) that the strongest twentieth of its pixels reach.
-float Contrast(const engine::Image& with, const engine::Image& without, const RectF& region) {
+// A measure of two pixels, for the strongest twentieth of the pixels of a region of `with`
+// against the same region of `without`; `none` for an empty region.
+template <class Measure>
+float StrongestTwentieth(const engine::Image& with, const engine::Image& without, const RectF& region, float none,
+                         Measure measure) {
   const int x0 = std::max(0, static_cast<int>(std::floor(region.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(region.y)));
   const int x1 = std::min(with.width, static_cast<int>(std::ceil(region.x + region.w)));
   const int y1 = std::min(with.height, static_cast<int>(std::ceil(region.y + region.h)));
-  std::vector<float> ratios;
+  std::vector<float> values;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const size_t at = (static_cast<size_t>(y) * with.width + x) * 4;
-      const float a = Luminance(&with.pixels[at]);
-      const float b = Luminance(&without.pixels[at]);
-      ratios.push_back((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f));
+      values.push_back(measure(&with.pixels[at], &without.pixels[at]));
     }
   }
-  if (ratios.empty()) return 21;
-  const size_t k = ratios.size() - 1 - ratios.size() / 20;
-  std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(k), ratios.end());
-  return ratios[k];
+  if (values.empty()) return none;
+  const size_t k = values.size() - 1 - values.size() / 20;
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(k), values.end());
+  return values[k];
+}
+
+// How much a region of `with` stands out from the same region of `without`: the contrast
+// ratio (1 to 21) that the strongest twentieth of its pixels reach.
+float Contrast(const engine::Image& with, const engine::Image& without, const RectF& region) {
+  return StrongestTwentieth(with, without, region, 21, [](const uint8_t* a, const uint8_t* b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+  });
 }
 
 // How far the colours of a region of `with` lie from the same region of `without` (0 to 441,
 // the distance in 8-bit RGB) for the strongest twentieth of its pixels: a gold star on a grey
 // tile of the same lightness is seen by its hue.
 float ColourDistance(const engine::Image& with, const engine::Image& without, const RectF& region) {
-  const int x0 = std::max(0, static_cast<int>(std::floor(region.x)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(region.y)));
-  const int x1 = std::min(with.width, static_cast<int>(std::ceil(region.x + region.w)));
-  const int y1 = std::min(with.height, static_cast<int>(std::ceil(region.y + region.h)));
-  std::vector<float> distances;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const size_t at = (static_cast<size_t>(y) * with.width + x) * 4;
-      float sum = 0;
-      for (int c = 0; c < 3; ++c) {
-        const float d = static_cast<float>(with.pixels[at + c]) - static_cast<float>(without.pixels[at + c]);
-        sum += d * d;
-      }
-      distances.push_back(std::sqrt(sum));
+  return StrongestTwentieth(with, without, region, 441, [](const uint8_t* a, const uint8_t* b) {
+    float sum = 0;
+    for (int c = 0; c < 3; ++c) {
+      const float d = static_cast<float>(a[c]) - static_cast<float>(b[c]);
+      sum += d * d;
     }
-  }
-  if (distances.empty()) return 441;
-  const size_t k = distances.size() - 1 - distances.size() / 20;
-  std::nth_element(distances.begin(), distances.begin() + static_cast<long>(k), distances.end());
-  return distances[k];
+    return std::sqrt(sum);
+  });
 }
 
 }  // namespace

@@ -119,8 +119,11 @@ TEST_F(SceneFlowTest, AGameSceneLoadsBehindTheLoadingViewThenTheCallbackRuns) {
   EXPECT_TRUE(ViewObject(UIType::SceneLoadingView)->IsActiveSelf());
   EXPECT_EQ(TakeTrace(), (Calls{"FullA.OnPause"}));
 
-  runtime.Step();
   EXPECT_EQ(engine::Scenes::ActiveSceneName(), "GameLauncher");  // activation is held
+  // The loader's one frame of waiting; then allowed, the scene switches at that frame's end.
+  runtime.Step();
+  EXPECT_EQ(engine::Scenes::ActiveSceneName(), "FlowScene");
+  EXPECT_FALSE(called) << "the callback waits for the load to be seen complete";
   runtime.StepFrames(4);
   EXPECT_TRUE(called);
   EXPECT_TRUE(loadingShownAtSwitch);

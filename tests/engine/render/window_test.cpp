@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -85,6 +87,73 @@ TEST(Window, HandsOnTheTextTypedIntoIt) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, WindowEventType::TextInput);
   EXPECT_EQ(events[0].text, "\xC3\xA9t\xC3\xA9");
+}
+
+// A frame with something of every kind our loops and SDL draw: translucent fills, sliced
+// panels, a turned picture, texts, a line.
+DrawList Frame(float iconX) {
+  DrawList list;
+  list.SetClearColor(Color::FromBytes(30, 40, 60));
+  list.FillRect({0, 0, 120, 30}, Color::FromBytes(200, 80, 40));
+  list.FillRect({10, 10, 200, 120}, Color{1, 1, 1, 0.4f}, 12);
+  SpriteCommand turned;
+  turned.sprite = "Gear";
+  turned.rect = {140, 20, 60, 60};
+  turned.rotation = 30;
+  turned.color = Color{0.9f, 0.8f, 0.2f, 0.9f};
+  list.Add(turned);
+  list.DrawSprite("Star", {iconX, 150, 40, 40}, Color{1, 0.9f, 0.3f, 1});
+  list.DrawText("Daily rewards", {20, 200, 200, 40}, 24, Color::White(), HAlign::Center, VAlign::Middle);
+  list.DrawLine({20, 260}, {220, 300}, 6, Color{0.2f, 0.9f, 0.5f, 0.8f});
+  return list;
+}
+
+// The colour channels of a picture: a window shows no alpha.
+std::vector<uint8_t> Colours(const Image& image) {
+  std::vector<uint8_t> colours;
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    if (i % 4 != 3) colours.push_back(image.pixels[i]);
+  }
+  return colours;
+}
+
+// The window's own drawing way shows the pixels every offscreen picture has, also after a
+// frame drawn only where it changed, and hands over only that part.
+TEST(Window, TheSurfaceWayShowsTheOffscreenPixelsAndHandsOverOnlyWhatChanged) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  LogCapture capture;
+  WindowOptions options;
+  options.width = 240;
+  options.height = 320;
+  options.resizable = false;
+  options.drawing = DrawingWay::Surface;
+  auto window = Window::Open(options);
+  if (window == nullptr) GTEST_SKIP() << "no offscreen video driver on this machine";
+  ASSERT_EQ(window->Drawing(), DrawingWay::Surface);
+  EXPECT_TRUE(capture.Contains("drawing 'surface'"));
+
+  window->Present(Frame(20));
+  ASSERT_EQ(window->LastAreas().size(), 1u);
+  EXPECT_TRUE(SDL_RectEquals(&window->LastAreas()[0], std::array{SDL_Rect{0, 0, 240, 320}}.data()));
+  EXPECT_EQ(Colours(window->ReadShown()), Colours(RenderToImage(Frame(20), 240, 320)));
+
+  window->Present(Frame(26));
+  long long handed = 0;
+  for (const SDL_Rect& r : window->LastAreas()) handed += static_cast<long long>(r.w) * r.h;
+  EXPECT_GT(handed, 0);
+  EXPECT_LT(handed, 240 * 320 / 10) << "a moved icon hands over about its own box";
+  EXPECT_EQ(Colours(window->ReadShown()), Colours(RenderToImage(Frame(26), 240, 320)));
+  EXPECT_EQ(window->Capture(Frame(26)).pixels, RenderToImage(Frame(26), 240, 320).pixels);
+}
+
+TEST(Window, TheDrawingWayIsReadFromItsName) {
+  EXPECT_EQ(ParseDrawingWay("auto"), DrawingWay::Auto);
+  EXPECT_EQ(ParseDrawingWay("surface"), DrawingWay::Surface);
+  EXPECT_EQ(ParseDrawingWay("renderer"), DrawingWay::Renderer);
+  EXPECT_EQ(ParseDrawingWay("gl"), std::nullopt);
+  for (DrawingWay way : {DrawingWay::Auto, DrawingWay::Surface, DrawingWay::Renderer}) {
+    EXPECT_EQ(ParseDrawingWay(DrawingWayName(way)), way);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ TEST_F(LauncherTest, AFirstRunReachesTheHomeViewThroughEveryStage) {
   EXPECT_EQ(LauncherView::Instance(), nullptr);
 }
 
+// Home comes as soon as the start-up's own waits allow, each seen on the frame after it ends:
+// the first scene's frame (its switch at that frame's end), the frames after the first two
+// steps, the home view's preload (its template's load and its one frame), the settings handed
+// back through the main-thread queue, the bar's last 0.2 s (six frames) and the home scene's
+// load. No step adds a frame of its own.
+TEST_F(LauncherTest, HomeComesAsSoonAsTheStartUpsOwnWaitsAllow) {
+  auto run = NewRun();
+  run->Start();
+  const int frames = run->StepUntil([&] { return run->HomeOnTop() || run->Failed(); });
+  ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
+  EXPECT_LE(frames, 16);
+}
+
 TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
   auto run = NewRun();
   ASSERT_TRUE(run->RunToHome());

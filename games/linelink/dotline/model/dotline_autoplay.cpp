@@ -21,7 +21,7 @@ bool PlayLevelByTouch(const DotLineLevel& level, const BoardLayout& layout) {
   float time = 0;
   auto frame = [&](bool pressed, bool down, bool released, Vec2 at) {
     time += 1.0f / 60;
-    touch.Frame({pressed, down, released, at, time});
+    touch.Frame({.pressed = pressed, .down = down, .released = released, .world = at, .time = time});
   };
   for (auto it = level.hints.rbegin(); it != level.hints.rend(); ++it) {
     const DotLineStep move = HintToStep(*it, layout.cellSize);

@@ -1,0 +1,196 @@
+// Drawing only what changed: a renderer over its own surface that draws one frame after
+// another with RenderChanges must end with the pixels a full drawing of the last list gives,
+// hand back areas that cover no more than the change needs, and keep what it holds of its
+// pictures under its budget.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+// A screen with what the program's screens hold: a backdrop picture, a small one that SDL
+// stretches by a pixel, a tinted one far larger than the screen, translucent layers, sliced panels, a masked group, a turned picture,
+// texts with and without outline, a line, and an icon.
+struct Screen {
+  float iconX = 40;
+  std::string label = "Player level";
+  Color clear = Color::FromBytes(30, 40, 60);
+  float lineY = 300;
+  bool extra = false;
+  bool dim = false;
+  float badgeY = 250;
+
+  DrawList List() const {
+    DrawList list;
+    list.SetClearColor(clear);
+    list.DrawSprite("Circle", {0, 0, kWidth, kHeight}, Color::White());
+    list.DrawSprite("Ring", {150.5f, 200.5f, 40.6f, 40.2f}, Color::White());  // stretched, untinted
+    // A tinted backdrop reaching far past the screen, stretched by a pixel.
+    list.DrawSprite("Ring", {-400.4f, -300.6f, 1100.3f, 1100.2f}, Color{0.3f, 0.4f, 0.5f, 0.6f});
+    list.FillRect({0, 0, kWidth, 60}, Color::FromBytes(40, 120, 200));
+    list.FillRect({10, 80, 250, 200}, Color{1, 1, 1, 0.3f}, 16);
+    list.PushClip({20, 90, 230, 120});
+    list.DrawText(label, {20, 90, 230, 40}, 22, Color::Black(), HAlign::Center);
+    list.FillRect({15, 150, 300, 30}, Color{0.9f, 0.2f, 0.2f, 0.6f});
+    list.PopClip();
+    SpriteCommand gear;
+    gear.sprite = "Gear";
+    gear.rect = {190, 300, 50, 50};
+    gear.rotation = 17;
+    gear.color = Color{0.8f, 0.8f, 0.8f, 0.9f};
+    list.Add(gear);
+    TextCommand outlined;
+    outlined.text = "200";
+    outlined.rect = {150, 10, 100, 40};
+    outlined.size = 26;
+    outlined.color = Color::White();
+    outlined.outlineWidth = 2;
+    outlined.hAlign = HAlign::Right;
+    list.Add(outlined);
+    list.DrawLine({20, lineY}, {250, lineY + 30}, 5, Color{0.1f, 0.9f, 0.4f, 0.7f});
+    MeshCommand mesh;
+    mesh.vertices = {{150, 330}, {260, 345}, {160, 360}};
+    mesh.colors = {Color{0.9f, 0.3f, 0.6f, 0.8f}, Color{0.3f, 0.3f, 0.9f, 0.8f}, Color{0.9f, 0.9f, 0.1f, 0.8f}};
+    list.Add(mesh);
+    list.DrawSprite("Star", {iconX, 380, 36, 36}, Color{1, 0.85f, 0.2f, 1});
+    if (extra) list.DrawSprite("Coin", {100, 420, 30, 30});
+    list.DrawSprite("Check", {170, badgeY, 20, 20}, Color{0.2f, 0.3f, 0.9f, 1});
+    if (dim) list.FillRect({0, 0, kWidth, kHeight}, Color{0, 0, 0, 0.5f});
+    return list;
+  }
+};
+
+long long Covered(const std::vector<SDL_Rect>& areas) {
+  long long n = 0;
+  for (const SDL_Rect& a : areas) n += static_cast<long long>(a.w) * a.h;
+  return n;
+}
+
+bool Inside(const SDL_Rect& outer, const RectF& inner) {
+  return inner.x >= static_cast<float>(outer.x) && inner.y >= static_cast<float>(outer.y) &&
+         inner.Right() <= static_cast<float>(outer.x + outer.w) && inner.Bottom() <= static_cast<float>(outer.y + outer.h);
+}
+
+TEST(ChangedDrawing, EachChangeIsDrawnInItsAreaAndTheFrameEqualsAFullDrawing) {
+  struct Case {
+    const char* name;
+    std::function<void(Screen&)> change;
+    // The most of the screen the areas may cover (a share), and whether it must be all of it.
+    double most;
+    bool whole;
+    std::vector<RectF> mustCover;
+  };
+  const std::vector<Case> cases = {
+      {"the icon moves by a few pixels", [](Screen& s) { s.iconX = 46; }, 0.03, false,
+       {{40, 380, 36, 36}, {46, 380, 36, 36}}},
+      {"a masked text changes", [](Screen& s) { s.label = "Level 2"; }, 0.12, false, {}},
+      {"a line crosses other drawing", [](Screen& s) { s.lineY = 320; }, 0.35, false, {}},
+      {"a command comes in", [](Screen& s) { s.extra = true; }, 0.03, false, {{100, 420, 30, 30}}},
+      {"a change cuts through a line", [](Screen& s) { s.badgeY = 305; }, 0.06, false, {{170, 305, 20, 20}}},
+      {"a change cuts through a turned picture and a mesh", [](Screen& s) { s.badgeY = 335; }, 0.06, false, {}},
+      // SDL stretches a clipped copy in parts: an area that cuts into the stretched picture
+      // takes it whole.
+      {"a change cuts into a stretched picture", [](Screen& s) { s.badgeY = 230; }, 0.06, false,
+       {{150.5f, 200.5f, 40.6f, 40.2f}}},
+      {"a dimming layer over everything", [](Screen& s) { s.dim = true; }, 1.0, true, {}},
+      {"the clear colour changes", [](Screen& s) { s.clear = Color::FromBytes(90, 10, 10); }, 1.0, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    ASSERT_TRUE(target);
+    SdlRenderer& renderer = target->Renderer();
+    Screen screen;
+    const std::vector<SDL_Rect> first = renderer.RenderChanges(screen.List());
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(Covered(first), kWidth * kHeight) << "the first frame is drawn whole";
+    EXPECT_TRUE(renderer.RenderChanges(screen.List()).empty()) << "nothing changed, nothing drawn";
+
+    c.change(screen);
+    const std::vector<SDL_Rect> areas = renderer.RenderChanges(screen.List());
+    ASSERT_FALSE(areas.empty());
+    if (c.whole) {
+      ASSERT_EQ(areas.size(), 1u);
+      EXPECT_EQ(Covered(areas), kWidth * kHeight);
+    } else {
+      EXPECT_LE(static_cast<double>(Covered(areas)), c.most * kWidth * kHeight);
+    }
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j]));
+    }
+    for (const RectF& r : c.mustCover) {
+      bool held = false;
+      for (const SDL_Rect& a : areas) held = held || Inside(a, r);
+      EXPECT_TRUE(held) << r.x << "," << r.y;
+    }
+    EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
+  }
+}
+
+// A run of frames that keep changing in small ways, as a screen with a tween does: after
+// every one the picture is the full drawing's.
+TEST(ChangedDrawing, ARunOfSmallChangesStaysTheFullDrawingFrameByFrame) {
+  auto target = OffscreenTarget::Create(kWidth, kHeight);
+  ASSERT_TRUE(target);
+  Screen screen;
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE(frame);
+    screen.iconX = 40 + static_cast<float>(frame) * 3.5f;
+    screen.lineY = 300 + static_cast<float>(frame % 4) * 7;
+    screen.extra = frame % 3 == 0;
+    screen.label = frame % 5 == 0 ? "Player level" : "Level " + std::to_string(frame);
+    target->Renderer().RenderChanges(screen.List());
+    ASSERT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
+  }
+  // A full drawing in between is not lost on the next change.
+  target->Render(screen.List());
+  screen.iconX = 10;
+  target->Renderer().RenderChanges(screen.List());
+  EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
+}
+
+// The kept pictures stay under the budget, the one drawn longest ago going first, while what
+// the last frame drew stays.
+TEST(KeptPictures, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
+  auto target = OffscreenTarget::Create(200, 200);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  auto draw = [&](const std::vector<std::string>& sprites) {
+    DrawList list;
+    float x = 0;
+    for (const std::string& name : sprites) {
+      list.DrawSprite(name, {x, 0, 100, 100}, Color{1, 1, 1, 0.5f});
+      x += 10;
+    }
+    target->Render(list);
+    return renderer.LastStats().textureUploads;
+  };
+  // One picture of 100 x 100 holds 40 kB as a texture, as much again as texels and a little
+  // as runs: two fit, three do not.
+  draw({"Star"});
+  renderer.SetKeptBytesLimit(200'000);
+  EXPECT_EQ(draw({"Circle"}), 1);
+  EXPECT_EQ(draw({"Ring"}), 1);
+  EXPECT_EQ(draw({"Cross"}), 1);  // over the budget at the next frame's start: Star goes
+  draw({"Cross"});
+  EXPECT_LE(renderer.LastStats().keptBytes, size_t{200'000});
+  EXPECT_EQ(draw({"Ring"}), 0) << "drawn more recently than the one dropped";
+  EXPECT_EQ(draw({"Star"}), 1) << "the least recently drawn was dropped";
+
+  // A frame that needs more than the budget keeps all of it while it is drawn.
+  renderer.SetKeptBytesLimit(1000);
+  EXPECT_EQ(draw({"Star", "Circle", "Ring"}), 2);
+  EXPECT_EQ(draw({"Star", "Circle", "Ring"}), 0);
+  EXPECT_GT(renderer.LastStats().keptBytes, size_t{1000});
+}
+
+}  // namespace
+}  // namespace engine
