@@ -149,7 +149,9 @@ void GameView::InitTopBar(GameViewContext& context) {
 void GameView::ShowPrices() {
   const int price = GameData::GetTipPrice();
   if (txtHintCoint) txtHintCoint->text = std::to_string(price);
-  if (txtHalftHintCoint) txtHalftHintCoint->text = std::to_string(price / 2);
+  // The badge names the half price. While it runs, the price is already the half one: halving
+  // it again would show 7 for a hint that costs 15.
+  if (txtHalftHintCoint) txtHalftHintCoint->text = std::to_string(GameData::IsHalfOffActive() ? price : price / 2);
 }
 
 void GameView::OnEnterAnimEnd(BaseContext* context) {

@@ -94,7 +94,8 @@ TEST_F(GameViewTest, PriceLabelsAndBadges) {
   GameData::ExtendHalfOff(65);
   view->RefreshHalfOffTimer();
   EXPECT_EQ(view->txtHintCoint->text, "15");
-  EXPECT_EQ(view->txtHalftHintCoint->text, "7");
+  // The badge says what the hint costs now, not half of it again.
+  EXPECT_EQ(view->txtHalftHintCoint->text, "15");
   EXPECT_TRUE(view->contHalfTip->IsActiveSelf());
   const std::string start = view->txtHalfCountDown->text;
   EXPECT_EQ(start, CommonUtils::FormatHms(engine::TimeSpan::FromSeconds(65)));
