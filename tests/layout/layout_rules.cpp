@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world_system.h"
+#include "tests/support/contrast.h"
 
 namespace layout_check {
 namespace {
@@ -236,13 +237,7 @@ RectF ScreenRectOf(engine::RectTransform& rect, int screenHeight) {
   return {up.x, static_cast<float>(screenHeight) - (up.y + up.height), up.width, up.height};
 }
 
-float Luminance(const uint8_t* p) {
-  auto channel = [](uint8_t v) {
-    const float c = static_cast<float>(v) / 255.0f;
-    return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-  };
-  return 0.2126f * channel(p[0]) + 0.7152f * channel(p[1]) + 0.0722f * channel(p[2]);
-}
+engine::Color PixelColour(const uint8_t* p) { return engine::Color::FromBytes(p[0], p[1], p[2]); }
 
 // A measure of two pixels, for the strongest twentieth of the pixels of a region of `with`
 // against the same region of `without`; `none` for an empty region.
@@ -270,8 +265,7 @@ float StrongestTwentieth(const engine::Image& with, const engine::Image& without
 // ratio (1 to 21) that the strongest twentieth of its pixels reach.
 float Contrast(const engine::Image& with, const engine::Image& without, const RectF& region) {
   return StrongestTwentieth(with, without, region, 21, [](const uint8_t* a, const uint8_t* b) {
-    const float la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    return test_support::ContrastRatio(PixelColour(a), PixelColour(b));
   });
 }
 
