@@ -42,6 +42,28 @@ void Label(TemplateBuilder& b, std::string_view text, float size, engine::Color 
   });
 }
 
+void OneSpritePanel(TemplateBuilder& b, const OneSpriteLook& look) {
+  b.Child("panelOneSprite", [look](TemplateBuilder& p) {
+    p.Stretch();
+    p.Child("oneSpriteImage", [look](TemplateBuilder& c) {
+      Place(c, {0.5f, 0.5f}, {0, 80}, {look.imageSide, look.imageSide});
+      Image(c, look.sprite, engine::Color::White());
+    });
+    p.Child("oneSpriteDes", [look](TemplateBuilder& c) {
+      Place(c, {0.5f, 0.5f}, {0, look.captionY}, {800, 90});
+      c.With<engine::UIText>([](engine::UIText& t) {
+        t.fontSize = 60;
+        t.color = engine::Color::White();
+        t.alignment = engine::Alignment::MiddleCenter;
+        t.text = "";
+        t.ShrinkToFit();
+      });
+    });
+    p.Child("oneSpriteEndPos", [look](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, look.endY}, {10, 10}); });
+    p.Active(false);
+  });
+}
+
 void UILayer(TemplateBuilder& b) {
   b.Do([](engine::Object& o) { UIManager::SetLayerRecursively(&o, engine::Layers::UI); });
 }

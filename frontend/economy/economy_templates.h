@@ -32,6 +32,17 @@ void Image(engine::TemplateBuilder& b, std::string_view sprite, engine::Color co
 // A text that fills its object.
 void Label(engine::TemplateBuilder& b, std::string_view text, float size, engine::Color color,
            bool centered = true);
+// How a single-reward presentation's panel looks: its picture, the picture's side, and how far
+// below the middle the caption and above the top the fly-to point lie.
+struct OneSpriteLook {
+  std::string_view sprite;
+  float imageSide = 256;
+  float captionY = -140;
+  float endY = -260;
+};
+// The single-reward presentation's panel "panelOneSprite" (picture "oneSpriteImage", caption
+// "oneSpriteDes", fly-to point "oneSpriteEndPos"), hidden.
+void OneSpritePanel(engine::TemplateBuilder& b, const OneSpriteLook& look);
 // Puts the whole tree built so far on the UI layer (a template's children start on "Default",
 // which the UI camera does not draw). Call it last in a template that is instantiated alone.
 void UILayer(engine::TemplateBuilder& b);

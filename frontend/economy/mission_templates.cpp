@@ -307,26 +307,9 @@ void BuildPropAnimView(TemplateBuilder& b) {
     c.Stretch();
     Image(c, "", Color::FromBytes(0, 0, 0, 120));
   });
-  b.Child("panelOneSprite", [](TemplateBuilder& p) {
-    p.Stretch();
-    p.Child("oneSpriteImage", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, 80}, {300, 300});
-      Image(c, "5zhe", Color::White());
-    });
-    p.Child("oneSpriteDes", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, -150}, {800, 90});
-      c.With<engine::UIText>([](engine::UIText& t) {
-        t.fontSize = 60;
-        t.color = Color::White();
-        t.alignment = engine::Alignment::MiddleCenter;
-        t.ShrinkToFit();
-      });
-      c.Do([](Object& o) { o.GetOrAddComponent<MultiText>()->SetKey("str_hint50off"); });
-    });
-    p.Child("oneSpriteEndPos", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -200}, {10, 10}); });
-    p.Active(false);
-  });
+  economy_ui::OneSpritePanel(b, {"5zhe", 300, -150, -200});
   b.Do([](Object& o) {
+    if (Object* des = o.FindChild("panelOneSprite/oneSpriteDes")) des->GetOrAddComponent<MultiText>()->SetKey("str_hint50off");
     auto* view = o.GetComponent<MissionPropAnimView>();
     view->panelOneSprite = Find<Object>(o, "panelOneSprite");
     view->oneSpriteImage = Find<engine::UIImage>(o, "panelOneSprite/oneSpriteImage");

@@ -50,29 +50,6 @@ void Veil(TemplateBuilder& b) {
   });
 }
 
-// The single-reward presentation's panel.
-void OneSpritePanel(TemplateBuilder& b) {
-  b.Child("panelOneSprite", [](TemplateBuilder& p) {
-    p.Stretch();
-    p.Child("oneSpriteImage", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, 80}, {256, 256});
-      Image(c, "gift-big-xp", Color::White());
-    });
-    p.Child("oneSpriteDes", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, -140}, {800, 90});
-      c.With<engine::UIText>([](engine::UIText& t) {
-        t.fontSize = 60;
-        t.color = Color::White();
-        t.alignment = engine::Alignment::MiddleCenter;
-        t.text = "";
-        t.ShrinkToFit();
-      });
-    });
-    p.Child("oneSpriteEndPos", [](TemplateBuilder& c) { Place(c, {0.5f, 1}, {0, -260}, {10, 10}); });
-    p.Active(false);
-  });
-}
-
 OneSpritePresentation PresentationOf(Object& o, const std::string& at) {
   OneSpritePresentation p;
   p.panel = Find<Object>(o, at + "panelOneSprite");
@@ -170,7 +147,7 @@ void BuildNewPlayerRewards(TemplateBuilder& b) {
     });
     content.Child("goldStartPos", [](TemplateBuilder& c) { Place(c, {0.5f, 0.5f}, {0, 0}, {10, 10}); });
     GoldPanel(content);
-    OneSpritePanel(content);
+    economy_ui::OneSpritePanel(content, {"gift-big-xp"});
   });
   ViewTemplates::AddViewAnimation(b);
   b.Do([](Object& o) {
@@ -269,7 +246,7 @@ void BuildSlotView(TemplateBuilder& b) {
                        [](SlotView& v) { v.OnBtnNoClicked(); });
       panel.Active(false);
     });
-    OneSpritePanel(content);
+    economy_ui::OneSpritePanel(content, {"gift-big-xp"});
   });
   ViewTemplates::AddViewAnimation(b);
   b.Do([](Object& o) {
