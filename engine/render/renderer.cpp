@@ -145,6 +145,46 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderer::~SdlRenderer() { ClearCache(); }
 
+void SdlRenderer::SetOwnSurface(SDL_Surface* surface) {
+  ownSurface_ = surface;
+  SDL_RendererInfo info{};
+  sharedTexels_ = surface != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                  std::string_view(info.name) == "software";
+}
+
+template <class Write>
+SDL_Texture* SdlRenderer::MakeTexture(int width, int height, const Write& fill, const uint32_t*& texels) {
+  texels = nullptr;
+  // Elsewhere a streaming texture keeps a second copy of its texels: there it is static.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           sharedTexels_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           width, height);
+  if (texture == nullptr) return nullptr;
+  void* memory = nullptr;
+  int pitch = 0;
+  if (sharedTexels_ && SDL_LockTexture(texture, nullptr, &memory, &pitch) == 0) {
+    if (pitch == width * 4) {
+      // The software renderer hands out the texture's own surface, which stays where it is
+      // for the texture's life.
+      fill(static_cast<uint32_t*>(memory));
+      SDL_UnlockTexture(texture);
+      texels = static_cast<const uint32_t*>(memory);
+      return texture;
+    }
+    SDL_UnlockTexture(texture);
+  }
+  std::vector<uint32_t> staged(static_cast<size_t>(width) * static_cast<size_t>(height));
+  fill(staged.data());
+  SDL_UpdateTexture(texture, nullptr, staged.data(), width * 4);
+  return texture;
+}
+
+size_t SdlRenderer::BytesOf(const CachedTexture& t) {
+  const size_t texels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
+  return (t.texture != nullptr ? texels * 4 : 0) + t.owned.size() * 4 +
+         t.runs.runs.size() * sizeof(render_detail::TexelRuns::Run) + t.runs.rowStart.size() * 4;
+}
+
 void SdlRenderer::ClearCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
@@ -210,11 +250,7 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::Trim() {
-  const auto bytesOf = [](const CachedTexture& t) {
-    const size_t texels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
-    return (t.texture != nullptr ? texels * 4 : 0) + t.pixels.size() * 4 + t.runs.runs.size() * sizeof(render_detail::TexelRuns::Run) +
-           t.runs.rowStart.size() * 4;
-  };
+  const auto bytesOf = &SdlRenderer::BytesOf;
   size_t kept = 0;
   for (const auto& [key, entry] : textures_) kept += bytesOf(entry);
   for (const auto& [key, entry] : prepared_) kept += bytesOf(entry);
@@ -567,11 +603,20 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   SDL_SetTextureAlphaMod(source, 255);
   for (const Slice& slice : slices) SDL_RenderCopy(renderer_, source, &slice.src, &slice.dst);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  std::vector<uint32_t> pixels;
-  if (ownSurface_ != nullptr) {
-    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
-      pixels.clear();
+  // On the own surface the composed picture is read into a texture our loops read in place,
+  // and the target it was composed on goes: the picture is held once.
+  const uint32_t* texels = nullptr;
+  if (sharedTexels_) {
+    bool read = true;
+    SDL_Texture* kept = MakeTexture(width, height, [&](uint32_t* into) {
+      read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
+    }, texels);
+    if (kept != nullptr && read) {
+      SDL_DestroyTexture(texture);
+      texture = kept;
+    } else {
+      if (kept != nullptr) SDL_DestroyTexture(kept);
+      texels = nullptr;
     }
   }
   SDL_SetRenderTarget(renderer_, previous);
@@ -583,7 +628,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   CachedTexture& entry = textures_[key];
   entry = {texture, width, height, frame_};
   entry.serial = ++serials_;
-  entry.pixels = std::move(pixels);
+  entry.texels = texels;
   return &entry;
 }
 
@@ -604,17 +649,16 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
   if (image.Empty()) return nullptr;
   // Textures use the renderer's native 32-bit layout: the software renderer blits it with
   // its fast paths, where another layout falls back to a slow per-pixel conversion.
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  const uint32_t* texels = nullptr;
+  SDL_Texture* texture = MakeTexture(image.width, image.height, [&](uint32_t* into) {
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, into, image.width * 4);
+  }, texels);
   if (texture == nullptr) {
     Log::Errorf("render: cannot make a {}x{} texture: {}", image.width, image.height,
                 SDL_GetError());
     return nullptr;
   }
-  std::vector<uint32_t> native(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                    image.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), image.width * 4);
-  SDL_UpdateTexture(texture, nullptr, native.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
@@ -622,7 +666,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, co
   entry = {texture, image.width, image.height, frame_};
   entry.plainWhite = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint8_t b) { return b == 255; });
   entry.serial = ++serials_;
-  if (ownSurface_ != nullptr) entry.pixels = std::move(native);
+  entry.texels = texels;
   return &entry;
 }
 
@@ -719,7 +763,7 @@ static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
 
 bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                           SDL_Color tint, bool untintedToo) {
-  if (direct_ == nullptr || texture.pixels.empty()) return false;
+  if (direct_ == nullptr || texture.Texels() == nullptr) return false;
   // An untinted copy goes through SDL's per-pixel alpha blitter, which rounds its own way.
   if (!untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
   SDL_Rect to;
@@ -731,8 +775,8 @@ bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, con
   SDL_RenderFlush(renderer_);
   const int pitch = direct_->pitch / 4;
   uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
-  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.pixels.data(), texture.width, texture.height);
-  render_detail::BlendTintedRuns(texture.pixels.data(), texture.width, texture.runs, src.x + shown.x - to.x,
+  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.Texels(), texture.width, texture.height);
+  render_detail::BlendTintedRuns(texture.Texels(), texture.width, texture.runs, src.x + shown.x - to.x,
                                  src.y + shown.y - to.y, target, pitch, shown.w, shown.h,
                                  {tint.r, tint.g, tint.b, tint.a});
   ++stats_.ownLoops;
@@ -849,7 +893,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int wid
     CachedTexture made;
     made.width = width;
     made.height = height;
-    made.pixels = std::move(pixels);
+    made.owned = std::move(pixels);
     it = prepared_.emplace(std::move(key), std::move(made)).first;
   }
   it->second.lastUsed = frame_;
@@ -1083,21 +1127,22 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (outline > 0) TTF_SetFontOutline(font, 0);
   if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w;
   const int h = surface->h;
-  // Our copy loop reads the texels as the texture holds them: kept when both are ARGB words.
-  std::vector<uint32_t> pixels;
-  Uint32 format = 0;
-  if (ownSurface_ != nullptr && texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
-      format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-      SDL_LockSurface(surface) == 0) {
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int row = 0; row < h; ++row) {
-      const auto* line = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
-      std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(w), line, static_cast<size_t>(w) * 4);
-    }
+  SDL_Texture* texture = nullptr;
+  // On the own surface the run is held once, in a texture our copy loop reads in place, with
+  // the texels as SDL would have taken them (the glyphs come as ARGB words).
+  const uint32_t* texels = nullptr;
+  if (sharedTexels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surface) == 0) {
+    texture = MakeTexture(w, h, [&](uint32_t* into) {
+      for (int row = 0; row < h; ++row) {
+        const auto* line = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
+        std::memcpy(into + static_cast<size_t>(row) * static_cast<size_t>(w), line, static_cast<size_t>(w) * 4);
+      }
+    }, texels);
     SDL_UnlockSurface(surface);
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
   }
   SDL_FreeSurface(surface);
   if (texture == nullptr) return nullptr;
@@ -1106,7 +1151,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   CachedTexture& entry = textures_[key];
   entry = {texture, w, h, frame_};
   entry.serial = ++serials_;
-  entry.pixels = std::move(pixels);
+  entry.texels = texels;
   return &entry;
 }
 
