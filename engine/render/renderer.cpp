@@ -12,6 +12,7 @@
 #include "engine/render/blend.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/sprites.h"
+#include "engine/render/stretch.h"
 #include "engine/render/text.h"
 
 namespace engine {
@@ -852,6 +853,24 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   AppendBytes(key, at);
   AppendBytes(key, crop.w);
   AppendBytes(key, crop.h);
+  // From the picture's texels only the part on the surface is stretched, as SDL's stretch of
+  // all of it would have it; SDL itself makes the whole stretched picture first.
+  const uint32_t* texels = texture.Texels();
+  if (texels != nullptr && (to.w != src.w || to.h != src.h) && src.x >= 0 && src.y >= 0 &&
+      src.x + src.w <= texture.width && src.y + src.h <= texture.height) {
+    bool stretchedHere = false;
+    const CachedTexture* part = Made(key, crop.w, crop.h, [&](uint32_t* into) {
+      stretchedHere = render_detail::StretchLinearPart(texels + static_cast<ptrdiff_t>(src.y) * texture.width + src.x,
+                                                       texture.width, src.w, src.h, to.w, to.h, crop.x - to.x,
+                                                       crop.y - to.y, crop.w, crop.h, into);
+      return stretchedHere;
+    });
+    if (part != nullptr) {
+      const SDL_FRect shown{static_cast<float>(crop.x), static_cast<float>(crop.y), static_cast<float>(crop.w),
+                            static_cast<float>(crop.h)};
+      return OwnCopy(*part, SDL_Rect{0, 0, crop.w, crop.h}, shown, tint);
+    }
+  }
   const CachedTexture* stretched = Prepared(std::move(key), crop.w, crop.h, [&] {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
@@ -869,13 +888,27 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, crop.w, crop.h}, shown, tint);
 }
 
-template <class Draw>
-const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+template <class Write>
+const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int width, int height, const Write& write) {
   auto it = prepared_.find(key);
   if (it == prepared_.end()) {
-    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (scratch == nullptr) return nullptr;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!write(pixels.data())) return nullptr;
+    CachedTexture made;
+    made.width = width;
+    made.height = height;
+    made.owned = std::move(pixels);
+    it = prepared_.emplace(key, std::move(made)).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+template <class Draw>
+const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+  return Made(key, width, height, [&](uint32_t* into) {
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scratch == nullptr) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0;
     if (ok) {
@@ -883,21 +916,14 @@ const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int wid
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
       draw();
-      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
       SDL_SetRenderTarget(renderer_, previous);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
     }
     SDL_DestroyTexture(scratch);
-    if (!ok) return nullptr;
-    CachedTexture made;
-    made.width = width;
-    made.height = height;
-    made.owned = std::move(pixels);
-    it = prepared_.emplace(std::move(key), std::move(made)).first;
-  }
-  it->second.lastUsed = frame_;
-  return &it->second;
+    return ok;
+  });
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {

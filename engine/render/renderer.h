@@ -124,6 +124,10 @@ class SdlRenderer {
   // blending when it is not kept yet; nothing when SDL cannot make it.
   template <class Draw>
   const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
+  // The picture of `key` made for our loop alone, its texels written by `write` (false: it
+  // cannot, and nothing is kept) when it is not kept yet.
+  template <class Write>
+  const CachedTexture* Made(const std::string& key, int width, int height, const Write& write);
   // The part of the own surface that drawing may touch now (the clip, within the surface).
   SDL_Rect OwnArea() const;
   // The part of the own surface inside the command's own mask (the area redrawn aside).
