@@ -180,6 +180,13 @@ SDL_Texture* SdlRenderer::MakeTexture(int width, int height, const Write& fill, 
   return texture;
 }
 
+size_t SdlRenderer::KeptBytes() const {
+  size_t kept = 0;
+  for (const auto& [key, entry] : textures_) kept += BytesOf(entry);
+  for (const auto& [key, entry] : prepared_) kept += BytesOf(entry);
+  return kept;
+}
+
 size_t SdlRenderer::BytesOf(const CachedTexture& t) {
   const size_t texels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
   return (t.texture != nullptr ? texels * 4 : 0) + t.owned.size() * 4 +
@@ -252,9 +259,7 @@ void SdlRenderer::BeginFrame() {
 
 void SdlRenderer::Trim() {
   const auto bytesOf = &SdlRenderer::BytesOf;
-  size_t kept = 0;
-  for (const auto& [key, entry] : textures_) kept += bytesOf(entry);
-  for (const auto& [key, entry] : prepared_) kept += bytesOf(entry);
+  size_t kept = KeptBytes();
   if (kept > keptLimit_) {
     // Least recently drawn first; what the last frame drew stays whatever it weighs.
     struct Candidate {
@@ -646,26 +651,35 @@ Image SdlRenderer::ReadPixels() const {
   return image;
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, const Image& image) {
-  if (image.Empty()) return nullptr;
+template <class Paint>
+const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, int width, int height, const Paint& paint) {
+  if (width <= 0 || height <= 0) return nullptr;
   // Textures use the renderer's native 32-bit layout: the software renderer blits it with
-  // its fast paths, where another layout falls back to a slow per-pixel conversion.
+  // its fast paths, where another layout falls back to a slow per-pixel conversion. The
+  // picture is painted straight into the texture's memory and turned into that layout there.
+  bool plainWhite = true;
   const uint32_t* texels = nullptr;
-  SDL_Texture* texture = MakeTexture(image.width, image.height, [&](uint32_t* into) {
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, into, image.width * 4);
+  SDL_Texture* texture = MakeTexture(width, height, [&](uint32_t* into) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::memset(into, 0, count * 4);
+    paint(reinterpret_cast<uint8_t*>(into));
+    for (size_t i = 0; i < count; ++i) {
+      const auto* rgba = reinterpret_cast<const uint8_t*>(into + i);
+      const uint32_t argb = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+      into[i] = argb;
+      plainWhite = plainWhite && argb == 0xFFFFFFFFu;
+    }
   }, texels);
   if (texture == nullptr) {
-    Log::Errorf("render: cannot make a {}x{} texture: {}", image.width, image.height,
-                SDL_GetError());
+    Log::Errorf("render: cannot make a {}x{} texture: {}", width, height, SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-  entry = {texture, image.width, image.height, frame_};
-  entry.plainWhite = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint8_t b) { return b == 255; });
+  entry = {texture, width, height, frame_};
+  entry.plainWhite = plainWhite;
   entry.serial = ++serials_;
   entry.texels = texels;
   return &entry;
@@ -706,7 +720,23 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  return Upload(key, SpriteRegistry::Instance().Paint(sprite, width, height));
+  // A picture shown at a new size is most often the same one growing or shrinking (a tween):
+  // past the budget, its other sizes that this frame has not drawn go before it is made, so
+  // that a backdrop growing over the screen is not held twice at its largest.
+  const size_t coming = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (KeptBytes() + coming > keptLimit_) {
+    const std::string_view same(key.data(), key.rfind(':') + 1);
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (it->second.lastUsed < frame_ && std::string_view(it->first).starts_with(same)) {
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return Upload(key, width, height,
+                [&](uint8_t* rgba) { SpriteRegistry::Instance().PaintInto(sprite, width, height, rgba); });
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,

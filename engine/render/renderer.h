@@ -154,7 +154,11 @@ class SdlRenderer {
   SDL_Texture* MakeTexture(int width, int height, const Write& fill, const uint32_t*& texels);
   // The bytes a kept picture holds.
   static size_t BytesOf(const CachedTexture& picture);
-  const CachedTexture* Upload(const std::string& key, const Image& image);
+  size_t KeptBytes() const;
+  // The picture of `key` made by `paint`, which paints `width` x `height` RGBA bytes laid out as
+  // an Image's into clear memory.
+  template <class Paint>
+  const CachedTexture* Upload(const std::string& key, int width, int height, const Paint& paint);
   const CachedTexture* TextTexture(void* font, const std::string& text, int outline);
   // A 9-sliced picture composed once at its shown size, so that each frame copies it whole.
   struct Slice {

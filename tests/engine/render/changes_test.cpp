@@ -258,21 +258,28 @@ TEST(KeptPictures, ADroppedPictureIsRebuiltTheSame) {
 }
 
 // A run of large pictures, one new each frame (a backdrop growing over the screen), stays
-// within the budget: only the last frame's picture is kept past it.
+// within the budget; past it the picture's last size goes before the next is made, so that
+// it is never held twice.
 TEST(KeptPictures, TheBudgetHoldsUnderARunOfLargePictures) {
   auto target = OffscreenTarget::Create(540, 960);
   ASSERT_TRUE(target);
   SdlRenderer& renderer = target->Renderer();
   constexpr size_t kLimit = size_t{6} << 20;
   renderer.SetKeptBytesLimit(kLimit);
-  for (int side = 400; side <= 1000; side += 100) {
+  for (int side = 700; side <= 1200; side += 100) {
     SCOPED_TRACE(side);
     DrawList list;
     const float s = static_cast<float>(side);
     list.DrawSprite("Circle", {270 - s / 2, 480 - s / 2, s, s}, Color{0.9f, 0.5f, 0.2f, 0.7f});
+    list.DrawSprite("Star", {10, 10, 40, 40}, Color{1, 1, 1, 0.5f});
     target->Render(list);
-    EXPECT_EQ(renderer.LastStats().textureUploads, 1);
+    EXPECT_EQ(renderer.LastStats().textureUploads, side == 700 ? 2 : 1);
     EXPECT_LE(renderer.LastStats().keptBytes, kLimit);
+    // Two sizes from 900 on are more than the budget: only the one drawn now is kept, with
+    // the small picture drawn beside it.
+    if (side >= 900) {
+      EXPECT_EQ(renderer.LastStats().textures, 2);
+    }
   }
 }
 
