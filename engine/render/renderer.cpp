@@ -1226,8 +1226,7 @@ void SdlRenderer::DrawText(const TextCommand& c, float alpha) {
     for (const TextSpan& span : line.spans) {
       const int size = PixelSize(span.size);
       TTF_Font* primary = FontCache::Instance().Get(c.font, size, span.bold, span.italic);
-      TTF_Font* fallback = FontCache::Instance().Fallback(size, span.bold, span.italic);
-      for (const auto& run : FontCache::SplitByFont(span.text, primary, fallback)) {
+      for (const auto& run : FontCache::Instance().SplitByFont(span.text, primary, size, span.bold, span.italic)) {
         if (run.font == nullptr) continue;
         const float top = y + line.ascent - static_cast<float>(TTF_FontAscent(run.font));
         int advance = 0;

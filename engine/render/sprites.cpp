@@ -192,8 +192,7 @@ void PictureCanvas::Glyph(std::string_view utf8, const RectF& box, Color color) 
   using render_detail::FontCache;
   const int size = render_detail::PixelSize(box.h * 0.8f);
   TTF_Font* primary = FontCache::Instance().Get("", size);
-  TTF_Font* fallback = FontCache::Instance().Fallback(size);
-  const auto runs = FontCache::SplitByFont(utf8, primary, fallback);
+  const auto runs = FontCache::Instance().SplitByFont(utf8, primary, size);
   std::vector<SDL_Surface*> surfaces;
   int totalW = 0;
   int maxH = 0;
