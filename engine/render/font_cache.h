@@ -8,7 +8,6 @@
 #include <SDL_ttf.h>
 
 #include <cstddef>
-
 #include <string>
 #include <string_view>
 #include <vector>
