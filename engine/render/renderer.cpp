@@ -372,6 +372,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   ApplyClip();
   direct_ = nullptr;
   stats_.textures = static_cast<int>(textures_.size());
+  stats_.keptBytes = KeptBytes();
 }
 
 namespace {
@@ -894,7 +895,7 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
                                                        texture.width, src.w, src.h, to.w, to.h, crop.x - to.x,
                                                        crop.y - to.y, crop.w, crop.h, into);
       return stretchedHere;
-    });
+    }, 2 + sizeof(texture.serial));
     if (part != nullptr) {
       const SDL_FRect shown{static_cast<float>(crop.x), static_cast<float>(crop.y), static_cast<float>(crop.w),
                             static_cast<float>(crop.h)};
@@ -919,9 +920,16 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
 }
 
 template <class Write>
-const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int width, int height, const Write& write) {
+const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int width, int height, const Write& write,
+                                                    size_t family) {
   auto it = prepared_.find(key);
   if (it == prepared_.end()) {
+    if (family > 0 && KeptBytes() + static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > keptLimit_) {
+      const std::string_view from(key.data(), std::min(family, key.size()));
+      std::erase_if(prepared_, [&](const auto& entry) {
+        return entry.second.lastUsed < frame_ && std::string_view(entry.first).starts_with(from);
+      });
+    }
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (!write(pixels.data())) return nullptr;
     CachedTexture made;

@@ -61,7 +61,7 @@ class SdlRenderer {
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
     int ownLoops = 0;       // fills and copies of the last Render written by our own loops
-    size_t keptBytes = 0;   // held by the kept pictures now (their texels, once each, and runs)
+    size_t keptBytes = 0;   // held by the kept pictures after the last Render (texels, once each, and runs)
   };
   const Stats& LastStats() const { return stats_; }
   // Frees every cached texture (after the font table or the sprite registry changed).
@@ -125,9 +125,11 @@ class SdlRenderer {
   template <class Draw>
   const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
   // The picture of `key` made for our loop alone, its texels written by `write` (false: it
-  // cannot, and nothing is kept) when it is not kept yet.
+  // cannot, and nothing is kept) when it is not kept yet. The first `family` bytes of the key
+  // name what it is made from: past the budget, the others made from that and not drawn this
+  // frame go first (a backdrop that moves leaves its last placement behind).
   template <class Write>
-  const CachedTexture* Made(const std::string& key, int width, int height, const Write& write);
+  const CachedTexture* Made(const std::string& key, int width, int height, const Write& write, size_t family = 0);
   // The part of the own surface that drawing may touch now (the clip, within the surface).
   SDL_Rect OwnArea() const;
   // The part of the own surface inside the command's own mask (the area redrawn aside).

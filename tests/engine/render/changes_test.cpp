@@ -223,7 +223,6 @@ TEST(KeptPictures, EachPictureIsHeldOnce) {
     DrawList list;
     c.draw(list);
     target->Render(list);
-    target->Render(list);  // the bytes are counted at a frame's start
     const size_t kept = target->Renderer().LastStats().keptBytes;
     if (c.texels > 0) {
       EXPECT_GE(kept, c.texels * 4);
@@ -280,6 +279,26 @@ TEST(KeptPictures, TheBudgetHoldsUnderARunOfLargePictures) {
     if (side >= 900) {
       EXPECT_EQ(renderer.LastStats().textures, 2);
     }
+  }
+}
+
+// A tinted backdrop stretched past the target and moving frame by frame is stretched again
+// for each placement: past the budget the last placement goes before the next is made.
+TEST(KeptPictures, AMovingStretchedBackdropLeavesItsLastPlacementBehind) {
+  auto target = OffscreenTarget::Create(300, 200);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  // The picture (701 x 400 texels, shown 700 wide) and one placement's part (300 x 200) fit,
+  // two parts do not.
+  constexpr size_t kLimit = 1'500'000;
+  renderer.SetKeptBytesLimit(kLimit);
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE(frame);
+    DrawList list;
+    list.DrawSprite("Circle", {-200.3f - static_cast<float>(frame), -100, 700.6f, 400.4f}, Color{0.9f, 0.5f, 0.2f, 0.7f});
+    target->Render(list);
+    EXPECT_GT(renderer.LastStats().ownLoops, 0);
+    EXPECT_LE(renderer.LastStats().keptBytes, kLimit);
   }
 }
 
