@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "startup/launcher/launcher_view.h"
+#include "startup/launcher/startup_wiring.h"
 #include "app/locale/languages_manager.h"
 #include "data/player/prefs_store.h"
+#include "engine/core/scenes.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/text.h"
 #include "tests/startup/launcher/launcher_fixture.h"
@@ -53,6 +55,23 @@ TEST_F(LauncherTest, HomeComesWithinTwoFramesOfTheStartUpsOwnWaits) {
   ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
   EXPECT_GE(frames, waits) << "a wait of the sequence was skipped";
   EXPECT_LE(frames, waits + 2);
+}
+
+// The launcher's first step runs in the frame its scene comes, once that scene's objects (the
+// launcher view among them) have woken, and it runs once: the later scene loads start nothing.
+TEST_F(LauncherTest, TheLauncherStartsInTheFrameItsSceneComes) {
+  auto run = NewRun();
+  run->Start();
+  const int frames = run->StepUntil([] { return engine::Scenes::ActiveSceneName() == kLauncherScene; });
+  ASSERT_EQ(engine::Scenes::ActiveSceneName(), kLauncherScene);
+  EXPECT_EQ(frames, 2);
+  ASSERT_NE(run->launcher(), nullptr);
+  EXPECT_EQ(run->launcher()->progressTrace, (std::vector<int>{5}));
+  ASSERT_NE(LauncherView::Instance(), nullptr);
+  EXPECT_TRUE(LauncherView::Instance()->object().IsActiveInHierarchy());
+  run->StepUntil([&] { return run->HomeOnTop() || run->Failed(); });
+  ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
+  EXPECT_EQ(run->launcher()->progressTrace, (std::vector<int>{5, 10, 20, 25, 30, 50, 60, 70, 100}));
 }
 
 TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
