@@ -64,7 +64,7 @@ engine::Routine FirstScene::LoadLauncherScene() {
 
 void GameLauncher::OnWake() {
   BaseComponentSingleton<GameLauncher>::OnWake();
-  if (IsDestroyPending()) return;  // a second launcher, on its way out
+  if (object().IsDestroyPending()) return;  // a second launcher, on its way out
   sceneLoadedToken_ = engine::Scenes::sceneLoaded().Add(*this, [this](const std::string&) {
     engine::Scenes::sceneLoaded().Remove(sceneLoadedToken_);
     Launch();
@@ -74,7 +74,7 @@ void GameLauncher::OnWake() {
 void GameLauncher::OnStart() { Launch(); }
 
 void GameLauncher::Launch() {
-  if (launched_ || IsDestroyPending()) return;
+  if (launched_ || object().IsDestroyPending()) return;
   launched_ = true;
   StartRoutine(LaunchRoutine());
 }

@@ -12,6 +12,7 @@
 #include "app/locale/languages_manager.h"
 #include "data/player/prefs_store.h"
 #include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/text.h"
 #include "tests/startup/launcher/launcher_fixture.h"
@@ -72,6 +73,20 @@ TEST_F(LauncherTest, TheLauncherStartsInTheFrameItsSceneComes) {
   run->StepUntil([&] { return run->HomeOnTop() || run->Failed(); });
   ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
   EXPECT_EQ(run->launcher()->progressTrace, (std::vector<int>{5, 10, 20, 25, 30, 50, 60, 70, 100}));
+}
+
+// A second launcher made by a later scene load goes again at once and starts nothing: its
+// first step would switch multi-touch off.
+TEST_F(LauncherTest, ASecondLauncherInALaterSceneStartsNothing) {
+  auto run = NewRun();
+  ASSERT_TRUE(run->RunToHome()) << GameLauncher::StartupFailure();
+  GameLauncher* first = run->launcher();
+  engine::Scenes::Register("WithALauncher", [] { engine::Object::Create("GameLauncher")->AddComponent<GameLauncher>(); });
+  engine::Input::Instance().SetMultiTouchEnabled(true);
+  engine::Scenes::Load("WithALauncher");
+  run->StepUntil([] { return false; }, 3);
+  EXPECT_TRUE(engine::Input::Instance().MultiTouchEnabled());
+  EXPECT_EQ(engine::Object::FindAllComponents<GameLauncher>(true), (std::vector<GameLauncher*>{first}));
 }
 
 TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
