@@ -96,6 +96,16 @@ constexpr engine::Vector2 kDialogSize{700, 420};
 constexpr engine::Vector2 kOrderDropdownAt{0, 40};
 }  // namespace
 
+void ShowToolToast(engine::Component& owner, engine::UIText* toast, const std::string& text, double seconds) {
+  if (toast == nullptr || text.empty()) return;
+  toast->SetText(text);
+  toast->object().SetActive(true);
+  if (seconds <= 0) return;
+  owner.CallLater("HideToast", seconds, [h = toast->HandleAs<engine::UIText>()] {
+    if (auto* t = h.Get()) t->object().SetActive(false);
+  });
+}
+
 void ShowToolOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float y) {
   const bool same = std::equal(dropdown.options.begin(), dropdown.options.end(), options.begin(), options.end(),
                                [](const engine::Dropdown::OptionData& a, const std::string& b) { return a.text == b; });

@@ -48,6 +48,10 @@ engine::Dropdown* ToolDropdown(engine::Object* parent, const std::string& name, 
 // until a message is shown in it.
 engine::UIText* ToolToast(engine::Object* canvas, engine::Vector2 position);
 
+// Shows `text` on a tools' message line and hides the line `seconds` later, whatever was shown
+// since; with 0 it stays up. An empty text shows nothing. The hiding is `owner`'s call.
+void ShowToolToast(engine::Component& owner, engine::UIText* toast, const std::string& text, double seconds = 1.5);
+
 // Gives a tools' drop-down these options when they differ from those it holds (closing its
 // list first), keeping its open list on the screen: the rows shrink, to a floor, when a long
 // level file would run the list past the bottom edge. `y` is the drop-down's middle on the

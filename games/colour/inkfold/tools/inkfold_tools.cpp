@@ -113,12 +113,7 @@ void InkfoldLevelGeneratorController::PreviewLevel() { engine::Scenes::Load(kPre
 
 void InkfoldLevelGeneratorController::ShowEditorToast(const std::string& text) {
   lastToast = text;
-  if (toast == nullptr) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  CallLater("HideToastAfter", 1.5, [this] {
-    if (toast != nullptr) toast->object().SetActive(false);
-  });
+  kit::ShowToolToast(*this, toast, text);
 }
 
 // ---- the preview ----

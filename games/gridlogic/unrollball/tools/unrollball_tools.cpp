@@ -38,14 +38,6 @@ std::vector<std::string> Numbers(int from, int to) {
   return out;
 }
 
-void Toast(engine::Component& owner, engine::UIText* toast, const std::string& text, float seconds) {
-  if (toast == nullptr || text.empty()) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  owner.CallLater("HideToast", seconds, [h = toast->HandleAs<engine::UIText>()] {
-    if (auto* t = h.Get()) t->object().SetActive(false);
-  });
-}
 
 }  // namespace
 
@@ -144,7 +136,7 @@ void LevelGeneratorBoard::ToggleLock(Point cell) {
   RebuildItems();
 }
 
-void LevelGeneratorBoard::ShowToast(const std::string& text, float seconds) { Toast(*this, toast, text, seconds); }
+void LevelGeneratorBoard::ShowToast(const std::string& text, float seconds) { kit::ShowToolToast(*this, toast, text, seconds); }
 
 void LevelGeneratorBoard::HideToast() {
   if (toast != nullptr) toast->object().SetActive(false);
@@ -232,7 +224,7 @@ void LevelGeneratorController::SaveLevel() {
 
 void LevelGeneratorController::PreviewLevel() { engine::Scenes::Load(UnrollBallTools::kPreviewScene); }
 
-void LevelGeneratorController::ShowToast(const std::string& text, float seconds) { Toast(*this, toast, text, seconds); }
+void LevelGeneratorController::ShowToast(const std::string& text, float seconds) { kit::ShowToolToast(*this, toast, text, seconds); }
 
 void LevelGeneratorController::HideToast() {
   if (toast != nullptr) toast->object().SetActive(false);

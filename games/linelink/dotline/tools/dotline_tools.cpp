@@ -77,14 +77,7 @@ void DotLineGeneratorController::SaveLevel() {
 void DotLineGeneratorController::PreviewLevel() { engine::Scenes::Load(DotLineLevelPreviewController::kSceneName); }
 
 void DotLineGeneratorController::ShowToast(const std::string& text, bool autoHide) {
-  if (toast == nullptr || text.empty()) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  if (!autoHide) return;
-  // Each toast hides 1.5 s after it was shown, whatever was shown since.
-  CallLater("HideToastAfter", 1.5, [this] {
-    if (toast != nullptr) toast->object().SetActive(false);
-  });
+  kit::ShowToolToast(*this, toast, text, autoHide ? 1.5 : 0);
 }
 
 // ---- Preview ----
