@@ -136,7 +136,9 @@ void LevelGeneratorBoard::ToggleLock(Point cell) {
   RebuildItems();
 }
 
-void LevelGeneratorBoard::ShowToast(const std::string& text, float seconds) { kit::ShowToolToast(*this, toast, text, seconds); }
+void LevelGeneratorBoard::ShowToast(const std::string& text, float seconds) {
+  kit::ShowToolToast(*this, toast, text, seconds);
+}
 
 void LevelGeneratorBoard::HideToast() {
   if (toast != nullptr) toast->object().SetActive(false);
@@ -224,7 +226,9 @@ void LevelGeneratorController::SaveLevel() {
 
 void LevelGeneratorController::PreviewLevel() { engine::Scenes::Load(UnrollBallTools::kPreviewScene); }
 
-void LevelGeneratorController::ShowToast(const std::string& text, float seconds) { kit::ShowToolToast(*this, toast, text, seconds); }
+void LevelGeneratorController::ShowToast(const std::string& text, float seconds) {
+  kit::ShowToolToast(*this, toast, text, seconds);
+}
 
 void LevelGeneratorController::HideToast() {
   if (toast != nullptr) toast->object().SetActive(false);
