@@ -28,6 +28,8 @@ constexpr int kMaxPictureSide = 2048;
 constexpr size_t kMaxTextures = 1500;
 // Pictures prepared for our copy loop and not drawn for this many frames are dropped.
 constexpr uint64_t kPreparedLifetime = 30;
+// Blocks from this size on (a picture of 256 x 256 texels) are mapped on their own.
+constexpr int kMappedPicture = 256 * 1024;
 
 SDL_Color ToSdl(Color c, float alpha) {
   c.a *= alpha;
@@ -142,6 +144,12 @@ void AppendBytes(std::string& key, const T& value) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Pictures are large blocks made and dropped as screens change. The allocator would serve
+  // them from its heap once one was freed (it raises its threshold to the largest block
+  // freed), where what is dropped stays held until trimmed: at a fixed threshold each one is
+  // mapped on its own and goes back to the system the moment it is dropped.
+  static const bool mapped = mallopt(M_MMAP_THRESHOLD, kMappedPicture) == 1;
+  (void)mapped;
 }
 
 SdlRenderer::~SdlRenderer() { ClearCache(); }
