@@ -300,7 +300,12 @@ void SdlRenderer::Trim() {
       }
     }
   }
-  stats_.keptBytes = kept;
+}
+
+SdlRenderer::Stats SdlRenderer::LastStats() const {
+  Stats stats = stats_;
+  stats.keptBytes = KeptBytes();
+  return stats;
 }
 
 void SdlRenderer::Render(const DrawList& list) {
@@ -380,7 +385,6 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   ApplyClip();
   direct_ = nullptr;
   stats_.textures = static_cast<int>(textures_.size());
-  stats_.keptBytes = KeptBytes();
 }
 
 namespace {
@@ -729,14 +733,16 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  // A picture shown at a new size is most often the same one growing or shrinking (a tween):
-  // past the budget, its other sizes that this frame has not drawn go before it is made, so
-  // that a backdrop growing over the screen is not held twice at its largest.
-  const size_t coming = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  if (KeptBytes() + coming > keptLimit_) {
+  // A picture shown at a new size near an old one is most often the same one growing or
+  // shrinking (a tween): past the budget, its other sizes of at least half as many texels
+  // that this frame has not drawn go before it is made, so that a backdrop growing over the
+  // screen is not held twice at its largest. (Small ones stay: the same picture on a button.)
+  const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (KeptBytes() + texels * 4 > keptLimit_) {
     const std::string_view same(key.data(), key.rfind(':') + 1);
     for (auto it = textures_.begin(); it != textures_.end();) {
-      if (it->second.lastUsed < frame_ && std::string_view(it->first).starts_with(same)) {
+      const size_t theirs = static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height);
+      if (it->second.lastUsed < frame_ && theirs * 2 >= texels && std::string_view(it->first).starts_with(same)) {
         SDL_DestroyTexture(it->second.texture);
         it = textures_.erase(it);
       } else {

@@ -4,7 +4,8 @@
 //
 // Pictures and text runs are turned into textures on first use and kept while they are used;
 // a texture not drawn for a few seconds of frames is freed, and what is kept is held under a
-// budget of bytes: past it, the pictures drawn longest ago go first.
+// budget of bytes: past it, the pictures drawn longest ago go first. On a surface of its own
+// each picture is held once: our pixel loops read the software renderer's texture in place.
 //
 // A renderer over a surface of its own can also draw only what changed since the frame it
 // drew last (RenderChanges): the two lists are compared command by command, and the screen
@@ -61,9 +62,10 @@ class SdlRenderer {
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
     int ownLoops = 0;       // fills and copies of the last Render written by our own loops
-    size_t keptBytes = 0;   // held by the kept pictures after the last Render (texels, once each, and runs)
+    size_t keptBytes = 0;   // held by the kept pictures now (texels, once each, and runs)
   };
-  const Stats& LastStats() const { return stats_; }
+  // The last Render's figures, and what the kept pictures hold now.
+  Stats LastStats() const;
   // Frees every cached texture (after the font table or the sprite registry changed).
   void ClearCache();
   // The most the kept pictures may hold; past it the ones drawn longest ago are dropped, but
