@@ -866,7 +866,7 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
     SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-  });
+  }, sizeof(texture.serial));  // a picture turning leaves its last angle behind
   if (turned == nullptr) return false;
   const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                       static_cast<float>(height)};
@@ -957,7 +957,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int 
 }
 
 template <class Draw>
-const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw,
+                                                        size_t family) {
   return Made(key, width, height, [&](uint32_t* into) {
     SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (scratch == nullptr) return false;
@@ -975,7 +976,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int wid
     }
     SDL_DestroyTexture(scratch);
     return ok;
-  });
+  }, family);
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {

@@ -123,9 +123,9 @@ class SdlRenderer {
   // stretched. False where SDL has to draw it.
   bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
-  // blending when it is not kept yet; nothing when SDL cannot make it.
+  // blending when it is not kept yet; nothing when SDL cannot make it. `family` as for Made.
   template <class Draw>
-  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
+  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw, size_t family = 0);
   // The picture of `key` made for our loop alone, its texels written by `write` (false: it
   // cannot, and nothing is kept) when it is not kept yet. The first `family` bytes of the key
   // name what it is made from: past the budget, the others made from that and not drawn this

@@ -302,5 +302,29 @@ TEST(KeptPictures, AMovingStretchedBackdropLeavesItsLastPlacementBehind) {
   }
 }
 
+// A picture turning frame by frame is turned again for each angle: past the budget the last
+// angle goes before the next is made.
+TEST(KeptPictures, ATurningPictureLeavesItsLastAngleBehind) {
+  auto target = OffscreenTarget::Create(400, 400);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  // The picture (150 x 150 texels) and one angle of it (up to 214 x 214) fit, two angles do not.
+  constexpr size_t kLimit = 350'000;
+  renderer.SetKeptBytesLimit(kLimit);
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE(frame);
+    DrawList list;
+    SpriteCommand gear;
+    gear.sprite = "Gear";
+    gear.rect = {125, 125, 150, 150};
+    gear.rotation = 20.0f + 7.0f * static_cast<float>(frame);
+    gear.color = Color{0.8f, 0.8f, 0.8f, 0.9f};
+    list.Add(gear);
+    target->Render(list);
+    EXPECT_GT(renderer.LastStats().ownLoops, 0);
+    EXPECT_LE(renderer.LastStats().keptBytes, kLimit);
+  }
+}
+
 }  // namespace
 }  // namespace engine
