@@ -1,6 +1,6 @@
-// Pixel loops of our own for the two kinds of drawing that SDL's software renderer does one
-// pixel at a time through its generic blitter: a translucent fill and a copy tinted by a
-// colour. They write exactly the pixels SDL writes (the same integer rounding at each step),
+// Pixel loops of our own for the kinds of drawing that SDL's software renderer does one pixel
+// at a time: a translucent fill and a copy tinted by a colour (its generic blitter), and an
+// untinted blended copy (its alpha blitter, which rounds another way). They write exactly the pixels SDL writes (the same integer rounding at each step),
 // several pixels at a time, so that a frame's full-screen layers and large panels cost a
 // fraction of the time. Pixels are 32-bit ARGB words (SDL_PIXELFORMAT_ARGB8888) in rows
 // `pitch` pixels apart.
@@ -32,6 +32,11 @@ void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color);
 void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,
                  int height, Rgba8 tint);
 
+// Blends `width` x `height` texels of `src` over `dst` as an untinted blended copy does: a
+// clear texel leaves the target, an opaque one replaces it, and otherwise each channel becomes
+// s * a / 256 + dst * (255 - a) / 256 (each product rounded down; the alpha with 255 for s).
+void BlendPlain(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int height);
+
 // A picture's texels cut, row by row, into runs that draw alike: clear texels leave the target
 // as it is, a solid run (one texel repeated) is a fill, and only mixed runs are blended texel
 // by texel. A sliced panel is mostly solid, a text mostly clear.
@@ -55,5 +60,9 @@ struct TexelRuns {
 // the same pixels.
 void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY,
                      uint32_t* dst, int dstPitch, int width, int height, Rgba8 tint);
+
+// BlendPlain of a window of a picture cut into runs, as BlendTintedRuns does.
+void BlendPlainRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY, uint32_t* dst,
+                    int dstPitch, int width, int height);
 
 }  // namespace engine::render_detail

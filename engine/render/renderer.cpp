@@ -720,8 +720,8 @@ static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
 bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                           SDL_Color tint, bool untintedToo) {
   if (direct_ == nullptr || texture.pixels.empty()) return false;
-  // An untinted copy goes through SDL's per-pixel alpha blitter, which rounds its own way.
-  if (!untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  // SDL blends an untinted copy with its alpha blitter, which rounds its own way.
+  const bool plain = !untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   SDL_Rect to;
   if (!WholePixels(dst, to) || to.w != src.w || to.h != src.h) return false;
   if (src.x < 0 || src.y < 0 || src.x + src.w > texture.width || src.y + src.h > texture.height) return false;
@@ -732,9 +732,15 @@ bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, con
   const int pitch = direct_->pitch / 4;
   uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
   if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.pixels.data(), texture.width, texture.height);
-  render_detail::BlendTintedRuns(texture.pixels.data(), texture.width, texture.runs, src.x + shown.x - to.x,
-                                 src.y + shown.y - to.y, target, pitch, shown.w, shown.h,
-                                 {tint.r, tint.g, tint.b, tint.a});
+  const int fromX = src.x + shown.x - to.x;
+  const int fromY = src.y + shown.y - to.y;
+  if (plain) {
+    render_detail::BlendPlainRuns(texture.pixels.data(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
+                                  shown.h);
+  } else {
+    render_detail::BlendTintedRuns(texture.pixels.data(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
+                                   shown.h, {tint.r, tint.g, tint.b, tint.a});
+  }
   ++stats_.ownLoops;
   return true;
 }
@@ -786,7 +792,6 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
 bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                                 SDL_Color tint) {
   if (direct_ == nullptr || texture.texture == nullptr) return false;
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
   SDL_Rect to;
   if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0) return false;
   // Inside the list's own mask; an area drawn again cuts it exactly, as our loop clips.

@@ -101,9 +101,9 @@ class SdlRenderer {
   void DrawLine(const LineCommand& c, float alpha);
   void DrawMesh(const MeshCommand& c, float alpha);
   // A copy of `src` of the picture to `dst` tinted by `tint` and blended, written by our own
-  // loop into the own surface; false (nothing drawn) where SDL has to draw it. SDL copies an
-  // untinted picture with another rounding: `untintedToo` says the copy stands for a drawing
-  // that rounds like a tinted one even then.
+  // loop into the own surface; false (nothing drawn) where SDL has to draw it. SDL blends an
+  // untinted copy with another rounding, which our loop follows; `untintedToo` says the copy
+  // stands for a drawing that rounds like a tinted one even then.
   bool OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
                bool untintedToo = false);
   // A turned picture (triangles with texture coordinates) drawn as SDL rasterises it, but
@@ -112,9 +112,9 @@ class SdlRenderer {
   bool OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
                      const std::vector<int>& indices, SDL_Color tint);
   // A picture stretched to `dst` the same way: SDL stretches it once, unblended, and our loop
-  // blends the result. Only for a tinted copy that lies wholly inside its mask (SDL scales a
-  // clipped copy in parts); of one that reaches past the surface only the part on it is
-  // stretched. False where SDL has to draw it.
+  // blends the result. Only for a copy that lies wholly inside its mask (SDL scales a clipped
+  // copy in parts); of one that reaches past the surface only the part on it is stretched.
+  // False where SDL has to draw it.
   bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
   // blending when it is not kept yet; nothing when SDL cannot make it.

@@ -16,8 +16,8 @@ namespace {
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
-// A screen with what the program's screens hold: a backdrop picture, a small one that SDL
-// stretches by a pixel, a tinted one far larger than the screen, translucent layers, sliced panels, a masked group, a turned picture,
+// A screen with what the program's screens hold: a backdrop picture, small ones that SDL
+// stretches by a pixel (one of them mirrored), a tinted one far larger than the screen, translucent layers, sliced panels, a masked group, a turned picture,
 // texts with and without outline, a line, and an icon.
 struct Screen {
   float iconX = 40;
@@ -33,6 +33,11 @@ struct Screen {
     list.SetClearColor(clear);
     list.DrawSprite("Circle", {0, 0, kWidth, kHeight}, Color::White());
     list.DrawSprite("Ring", {150.5f, 200.5f, 40.6f, 40.2f}, Color::White());  // stretched, untinted
+    SpriteCommand mirrored;  // stretched and mirrored: SDL draws it, in parts when clipped
+    mirrored.sprite = "Ring";
+    mirrored.rect = {160.5f, 440.5f, 40.6f, 30.2f};
+    mirrored.flipX = true;
+    list.Add(mirrored);
     // A tinted backdrop reaching far past the screen, stretched by a pixel.
     list.DrawSprite("Ring", {-400.4f, -300.6f, 1100.3f, 1100.2f}, Color{0.3f, 0.4f, 0.5f, 0.6f});
     list.FillRect({0, 0, kWidth, 60}, Color::FromBytes(40, 120, 200));
@@ -96,10 +101,12 @@ TEST(ChangedDrawing, EachChangeIsDrawnInItsAreaAndTheFrameEqualsAFullDrawing) {
       {"a command comes in", [](Screen& s) { s.extra = true; }, 0.03, false, {{100, 420, 30, 30}}},
       {"a change cuts through a line", [](Screen& s) { s.badgeY = 305; }, 0.06, false, {{170, 305, 20, 20}}},
       {"a change cuts through a turned picture and a mesh", [](Screen& s) { s.badgeY = 335; }, 0.06, false, {}},
-      // SDL stretches a clipped copy in parts: an area that cuts into the stretched picture
-      // takes it whole.
-      {"a change cuts into a stretched picture", [](Screen& s) { s.badgeY = 230; }, 0.06, false,
-       {{150.5f, 200.5f, 40.6f, 40.2f}}},
+      // Our loop blends a picture SDL stretched once, whole: an area may cut into it.
+      {"a change cuts into a stretched picture", [](Screen& s) { s.badgeY = 230; }, 0.06, false, {}},
+      // SDL stretches a clipped copy in parts: an area that cuts into a stretched picture it
+      // draws itself takes it whole.
+      {"a change cuts into a mirrored stretched picture", [](Screen& s) { s.badgeY = 450; }, 0.06, false,
+       {{160.5f, 440.5f, 40.6f, 30.2f}}},
       {"a dimming layer over everything", [](Screen& s) { s.dim = true; }, 1.0, true, {}},
       {"the clear colour changes", [](Screen& s) { s.clear = Color::FromBytes(90, 10, 10); }, 1.0, true, {}},
   };
