@@ -360,6 +360,10 @@ void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color) {
   FillRows<false>(dst, pitch, width, height, premultiplied, 255 - a);
 }
 
+void FillSolid(uint32_t* dst, int pitch, int width, int height, uint32_t pixel) {
+  for (int y = 0; y < height; ++y) SolidRow(dst + static_cast<std::ptrdiff_t>(y) * pitch, width, pixel);
+}
+
 void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,
                  int height, Rgba8 tint) {
   if (width <= 0 || height <= 0 || tint.a == 0) return;
@@ -481,6 +485,38 @@ void BlendPlainRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs,
         FillRows<true>(out, dstPitch, count, 1, scaled, 255 - a);
       },
       [&](const uint32_t* in, uint32_t* out, int count) { BlendPlain(in, srcPitch, out, dstPitch, count, 1); });
+}
+
+TexelRect OpaqueCore(const uint32_t* texels, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  const auto opaque = [&](int x, int y) { return (texels[static_cast<std::ptrdiff_t>(y) * width + x] >> 24) == 255; };
+  const int middle = height / 2;
+  int bestFrom = 0;
+  int bestLength = 0;
+  for (int x = 0; x < width;) {
+    if (!opaque(x, middle)) {
+      ++x;
+      continue;
+    }
+    const int from = x;
+    while (x < width && opaque(x, middle)) ++x;
+    if (x - from > bestLength) {
+      bestFrom = from;
+      bestLength = x - from;
+    }
+  }
+  if (bestLength == 0) return {};
+  const auto rowOpaque = [&](int y) {
+    for (int x = bestFrom; x < bestFrom + bestLength; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle;
+  while (top > 0 && rowOpaque(top - 1)) --top;
+  int bottom = middle + 1;
+  while (bottom < height && rowOpaque(bottom)) ++bottom;
+  return {bestFrom, top, bestLength, bottom - top};
 }
 
 }  // namespace engine::render_detail

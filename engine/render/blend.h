@@ -27,6 +27,9 @@ void UseVectorLoops(VectorLoops loops);
 // color * a / 255 + dst * (255 - a) / 255, the alpha a + dst * (255 - a) / 255.
 void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color);
 
+// Writes `pixel` over `width` x `height` pixels (an opaque fill).
+void FillSolid(uint32_t* dst, int pitch, int width, int height, uint32_t pixel);
+
 // Blends `width` x `height` texels of `src` over `dst`, each texel first multiplied channel by
 // channel by `tint` (/ 255), then its colour by its own alpha, as a tinted blended copy does.
 void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,
@@ -54,6 +57,19 @@ struct TexelRuns {
   static TexelRuns Of(const uint32_t* texels, int width, int height);
   bool Empty() const { return rowStart.empty(); }
 };
+
+// A rectangle of texels.
+struct TexelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// A large rectangle of a picture (`width` wide, rows `width` apart) whose texels are all opaque
+// (empty when there is none worth having): the widest opaque stretch of the middle row, grown
+// up and down while the rows stay opaque across it. A panel's inside, a square icon.
+TexelRect OpaqueCore(const uint32_t* texels, int width, int height);
 
 // BlendTinted of the `width` x `height` texels from (`srcX`, `srcY`) of a picture
 // (`texels`, `srcPitch` wide, cut into `runs`), drawing each run the cheapest way that gives

@@ -9,7 +9,9 @@
 // A renderer over a surface of its own can also draw only what changed since the frame it
 // drew last (RenderChanges): the two lists are compared command by command, and the screen
 // areas of the commands that differ are cleared and drawn again, every command clipped to
-// them. The pixels are those a full drawing of the list gives.
+// them. The pixels are those a full drawing of the list gives. What a command drawn before
+// covers with opaque pixels is kept with it, and what lies wholly under later opaque drawing
+// (the clear under a backdrop, a screen under a dialog's panel) is not drawn at all.
 #pragma once
 
 #include <SDL.h>
@@ -43,8 +45,9 @@ class SdlRenderer {
   // drawn whole (one area, the whole surface). Needs an own surface; without one it draws the
   // list whole.
   std::vector<SDL_Rect> RenderChanges(const DrawList& list);
-  // Forgets the last frame: the next RenderChanges draws everything.
-  void Invalidate() { last_.Clear(); hasLast_ = false; }
+  // Forgets the last frame's pixels: the next RenderChanges draws everything (what was learnt
+  // of its commands, such as where they are opaque, is kept).
+  void Invalidate() { hasLast_ = false; }
   // The pixels of the current target (its full output size).
   Image ReadPixels() const;
 
@@ -87,6 +90,9 @@ class SdlRenderer {
     uint64_t serial = 0;
     // The texels cut into runs, made on the first copy by our own loop.
     mutable render_detail::TexelRuns runs;
+    // A rectangle of opaque texels, found on the first copy by our own loop.
+    mutable bool coreKnown = false;
+    mutable render_detail::TexelRect core;
   };
   struct Vertex {
     float x, y, u, v;
@@ -149,13 +155,26 @@ class SdlRenderer {
   };
   const CachedTexture* Composed(const std::string& key, SDL_Texture* source, int width,
                                 int height, const std::vector<Slice>& slices);
-  // Per command of a frame drawn by RenderChanges, in drawing order: the pixels it may touch and whether SDL drew it in a way that another clip could change
-  // (a stretched copy or triangles), so that an area cutting through it must take it whole.
+  // Per command of a frame drawn by RenderChanges, in drawing order: the pixels it may touch;
+  // once it was drawn (`known`), whether SDL drew it in a way that another clip could change
+  // (a stretched copy or triangles), so that an area cutting through it must take it whole,
+  // and a rectangle it covers with opaque pixels whatever lies under it (within its mask).
   struct Drawn {
     SDL_Rect reach{};
+    bool known = false;
     bool clipSensitive = false;
+    SDL_Rect opaque{};
   };
   void ApplyClip();
+  // Draws one command (under clip_ when clipped_).
+  void DrawCommandNow(const DrawCommand& command);
+  // Leaves in pieces_ what of `bounds` no occluder of a command from `after` on covers (all of
+  // it when that would take too many pieces).
+  void Uncovered(const SDL_Rect& bounds, size_t after);
+  // Keeps the largest opaque rectangle the command being drawn reports.
+  void NoteOpaque(const SDL_Rect& rect);
+  // The opaque texels of `texture` copied from `src` to `to`, within the mask.
+  void NoteOpaqueCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_Rect& to);
   void Evict();
   // Drops the pictures drawn longest ago while the kept ones hold more than the limit.
   void Trim();
@@ -199,6 +218,15 @@ class SdlRenderer {
   int lastHeight_ = 0;
   // Set while a command draws through a path that a narrower clip changes.
   bool sensitive_ = false;
+  // Set while a hidden command only marks the pictures it draws with as used.
+  bool touching_ = false;
+  // The largest rectangle the command being drawn covers with opaque pixels.
+  SDL_Rect opaque_{};
+  // What is left to draw of a command or of the clear outside later opaque drawing.
+  std::vector<SDL_Rect> pieces_;
+  std::vector<SDL_Rect> cut_;
+  // Where later commands are opaque: (command, rectangle), in drawing order.
+  std::vector<std::pair<size_t, SDL_Rect>> occluders_;
   size_t keptLimit_ = kDefaultKeptBytes;
   SDL_Surface* ownSurface_ = nullptr;
   // The own surface while the frame draws on it (not while it draws into a texture).

@@ -1,4 +1,4 @@
-// Our own pixel loops for translucent fills and tinted copies must leave exactly the pixels
+// Our own pixel loops for fills and copies must leave exactly the pixels
 // that SDL's software renderer leaves: the same lists are drawn by an offscreen target that
 // uses them and by one that leaves everything to SDL, and the pictures are compared pixel by
 // pixel.
@@ -104,13 +104,14 @@ class OwnLoops : public ::testing::Test {
   }
 };
 
-TEST_F(OwnLoops, TranslucentFillsLeaveSdlsPixels) {
+TEST_F(OwnLoops, FillsLeaveSdlsPixels) {
   // Whole and fractional rects, negative corners, rects past the edges and thinner than a pixel.
   const RectF rects[] = {{0, 0, 300, 200},   {10, 10, 50, 40},    {20.7f, 5.2f, 33.9f, 17.5f},
                          {-12.5f, -3.7f, 40, 30}, {280.4f, 190.6f, 60, 60}, {100, 100, 0.4f, 0.6f},
                          {150.5f, 20, 1, 150}, {-0.5f, 60, 300.9f, 0.5f}};
   const Color colours[] = {Color{0, 0, 0, 0.6f}, Color{1, 1, 1, 0.5f}, Color::FromBytes(250, 10, 128, 1),
-                           Color::FromBytes(3, 200, 77, 254), Color::FromBytes(90, 200, 255, 128)};
+                           Color::FromBytes(3, 200, 77, 254), Color::FromBytes(90, 200, 255, 128),
+                           Color::FromBytes(250, 10, 128)};
   for (const Color colour : colours) {
     SCOPED_TRACE(colour.a);
     const int own = ExpectSamePixels([&](DrawList& l) {
@@ -406,6 +407,32 @@ TEST(TexelRuns, CoverEachRowOnceAndDrawLikeTexelByTexel) {
                    std::min(window.w, width - 1), std::min(window.h, height - 1));
     EXPECT_EQ(byTexel, byRuns) << window.x << "," << window.y << " untinted";
   }
+}
+
+TEST(OpaqueCore, IsARectangleOfOpaqueTexelsAcrossThePicturesMiddle) {
+  // A panel: clear corners, a soft edge, an opaque inside with one translucent texel.
+  const int width = 40;
+  const int height = 30;
+  std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0xFF204060u);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      const bool corner = (x < 4 || x >= width - 4) && (y < 4 || y >= height - 4);
+      if (edge) texels[static_cast<size_t>(y * width + x)] = 0x80204060u;
+      if (corner) texels[static_cast<size_t>(y * width + x)] = 0;
+    }
+  }
+  texels[static_cast<size_t>(5 * width + 20)] = 0xFE204060u;
+  const render_detail::TexelRect core = render_detail::OpaqueCore(texels.data(), width, height);
+  EXPECT_EQ(core.x, 1);
+  EXPECT_EQ(core.w, width - 2);
+  EXPECT_EQ(core.y, 6) << "stops above the translucent texel";
+  EXPECT_EQ(core.y + core.h, height - 4) << "stops at the corners";
+  for (int y = core.y; y < core.y + core.h; ++y) {
+    for (int x = core.x; x < core.x + core.w; ++x) ASSERT_EQ(texels[static_cast<size_t>(y * width + x)] >> 24, 255u);
+  }
+  const std::vector<uint32_t> clear(64, 0x00FFFFFFu);
+  EXPECT_EQ(render_detail::OpaqueCore(clear.data(), 8, 8).w, 0);
 }
 
 }  // namespace
