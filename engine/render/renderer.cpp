@@ -278,7 +278,9 @@ bool SdlRenderer::MaskOf(const DrawCommand& command, const DrawList& list, SDL_R
 namespace {
 
 // Beyond this many pieces a command is drawn whole rather than around what hides it.
-constexpr size_t kMaxPieces = 12;
+constexpr size_t kMaxPieces = 40;
+// Opaque drawing smaller than this many pixels hides too little to be worth the pieces.
+constexpr long long kMinOccluder = 64 * 64;
 
 // Cuts `hole` out of each of `pieces`; false (pieces undefined) when too many would be left.
 bool CutOut(std::vector<SDL_Rect>& pieces, std::vector<SDL_Rect>& scratch, const SDL_Rect& hole) {
@@ -324,14 +326,21 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   const SDL_Rect all = area != nullptr ? *area : SDL_Rect{0, 0, width, height};
   // Where later commands will cover everything under them, as learnt when they were drawn.
   occluders_.clear();
+  size_t lastOccluder = 0;
   if (records != nullptr) {
     for (size_t j = 0; j < sorted.size(); ++j) {
       const Drawn& d = (*records)[j];
       SDL_Rect o;
-      if (d.known && SDL_IntersectRect(&d.opaque, &d.reach, &o) && SDL_IntersectRect(&o, &all, &o)) {
+      if (d.known && SDL_IntersectRect(&d.opaque, &d.reach, &o) && SDL_IntersectRect(&o, &all, &o) &&
+          static_cast<long long>(o.w) * o.h >= kMinOccluder) {
         occluders_.emplace_back(j, o);
+        lastOccluder = j;
       }
     }
+    // The largest first, which leaves the fewest pieces.
+    std::sort(occluders_.begin(), occluders_.end(), [](const auto& a, const auto& b) {
+      return static_cast<long long>(a.second.w) * a.second.h > static_cast<long long>(b.second.w) * b.second.h;
+    });
   }
   const Color clear = list.ClearColor();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -381,7 +390,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
     // only the rest (clipped to it, unless SDL draws it in a way a clip changes).
     bool inPieces = false;
     if (records != nullptr && (*records)[i].known && bounds.w > 0 && bounds.h > 0 && !occluders_.empty() &&
-        occluders_.back().first > i) {
+        lastOccluder > i) {
       Uncovered(bounds, i + 1);
       if (pieces_.empty()) {
         // Nothing of it shows; the pictures it draws with are still in use.

@@ -225,7 +225,7 @@ class SdlRenderer {
   // What is left to draw of a command or of the clear outside later opaque drawing.
   std::vector<SDL_Rect> pieces_;
   std::vector<SDL_Rect> cut_;
-  // Where later commands are opaque: (command, rectangle), in drawing order.
+  // Where later commands are opaque: (command, rectangle), the largest first.
   std::vector<std::pair<size_t, SDL_Rect>> occluders_;
   size_t keptLimit_ = kDefaultKeptBytes;
   SDL_Surface* ownSurface_ = nullptr;
