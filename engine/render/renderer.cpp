@@ -1415,7 +1415,9 @@ void SdlRenderer::DrawMesh(const MeshCommand& c, float alpha) {
 
 // ---- OffscreenTarget ----
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) { return Over(nullptr, width, height, 0); }
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Over(void* pixels, int width, int height, int pitch) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
     Log::Errorf("render: no offscreen target of {}x{} pixels", width, height);
     return nullptr;
@@ -1423,7 +1425,9 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
   std::unique_ptr<OffscreenTarget> target(new OffscreenTarget);
   target->width_ = width;
   target->height_ = height;
-  target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  target->surface_ = pixels != nullptr
+                         ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                         : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (target->surface_ == nullptr) {
     Log::Errorf("render: cannot make an offscreen surface: {}", SDL_GetError());
     return nullptr;

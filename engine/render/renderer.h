@@ -238,6 +238,9 @@ class OffscreenTarget {
  public:
   // Nothing (logged) when the surface cannot be made, for instance for an absurd size.
   static std::unique_ptr<OffscreenTarget> Create(int width, int height);
+  // A target over pixels that the caller holds (ARGB words, rows `pitch` bytes apart) and
+  // keeps for the target's lifetime: a window surface drawn on in place.
+  static std::unique_ptr<OffscreenTarget> Over(void* pixels, int width, int height, int pitch);
   ~OffscreenTarget();
 
   int Width() const { return width_; }
