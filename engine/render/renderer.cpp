@@ -204,14 +204,20 @@ void SdlRenderer::Evict() {
 void SdlRenderer::BeginFrame() {
   ++frame_;
   stats_ = {};
-  const size_t before = textures_.size() + prepared_.size();
+  const size_t texturesBefore = textures_.size();
+  const size_t preparedBefore = prepared_.size();
   if (frame_ % 30 == 0 || textures_.size() > kMaxTextures) Evict();
   Trim();
   // A prepared picture not drawn for a while is moving (or gone): it is dropped.
   std::erase_if(prepared_, [&](const auto& entry) { return entry.second.lastUsed + kPreparedLifetime < frame_; });
   // Pictures are large blocks that the allocator would keep for itself: what was dropped goes
-  // back to the system.
-  if (textures_.size() + prepared_.size() < before) malloc_trim(0);
+  // back to the system. A turning picture drops one small prepared picture a frame: those go
+  // back together, once a second.
+  trimPending_ = trimPending_ || prepared_.size() < preparedBefore;
+  if (textures_.size() < texturesBefore || (trimPending_ && frame_ % 30 == 0)) {
+    malloc_trim(0);
+    trimPending_ = false;
+  }
 }
 
 void SdlRenderer::Trim() {

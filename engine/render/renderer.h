@@ -204,6 +204,8 @@ class SdlRenderer {
   uint64_t looksGeneration_ = 0;
   uint64_t serials_ = 0;
   uint64_t frame_ = 0;
+  // Prepared pictures were dropped since memory was last handed back to the system.
+  bool trimPending_ = false;
   Stats stats_;
   bool clipped_ = false;
   SDL_Rect clip_{};
