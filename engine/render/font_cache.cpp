@@ -97,21 +97,34 @@ TTF_Font* FontCache::Fallback(int size, bool bold, bool italic) {
   return Open(kLatinFontFile, size, bold, italic);
 }
 
-std::vector<FontCache::Run> FontCache::SplitByFont(std::string_view text, TTF_Font* primary,
-                                                   TTF_Font* fallback) {
+std::vector<FontCache::Run> FontCache::SplitByFont(std::string_view text, TTF_Font* primary, int size, bool bold,
+                                                   bool italic) {
+  TTF_Font* fallback = nullptr;
+  bool opened = false;
+  auto other = [&] {
+    if (!opened) {
+      opened = true;
+      fallback = Fallback(size, bold, italic);
+    }
+    return fallback;
+  };
   std::vector<Run> runs;
   for (char32_t cp : utf8::Decode(text)) {
     TTF_Font* font = primary;
-    if (fallback != nullptr && fallback != primary && cp > 0x7F &&
-        (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp)) &&
-        TTF_GlyphIsProvided32(fallback, cp)) {
-      font = fallback;
+    if (cp > 0x7F && (primary == nullptr || !TTF_GlyphIsProvided32(primary, cp))) {
+      if (other() != nullptr && fallback != primary && TTF_GlyphIsProvided32(fallback, cp)) font = fallback;
     }
-    if (font == nullptr) font = fallback;
+    if (font == nullptr) font = other();
     if (runs.empty() || runs.back().font != font) runs.push_back({font, {}});
     utf8::Append(runs.back().text, cp);
   }
   return runs;
+}
+
+size_t FontCache::OpenFonts() const {
+  State& s = Fonts();
+  std::lock_guard lock(s.mutex);
+  return s.fonts.size();
 }
 
 void FontCache::Clear() {

@@ -7,6 +7,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +31,17 @@ class FontCache {
     TTF_Font* font = nullptr;
     std::string text;
   };
-  // Splits `text` into runs, taking each glyph from `primary` when it has it, else from
-  // `fallback` when that has it, else from `primary` (which then draws its missing-glyph box).
-  static std::vector<Run> SplitByFont(std::string_view text, TTF_Font* primary,
-                                      TTF_Font* fallback);
+  // Splits `text` into runs, taking each glyph from `primary` when it has it, else from the
+  // fallback of `size` and style when that has it, else from `primary` (which then draws its
+  // missing-glyph box). The fallback is opened only when a glyph needs it: a face of the
+  // fallback family is large, and most texts never need one.
+  std::vector<Run> SplitByFont(std::string_view text, TTF_Font* primary, int size, bool bold = false,
+                               bool italic = false);
 
   // Closes every font (tests that change the font table, shutdown).
   void Clear();
+  // The fonts open now (for tests and measuring).
+  size_t OpenFonts() const;
 
  private:
   FontCache() = default;

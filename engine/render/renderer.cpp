@@ -12,6 +12,7 @@
 #include "engine/render/blend.h"
 #include "engine/render/font_cache.h"
 #include "engine/render/sprites.h"
+#include "engine/render/stretch.h"
 #include "engine/render/text.h"
 
 namespace engine {
@@ -145,6 +146,53 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderer::~SdlRenderer() { ClearCache(); }
 
+void SdlRenderer::SetOwnSurface(SDL_Surface* surface) {
+  ownSurface_ = surface;
+  SDL_RendererInfo info{};
+  sharedTexels_ = surface != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                  std::string_view(info.name) == "software";
+}
+
+template <class Write>
+SDL_Texture* SdlRenderer::MakeTexture(int width, int height, const Write& fill, const uint32_t*& texels) {
+  texels = nullptr;
+  // Elsewhere a streaming texture keeps a second copy of its texels: there it is static.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           sharedTexels_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           width, height);
+  if (texture == nullptr) return nullptr;
+  void* memory = nullptr;
+  int pitch = 0;
+  if (sharedTexels_ && SDL_LockTexture(texture, nullptr, &memory, &pitch) == 0) {
+    if (pitch == width * 4) {
+      // The software renderer hands out the texture's own surface, which stays where it is
+      // for the texture's life.
+      fill(static_cast<uint32_t*>(memory));
+      SDL_UnlockTexture(texture);
+      texels = static_cast<const uint32_t*>(memory);
+      return texture;
+    }
+    SDL_UnlockTexture(texture);
+  }
+  std::vector<uint32_t> staged(static_cast<size_t>(width) * static_cast<size_t>(height));
+  fill(staged.data());
+  SDL_UpdateTexture(texture, nullptr, staged.data(), width * 4);
+  return texture;
+}
+
+size_t SdlRenderer::KeptBytes() const {
+  size_t kept = 0;
+  for (const auto& [key, entry] : textures_) kept += BytesOf(entry);
+  for (const auto& [key, entry] : prepared_) kept += BytesOf(entry);
+  return kept;
+}
+
+size_t SdlRenderer::BytesOf(const CachedTexture& t) {
+  const size_t texels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
+  return (t.texture != nullptr ? texels * 4 : 0) + t.owned.size() * 4 +
+         t.runs.runs.size() * sizeof(render_detail::TexelRuns::Run) + t.runs.rowStart.size() * 4;
+}
+
 void SdlRenderer::ClearCache() {
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
@@ -221,14 +269,8 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::Trim() {
-  const auto bytesOf = [](const CachedTexture& t) {
-    const size_t texels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
-    return (t.texture != nullptr ? texels * 4 : 0) + t.pixels.size() * 4 + t.runs.runs.size() * sizeof(render_detail::TexelRuns::Run) +
-           t.runs.rowStart.size() * 4;
-  };
-  size_t kept = 0;
-  for (const auto& [key, entry] : textures_) kept += bytesOf(entry);
-  for (const auto& [key, entry] : prepared_) kept += bytesOf(entry);
+  const auto bytesOf = &SdlRenderer::BytesOf;
+  size_t kept = KeptBytes();
   if (kept > keptLimit_) {
     // Least recently drawn first; what the last frame drew stays whatever it weighs.
     struct Candidate {
@@ -433,6 +475,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   ApplyClip();
   direct_ = nullptr;
   stats_.textures = static_cast<int>(textures_.size());
+  stats_.keptBytes = KeptBytes();
 }
 
 void SdlRenderer::DrawCommandNow(const DrawCommand& command) {
@@ -458,7 +501,7 @@ void SdlRenderer::NoteOpaque(const SDL_Rect& rect) {
 
 void SdlRenderer::NoteOpaqueCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_Rect& to) {
   if (!texture.coreKnown) {
-    texture.core = render_detail::OpaqueCore(texture.pixels.data(), texture.width, texture.height);
+    texture.core = render_detail::OpaqueCore(texture.Texels(), texture.width, texture.height);
     texture.coreKnown = true;
   }
   const SDL_Rect core{texture.core.x, texture.core.y, texture.core.w, texture.core.h};
@@ -709,11 +752,20 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   SDL_SetTextureAlphaMod(source, 255);
   for (const Slice& slice : slices) SDL_RenderCopy(renderer_, source, &slice.src, &slice.dst);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-  std::vector<uint32_t> pixels;
-  if (ownSurface_ != nullptr) {
-    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
-      pixels.clear();
+  // On the own surface the composed picture is read into a texture our loops read in place,
+  // and the target it was composed on goes: the picture is held once.
+  const uint32_t* texels = nullptr;
+  if (sharedTexels_) {
+    bool read = true;
+    SDL_Texture* kept = MakeTexture(width, height, [&](uint32_t* into) {
+      read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
+    }, texels);
+    if (kept != nullptr && read) {
+      SDL_DestroyTexture(texture);
+      texture = kept;
+    } else {
+      if (kept != nullptr) SDL_DestroyTexture(kept);
+      texels = nullptr;
     }
   }
   SDL_SetRenderTarget(renderer_, previous);
@@ -725,7 +777,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, 
   CachedTexture& entry = textures_[key];
   entry = {texture, width, height, frame_};
   entry.serial = ++serials_;
-  entry.pixels = std::move(pixels);
+  entry.texels = texels;
   return &entry;
 }
 
@@ -742,29 +794,37 @@ Image SdlRenderer::ReadPixels() const {
   return image;
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, const Image& image) {
-  if (image.Empty()) return nullptr;
+template <class Paint>
+const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, int width, int height, const Paint& paint) {
+  if (width <= 0 || height <= 0) return nullptr;
   // Textures use the renderer's native 32-bit layout: the software renderer blits it with
-  // its fast paths, where another layout falls back to a slow per-pixel conversion.
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  // its fast paths, where another layout falls back to a slow per-pixel conversion. The
+  // picture is painted straight into the texture's memory and turned into that layout there.
+  bool plainWhite = true;
+  const uint32_t* texels = nullptr;
+  SDL_Texture* texture = MakeTexture(width, height, [&](uint32_t* into) {
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::memset(into, 0, count * 4);
+    paint(reinterpret_cast<uint8_t*>(into));
+    for (size_t i = 0; i < count; ++i) {
+      const auto* rgba = reinterpret_cast<const uint8_t*>(into + i);
+      const uint32_t argb = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+      into[i] = argb;
+      plainWhite = plainWhite && argb == 0xFFFFFFFFu;
+    }
+  }, texels);
   if (texture == nullptr) {
-    Log::Errorf("render: cannot make a {}x{} texture: {}", image.width, image.height,
-                SDL_GetError());
+    Log::Errorf("render: cannot make a {}x{} texture: {}", width, height, SDL_GetError());
     return nullptr;
   }
-  std::vector<uint32_t> native(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                    image.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), image.width * 4);
-  SDL_UpdateTexture(texture, nullptr, native.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++stats_.textureUploads;
   CachedTexture& entry = textures_[key];
   if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-  entry = {texture, image.width, image.height, frame_};
-  entry.plainWhite = std::all_of(image.pixels.begin(), image.pixels.end(), [](uint8_t b) { return b == 255; });
+  entry = {texture, width, height, frame_};
+  entry.plainWhite = plainWhite;
   entry.serial = ++serials_;
-  if (ownSurface_ != nullptr) entry.pixels = std::move(native);
+  entry.texels = texels;
   return &entry;
 }
 
@@ -803,7 +863,23 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  return Upload(key, SpriteRegistry::Instance().Paint(sprite, width, height));
+  // A picture shown at a new size is most often the same one growing or shrinking (a tween):
+  // past the budget, its other sizes that this frame has not drawn go before it is made, so
+  // that a backdrop growing over the screen is not held twice at its largest.
+  const size_t coming = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (KeptBytes() + coming > keptLimit_) {
+    const std::string_view same(key.data(), key.rfind(':') + 1);
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (it->second.lastUsed < frame_ && std::string_view(it->first).starts_with(same)) {
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return Upload(key, width, height,
+                [&](uint8_t* rgba) { SpriteRegistry::Instance().PaintInto(sprite, width, height, rgba); });
 }
 
 void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -862,7 +938,7 @@ static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
 bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                           SDL_Color tint, bool untintedToo) {
   if (touching_) return true;
-  if (direct_ == nullptr || texture.pixels.empty()) return false;
+  if (direct_ == nullptr || texture.Texels() == nullptr) return false;
   // SDL blends an untinted copy with its alpha blitter, which rounds its own way.
   const bool plain = !untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   SDL_Rect to;
@@ -876,14 +952,14 @@ bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, con
   SDL_RenderFlush(renderer_);
   const int pitch = direct_->pitch / 4;
   uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
-  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.pixels.data(), texture.width, texture.height);
+  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.Texels(), texture.width, texture.height);
   const int fromX = src.x + shown.x - to.x;
   const int fromY = src.y + shown.y - to.y;
   if (plain) {
-    render_detail::BlendPlainRuns(texture.pixels.data(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
+    render_detail::BlendPlainRuns(texture.Texels(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
                                   shown.h);
   } else {
-    render_detail::BlendTintedRuns(texture.pixels.data(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
+    render_detail::BlendTintedRuns(texture.Texels(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
                                    shown.h, {tint.r, tint.g, tint.b, tint.a});
   }
   ++stats_.ownLoops;
@@ -958,6 +1034,24 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   AppendBytes(key, at);
   AppendBytes(key, crop.w);
   AppendBytes(key, crop.h);
+  // From the picture's texels only the part on the surface is stretched, as SDL's stretch of
+  // all of it would have it; SDL itself makes the whole stretched picture first.
+  const uint32_t* texels = texture.Texels();
+  if (texels != nullptr && (to.w != src.w || to.h != src.h) && src.x >= 0 && src.y >= 0 &&
+      src.x + src.w <= texture.width && src.y + src.h <= texture.height) {
+    bool stretchedHere = false;
+    const CachedTexture* part = Made(key, crop.w, crop.h, [&](uint32_t* into) {
+      stretchedHere = render_detail::StretchLinearPart(texels + static_cast<ptrdiff_t>(src.y) * texture.width + src.x,
+                                                       texture.width, src.w, src.h, to.w, to.h, crop.x - to.x,
+                                                       crop.y - to.y, crop.w, crop.h, into);
+      return stretchedHere;
+    }, 2 + sizeof(texture.serial));
+    if (part != nullptr) {
+      const SDL_FRect shown{static_cast<float>(crop.x), static_cast<float>(crop.y), static_cast<float>(crop.w),
+                            static_cast<float>(crop.h)};
+      return OwnCopy(*part, SDL_Rect{0, 0, crop.w, crop.h}, shown, tint);
+    }
+  }
   const CachedTexture* stretched = Prepared(std::move(key), crop.w, crop.h, [&] {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
@@ -975,13 +1069,34 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
   return stretched != nullptr && OwnCopy(*stretched, SDL_Rect{0, 0, crop.w, crop.h}, shown, tint);
 }
 
-template <class Draw>
-const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+template <class Write>
+const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int width, int height, const Write& write,
+                                                    size_t family) {
   auto it = prepared_.find(key);
   if (it == prepared_.end()) {
-    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (scratch == nullptr) return nullptr;
+    if (family > 0 && KeptBytes() + static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > keptLimit_) {
+      const std::string_view from(key.data(), std::min(family, key.size()));
+      std::erase_if(prepared_, [&](const auto& entry) {
+        return entry.second.lastUsed < frame_ && std::string_view(entry.first).starts_with(from);
+      });
+    }
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!write(pixels.data())) return nullptr;
+    CachedTexture made;
+    made.width = width;
+    made.height = height;
+    made.owned = std::move(pixels);
+    it = prepared_.emplace(key, std::move(made)).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+template <class Draw>
+const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+  return Made(key, width, height, [&](uint32_t* into) {
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scratch == nullptr) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0;
     if (ok) {
@@ -989,21 +1104,14 @@ const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int wid
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
       draw();
-      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
       SDL_SetRenderTarget(renderer_, previous);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
     }
     SDL_DestroyTexture(scratch);
-    if (!ok) return nullptr;
-    CachedTexture made;
-    made.width = width;
-    made.height = height;
-    made.pixels = std::move(pixels);
-    it = prepared_.emplace(std::move(key), std::move(made)).first;
-  }
-  it->second.lastUsed = frame_;
-  return &it->second;
+    return ok;
+  });
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
@@ -1241,21 +1349,22 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (outline > 0) TTF_SetFontOutline(font, 0);
   if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const int w = surface->w;
   const int h = surface->h;
-  // Our copy loop reads the texels as the texture holds them: kept when both are ARGB words.
-  std::vector<uint32_t> pixels;
-  Uint32 format = 0;
-  if (ownSurface_ != nullptr && texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
-      format == SDL_PIXELFORMAT_ARGB8888 && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-      SDL_LockSurface(surface) == 0) {
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int row = 0; row < h; ++row) {
-      const auto* line = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
-      std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(w), line, static_cast<size_t>(w) * 4);
-    }
+  SDL_Texture* texture = nullptr;
+  // On the own surface the run is held once, in a texture our copy loop reads in place, with
+  // the texels as SDL would have taken them (the glyphs come as ARGB words).
+  const uint32_t* texels = nullptr;
+  if (sharedTexels_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(surface) == 0) {
+    texture = MakeTexture(w, h, [&](uint32_t* into) {
+      for (int row = 0; row < h; ++row) {
+        const auto* line = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
+        std::memcpy(into + static_cast<size_t>(row) * static_cast<size_t>(w), line, static_cast<size_t>(w) * 4);
+      }
+    }, texels);
     SDL_UnlockSurface(surface);
+  } else {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
   }
   SDL_FreeSurface(surface);
   if (texture == nullptr) return nullptr;
@@ -1264,7 +1373,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   CachedTexture& entry = textures_[key];
   entry = {texture, w, h, frame_};
   entry.serial = ++serials_;
-  entry.pixels = std::move(pixels);
+  entry.texels = texels;
   return &entry;
 }
 
@@ -1283,8 +1392,7 @@ void SdlRenderer::DrawText(const TextCommand& c, float alpha) {
     for (const TextSpan& span : line.spans) {
       const int size = PixelSize(span.size);
       TTF_Font* primary = FontCache::Instance().Get(c.font, size, span.bold, span.italic);
-      TTF_Font* fallback = FontCache::Instance().Fallback(size, span.bold, span.italic);
-      for (const auto& run : FontCache::SplitByFont(span.text, primary, fallback)) {
+      for (const auto& run : FontCache::Instance().SplitByFont(span.text, primary, size, span.bold, span.italic)) {
         if (run.font == nullptr) continue;
         const float top = y + line.ascent - static_cast<float>(TTF_FontAscent(run.font));
         int advance = 0;

@@ -57,14 +57,14 @@ class SdlRenderer {
   // ours (nullptr: unknown). Translucent fills and tinted copies on it are then written by
   // our own pixel loops (engine/render/blend.h), which give SDL's pixels far faster; drawing
   // into a texture still goes through SDL.
-  void SetOwnSurface(SDL_Surface* surface) { ownSurface_ = surface; }
+  void SetOwnSurface(SDL_Surface* surface);
 
   struct Stats {
     int commands = 0;       // drawn in the last Render
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
     int ownLoops = 0;       // fills and copies of the last Render written by our own loops
-    size_t keptBytes = 0;   // held by the kept pictures now (textures and their texel copies)
+    size_t keptBytes = 0;   // held by the kept pictures after the last Render (texels, once each, and runs)
   };
   const Stats& LastStats() const { return stats_; }
   // Frees every cached texture (after the font table or the sprite registry changed).
@@ -82,9 +82,13 @@ class SdlRenderer {
     uint64_t lastUsed = 0;
     // Every pixel opaque white: a tinted copy of it is a fill with the tint.
     bool plainWhite = false;
-    // The texels as ARGB words, for our own copy loop (empty: drawn by SDL only; only kept
-    // when the renderer has an own surface).
-    std::vector<uint32_t> pixels;
+    // The texels as ARGB words in rows of `width`, for our own copy loop (null: drawn by SDL
+    // only; only there when the renderer has an own surface). A picture is held once: these
+    // are the texture's own memory (on the software renderer a streaming texture is a surface
+    // in memory), or `owned` for a picture made for our loop alone, with no texture.
+    const uint32_t* texels = nullptr;
+    std::vector<uint32_t> owned;
+    const uint32_t* Texels() const { return owned.empty() ? texels : owned.data(); }
     // Tells this picture from every other one made by the renderer, also from one that later
     // gets the same SDL texture address: what is made from a picture is kept under it.
     uint64_t serial = 0;
@@ -126,6 +130,12 @@ class SdlRenderer {
   // blending when it is not kept yet; nothing when SDL cannot make it.
   template <class Draw>
   const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
+  // The picture of `key` made for our loop alone, its texels written by `write` (false: it
+  // cannot, and nothing is kept) when it is not kept yet. The first `family` bytes of the key
+  // name what it is made from: past the budget, the others made from that and not drawn this
+  // frame go first (a backdrop that moves leaves its last placement behind).
+  template <class Write>
+  const CachedTexture* Made(const std::string& key, int width, int height, const Write& write, size_t family = 0);
   // The part of the own surface that drawing may touch now (the clip, within the surface).
   SDL_Rect OwnArea() const;
   // The part of the own surface inside the command's own mask (the area redrawn aside).
@@ -146,7 +156,17 @@ class SdlRenderer {
   static const std::string& PaintName(const std::string& sprite, const SpriteLook& look);
 
   const CachedTexture* Picture(const std::string& sprite, int width, int height);
-  const CachedTexture* Upload(const std::string& key, const Image& image);
+  // A texture of `width` x `height` whose ARGB texels `fill` writes (rows of `width` words).
+  // Where our loops read texels, they read these in place: `texels` is set to them.
+  template <class Write>
+  SDL_Texture* MakeTexture(int width, int height, const Write& fill, const uint32_t*& texels);
+  // The bytes a kept picture holds.
+  static size_t BytesOf(const CachedTexture& picture);
+  size_t KeptBytes() const;
+  // The picture of `key` made by `paint`, which paints `width` x `height` RGBA bytes laid out as
+  // an Image's into clear memory.
+  template <class Paint>
+  const CachedTexture* Upload(const std::string& key, int width, int height, const Paint& paint);
   const CachedTexture* TextTexture(void* font, const std::string& text, int outline);
   // A 9-sliced picture composed once at its shown size, so that each frame copies it whole.
   struct Slice {
@@ -231,6 +251,8 @@ class SdlRenderer {
   std::vector<std::pair<size_t, SDL_Rect>> occluders_;
   size_t keptLimit_ = kDefaultKeptBytes;
   SDL_Surface* ownSurface_ = nullptr;
+  // The renderer draws in software on the own surface: textures are memory our loops read.
+  bool sharedTexels_ = false;
   // The own surface while the frame draws on it (not while it draws into a texture).
   SDL_Surface* direct_ = nullptr;
 };

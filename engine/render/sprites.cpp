@@ -51,12 +51,15 @@ std::vector<Point2> StarPoints(Point2 c, float outer, float inner, int points) {
 // ---- PictureCanvas ----
 
 PictureCanvas::PictureCanvas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), image_(width_, height_) {}
+    : width_(std::max(1, width)), height_(std::max(1, height)), image_(width_, height_), pixels_(image_.pixels.data()) {}
+
+PictureCanvas::PictureCanvas(int width, int height, uint8_t* rgba)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(rgba) {}
 
 void PictureCanvas::Blend(int x, int y, Color c, float coverage) {
   const float sa = c.a * coverage;
   if (sa <= 0) return;
-  uint8_t* p = &image_.pixels[(static_cast<size_t>(y) * width_ + x) * 4];
+  uint8_t* p = pixels_ + (static_cast<size_t>(y) * width_ + x) * 4;
   const float da = p[3] / 255.0f;
   const float oa = sa + da * (1 - sa);
   auto channel = [&](int i, float s) {
@@ -189,8 +192,7 @@ void PictureCanvas::Glyph(std::string_view utf8, const RectF& box, Color color) 
   using render_detail::FontCache;
   const int size = render_detail::PixelSize(box.h * 0.8f);
   TTF_Font* primary = FontCache::Instance().Get("", size);
-  TTF_Font* fallback = FontCache::Instance().Fallback(size);
-  const auto runs = FontCache::SplitByFont(utf8, primary, fallback);
+  const auto runs = FontCache::Instance().SplitByFont(utf8, primary, size);
   std::vector<SDL_Surface*> surfaces;
   int totalW = 0;
   int maxH = 0;
@@ -286,6 +288,12 @@ Image SpriteRegistry::Paint(std::string_view name, int width, int height) {
   PictureCanvas canvas(width, height);
   if (info.paint) info.paint(canvas);
   return canvas.Take();
+}
+
+void SpriteRegistry::PaintInto(std::string_view name, int width, int height, uint8_t* rgba) {
+  const SpriteInfo info = Resolve(name);
+  PictureCanvas canvas(width, height, rgba);
+  if (info.paint) info.paint(canvas);
 }
 
 // The pictures every screen can count on. Shapes are white so that the colour of the command

@@ -27,6 +27,9 @@ namespace engine {
 class PictureCanvas {
  public:
   PictureCanvas(int width, int height);
+  // Paints into `rgba`, `width` * `height` * 4 bytes laid out as an Image's and clear, which the
+  // caller keeps (Picture and Take are then empty).
+  PictureCanvas(int width, int height, uint8_t* rgba);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -66,6 +69,7 @@ class PictureCanvas {
   int width_;
   int height_;
   Image image_;
+  uint8_t* pixels_;
 };
 
 struct SpriteInfo {
@@ -93,6 +97,9 @@ class SpriteRegistry {
   SpriteInfo Resolve(std::string_view name);
   // The picture of `name` painted at `width` x `height` pixels.
   Image Paint(std::string_view name, int width, int height);
+  // The same into `rgba`: `width` * `height` * 4 clear bytes laid out as an Image's (so that a
+  // picture can be painted straight into the memory it is kept in).
+  void PaintInto(std::string_view name, int width, int height, uint8_t* rgba);
   // Grows by one with every registration: what a caller keeps of Resolve is good while this
   // stays the same.
   std::uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }

@@ -97,9 +97,8 @@ float SpanWidth(std::string_view text, const std::string& font, const Look& look
   if (text.empty()) return 0;
   const int size = PixelSize(look.size);
   TTF_Font* primary = FontCache::Instance().Get(font, size, look.bold, look.italic);
-  TTF_Font* fallback = FontCache::Instance().Fallback(size, look.bold, look.italic);
   float width = 0;
-  for (const auto& run : FontCache::SplitByFont(text, primary, fallback)) {
+  for (const auto& run : FontCache::Instance().SplitByFont(text, primary, size, look.bold, look.italic)) {
     int w = 0;
     int h = 0;
     if (run.font != nullptr && TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) {
@@ -401,9 +400,9 @@ float LineHeight(std::string_view font, float size) {
 bool HasGlyph(std::string_view font, char32_t codePoint) {
   const int size = 16;
   TTF_Font* primary = FontCache::Instance().Get(font, size);
+  if (primary != nullptr && TTF_GlyphIsProvided32(primary, codePoint)) return true;
   TTF_Font* fallback = FontCache::Instance().Fallback(size);
-  return (primary != nullptr && TTF_GlyphIsProvided32(primary, codePoint)) ||
-         (fallback != nullptr && TTF_GlyphIsProvided32(fallback, codePoint));
+  return fallback != nullptr && TTF_GlyphIsProvided32(fallback, codePoint);
 }
 
 }  // namespace engine

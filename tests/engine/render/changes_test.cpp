@@ -285,15 +285,15 @@ TEST(KeptPictures, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
     target->Render(list);
     return renderer.LastStats().textureUploads;
   };
-  // One picture of 100 x 100 holds 40 kB as a texture, as much again as texels and a little
-  // as runs: two fit, three do not.
+  // One picture of 100 x 100 holds 40 kB of texels (once: our loops read the texture's own)
+  // and a little as runs: two fit, three do not.
   draw({"Star"});
-  renderer.SetKeptBytesLimit(200'000);
+  renderer.SetKeptBytesLimit(110'000);
   EXPECT_EQ(draw({"Circle"}), 1);
   EXPECT_EQ(draw({"Ring"}), 1);
   EXPECT_EQ(draw({"Cross"}), 1);  // over the budget at the next frame's start: Star goes
   draw({"Cross"});
-  EXPECT_LE(renderer.LastStats().keptBytes, size_t{200'000});
+  EXPECT_LE(renderer.LastStats().keptBytes, size_t{110'000});
   EXPECT_EQ(draw({"Ring"}), 0) << "drawn more recently than the one dropped";
   EXPECT_EQ(draw({"Star"}), 1) << "the least recently drawn was dropped";
 
@@ -302,6 +302,116 @@ TEST(KeptPictures, PastTheBudgetTheLeastRecentlyDrawnGoFirst) {
   EXPECT_EQ(draw({"Star", "Circle", "Ring"}), 2);
   EXPECT_EQ(draw({"Star", "Circle", "Ring"}), 0);
   EXPECT_GT(renderer.LastStats().keptBytes, size_t{1000});
+}
+
+// A picture is held once: the texels our loops read are the texture's own, for a painted
+// picture, a composed sliced panel and a text run alike.
+TEST(KeptPictures, EachPictureIsHeldOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> draw;
+    size_t texels;  // of the pictures the frame keeps
+  };
+  const std::vector<Case> cases = {
+      {"a tinted picture our loop copies", [](DrawList& l) { l.DrawSprite("Star", {0, 0, 100, 100}, Color{1, 1, 1, 0.5f}); },
+       100 * 100},
+      {"an untinted picture SDL copies", [](DrawList& l) { l.DrawSprite("Star", {0, 0, 100, 100}); }, 100 * 100},
+      {"a sliced panel: its picture and the panel composed of it",
+       [](DrawList& l) {
+         SpriteCommand panel;
+         panel.sprite = "RoundedRect";
+         panel.type = ImageType::Sliced;
+         panel.rect = {0, 0, 150, 80};
+         panel.border = {16, 16, 16, 16};
+         panel.color = Color{0.2f, 0.4f, 0.8f, 0.9f};
+         l.Add(panel);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = OffscreenTarget::Create(200, 200);
+    ASSERT_TRUE(target);
+    DrawList list;
+    c.draw(list);
+    target->Render(list);
+    const size_t kept = target->Renderer().LastStats().keptBytes;
+    if (c.texels > 0) {
+      EXPECT_GE(kept, c.texels * 4);
+      // A second copy would be as much again; the runs of a small picture are far less.
+      EXPECT_LT(kept, c.texels * 4 * 3 / 2);
+    } else {
+      // The composed panel alone is 150 x 80 texels; its source a small picture.
+      EXPECT_GE(kept, size_t{150 * 80 * 4});
+      EXPECT_LT(kept, size_t{150 * 80 * 4 * 3 / 2} + 64 * 64 * 4 * 4);
+    }
+  }
+}
+
+// What the budget dropped is made again when it is drawn again, and draws the same pixels.
+TEST(KeptPictures, ADroppedPictureIsRebuiltTheSame) {
+  auto target = OffscreenTarget::Create(kWidth, kHeight);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  Screen screen;
+  renderer.RenderChanges(screen.List());
+  const Image first = target->ReadPixels();
+  renderer.SetKeptBytesLimit(0);
+  DrawList empty;
+  empty.SetClearColor(Color::Black());
+  renderer.RenderChanges(empty);
+  renderer.RenderChanges(empty);
+  EXPECT_EQ(renderer.LastStats().keptBytes, 0u) << "everything went";
+  renderer.SetKeptBytesLimit(SdlRenderer::kDefaultKeptBytes);
+  renderer.RenderChanges(screen.List());
+  EXPECT_GT(renderer.LastStats().textureUploads, 3);
+  EXPECT_EQ(target->ReadPixels().pixels, first.pixels);
+}
+
+// A run of large pictures, one new each frame (a backdrop growing over the screen), stays
+// within the budget; past it the picture's last size goes before the next is made, so that
+// it is never held twice.
+TEST(KeptPictures, TheBudgetHoldsUnderARunOfLargePictures) {
+  auto target = OffscreenTarget::Create(540, 960);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  constexpr size_t kLimit = size_t{6} << 20;
+  renderer.SetKeptBytesLimit(kLimit);
+  for (int side = 700; side <= 1200; side += 100) {
+    SCOPED_TRACE(side);
+    DrawList list;
+    const float s = static_cast<float>(side);
+    list.DrawSprite("Circle", {270 - s / 2, 480 - s / 2, s, s}, Color{0.9f, 0.5f, 0.2f, 0.7f});
+    list.DrawSprite("Star", {10, 10, 40, 40}, Color{1, 1, 1, 0.5f});
+    target->Render(list);
+    EXPECT_EQ(renderer.LastStats().textureUploads, side == 700 ? 2 : 1);
+    EXPECT_LE(renderer.LastStats().keptBytes, kLimit);
+    // Two sizes from 900 on are more than the budget: only the one drawn now is kept, with
+    // the small picture drawn beside it.
+    if (side >= 900) {
+      EXPECT_EQ(renderer.LastStats().textures, 2);
+    }
+  }
+}
+
+// A tinted backdrop stretched past the target and moving frame by frame is stretched again
+// for each placement: past the budget the last placement goes before the next is made.
+TEST(KeptPictures, AMovingStretchedBackdropLeavesItsLastPlacementBehind) {
+  auto target = OffscreenTarget::Create(300, 200);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  // The picture (701 x 400 texels, shown 700 wide) and one placement's part (300 x 200) fit,
+  // two parts do not.
+  constexpr size_t kLimit = 1'500'000;
+  renderer.SetKeptBytesLimit(kLimit);
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE(frame);
+    DrawList list;
+    list.DrawSprite("Circle", {-200.3f - static_cast<float>(frame), -100, 700.6f, 400.4f}, Color{0.9f, 0.5f, 0.2f, 0.7f});
+    target->Render(list);
+    EXPECT_GT(renderer.LastStats().ownLoops, 0);
+    EXPECT_LE(renderer.LastStats().keptBytes, kLimit);
+  }
 }
 
 }  // namespace

@@ -351,5 +351,18 @@ TEST(Sprites, RegisteredPicturesReplaceThePlaceholderAndPaintAtTheAskedSize) {
   }
 }
 
+// Painted straight into the memory a picture is kept in, a picture has the bytes of the one
+// painted into an image of its own.
+TEST(Sprites, PaintingIntoKeptMemoryGivesThePicturesBytes) {
+  SpriteRegistry& registry = SpriteRegistry::Instance();
+  for (const char* name : {"Circle", "Coin", "RoundedFrame", "Music", "Placeholder"}) {
+    SCOPED_TRACE(name);
+    const Image own = registry.Paint(name, 45, 31);
+    std::vector<uint8_t> kept(static_cast<size_t>(45) * 31 * 4, 0);
+    registry.PaintInto(name, 45, 31, kept.data());
+    EXPECT_EQ(kept, own.pixels);
+  }
+}
+
 }  // namespace
 }  // namespace engine

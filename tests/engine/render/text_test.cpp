@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/render/font_cache.h"
 
 namespace engine {
 namespace {
@@ -181,6 +182,21 @@ TEST(Fonts, CjkGlyphsComeFromTheFallbackFont) {
   EXPECT_TRUE(HasGlyph("", U'\u011F'));  // Turkish g with breve
   EXPECT_TRUE(HasGlyph("", U'\u4F60'));  // from the CJK family
   EXPECT_FALSE(HasGlyph("", U'\uE000'));  // private use: in neither
+}
+
+// A face of the fallback family is opened for a size only when a text of that size needs one
+// of its glyphs.
+TEST(Fonts, TheFallbackFontOpensOnlyForAGlyphItGives) {
+  render_detail::FontCache& fonts = render_detail::FontCache::Instance();
+  fonts.Clear();
+  EXPECT_GT(MeasureText("Plain text, accents \u00E9\u011F", "", 23).width, 0);
+  EXPECT_EQ(fonts.OpenFonts(), 1u) << "the default family has all of these";
+  const float cjk = MeasureText("\u4F60\u597D", "", 23).width;
+  EXPECT_GT(cjk, 0);
+  EXPECT_EQ(fonts.OpenFonts(), 2u);
+  EXPECT_GT(MeasureText("\u4F60\u597D", "", 23).width, 0);
+  EXPECT_EQ(fonts.OpenFonts(), 2u) << "opened once";
+  EXPECT_FLOAT_EQ(MeasureText("\u4F60\u597D", "", 23).width, cjk);
 }
 
 TEST(Fonts, AFontThatCannotBeOpenedFallsBackToTheOtherFamilyWithALoggedError) {
