@@ -441,7 +441,9 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
         lastOccluder > i) {
       Uncovered(bounds, i + 1);
       if (pieces_.empty()) {
-        // Nothing of it shows; the pictures it draws with are still in use.
+        // Nothing of it shows; the pictures it draws with are still in use (making one
+        // switches targets and sets the clip again: it must be the one SDL holds).
+        clipTo();
         touching_ = true;
         DrawCommandNow(*command);
         touching_ = false;
