@@ -1,13 +1,14 @@
 // The program's real screens on the window path, timed: start-up from an empty data folder to
 // the home view, the first-start home with its daily-rewards dialog, plain home (the dialog
 // closed, the gift icon moving), each game's first board while its guide or tweens move, and
-// the settlement after a won level. Every size runs in a child process of its own, in a
+// the settlement after a won level, after a win that raises the player level and with its lucky
+// wheel turning. Every size runs in a child process of its own, in a
 // window of SDL's offscreen video driver (set here unless SDL_VIDEODRIVER names another), on
 // a fixed clock of 30 frames a second.
 //
 // Reported per screen: the process's CPU time per frame (every thread, so a rasteriser's
 // threads count too), the same over the frames that were drawn (not skipped as unchanged),
-// and wall time per frame; for the home screens and the settlement also when each frame is
+// and wall time per frame; for the home screens and the settlements also when each frame is
 // drawn whole (the window told that its picture was lost); then the frames and times to the
 // home view and the peak RSS. --drawing (or
 // $COGMERE_DRAWING) picks the window's way of drawing, as the program's option does.
@@ -36,8 +37,12 @@
 #include "app/views/ui_type.h"
 #include "data/content/game_content_manager.h"
 #include "data/content/level_manager.h"
+#include "data/content/server_data.h"
+#include "data/player/game_data.h"
+#include "data/player/player_info.h"
 #include "engine/base/log.h"
 #include "engine/base/main_thread_queue.h"
+#include "engine/base/random.h"
 #include "engine/base/scoped_default.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scenes.h"
@@ -51,6 +56,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world/world_system.h"
 #include "frontend/dialogs/view_contexts.h"
+#include "frontend/economy/reward_views.h"
+#include "frontend/gameview/level_settlement_view.h"
 #include "games/registry/game_loaders.h"
 #include "player/sdk_bridge.h"
 #include "services/notify/h_local_notification.h"
@@ -135,6 +142,75 @@ class Bench {
 bool TopIs(const UIType& type) {
   const BaseContext* top = ContextManager::Instance().PeekContext();
   return top != nullptr && &top->ViewType() == &type;
+}
+
+// The first game the run plays (the one whose settlement the games' pass measures).
+std::optional<GameType> FirstGame(const Options& options) {
+  for (const auto& [type, name] : kGameTypeEntries) {
+    if (type == GameType::UNKNOW || GameContentManager::Instance().GetFirstSection(type) == nullptr) continue;
+    if (options.games.empty() || std::find(options.games.begin(), options.games.end(), std::string(name)) !=
+                                     options.games.end()) {
+      return type;
+    }
+  }
+  return std::nullopt;
+}
+
+LevelSettleMentView* Settlement() { return engine::Object::FindFirstComponent<LevelSettleMentView>(); }
+
+// Plays `type`'s next level (from the settlement on top, its next button; else the level the
+// game opens on) and wins it, `beforeWin` run on its board; true once the settlement is on top.
+bool WinNextLevel(Bench& bench, GameType type, const std::function<void()>& beforeWin = {}) {
+  if (LevelSettleMentView* settlement = Settlement()) {
+    settlement->OnBtnNextClicked();
+  } else {
+    LevelManager::PlayNewGame(type);
+  }
+  if (bench.StepUntil([] { return TopIs(UIType::GameView) && Settlement() == nullptr; }, 300) < 0) return false;
+  bench.Steps(10);
+  if (beforeWin) beforeWin();
+  LevelManager::LevelComplete();
+  return bench.StepUntil([] { return TopIs(UIType::LevelSettleMentView); }, 300) >= 0;
+}
+
+// The settlement of a win that raises the player level (its reward panel and trophy), and that
+// of a win whose lucky-wheel entry shows (one win in four draws it; never at a level-up),
+// pressed: the wheel turning.
+void MeasureLevelUpAndWheel(Bench& bench, const Options& options) {
+  const std::optional<GameType> type = FirstGame(options);
+  const ServerData* settings = PlayerSettings::Current();
+  if (!type || settings == nullptr || !settings->userLevel) return;
+  // The level the game opens on was won by the games' pass: won again, it leads to a new one.
+  if (!WinNextLevel(bench, *type)) return;
+  const bool levelUp = WinNextLevel(bench, *type, [settings] {
+    // One point short of the next player level: the win's experience raises it.
+    PlayerInfo& player = GameData::GetPlayerData();
+    const std::int64_t missing = settings->userLevel->GetLevelExp(player.GetLevel() + 1) - player.GetExp() - 1;
+    if (missing > 0) player.AddExp(static_cast<int>(missing), XpChangeType::daily);
+  });
+  if (levelUp && bench.StepUntil([] { return Settlement() != nullptr && Settlement()->RewardPanelShown(); }, 300) >= 0) {
+    bench.Steps(30);
+    bench.Measure("settlement, level-up");
+    bench.Measure("settlement, level-up", true);
+  } else {
+    std::printf("%-28s never showed its reward panel\n", "settlement, level-up");
+  }
+
+  engine::Random::Default().Seed(1);
+  for (int win = 0; win < 16; ++win) {
+    if (!WinNextLevel(bench, *type)) break;
+    bench.Steps(5);  // the entry draws when it starts
+    LuckyWheelControl* entry = engine::Object::FindFirstComponent<LuckyWheelControl>();
+    engine::Button* button = entry ? entry->button.Get() : nullptr;
+    if (button == nullptr || !entry->object().IsActiveInHierarchy()) continue;
+    button->Press();
+    if (bench.StepUntil([entry] { return entry->view && entry->view->isRotating; }, 30) < 0) break;
+    bench.Steps(30);
+    bench.Measure("settlement, wheel");
+    bench.Measure("settlement, wheel", true);
+    return;
+  }
+  std::printf("%-28s never showed its wheel\n", "settlement, wheel");
 }
 
 int RunSize(int width, int height, const Options& options) {
@@ -222,6 +298,7 @@ int RunSize(int width, int height, const Options& options) {
       }
     }
   }
+  MeasureLevelUpAndWheel(bench, options);
   std::printf("%-28s %5dx%-5d frames %d, %.0f ms of game time, %.1f ms wall, %.1f ms CPU, %.1f MB RSS at home\n",
               "start-up to home", width, height, homeFrames, homeFrames * 1000.0 / 30, homeWallMs, homeCpuMs, homeRss);
   std::printf("%-28s %5dx%-5d %.1f MB, drawing '%s'\n", "peak RSS", width, height, PeakRssMb(),

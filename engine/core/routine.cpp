@@ -89,6 +89,7 @@ void RuntimeState::Resume(RoutineState& s) {
   }
   s.waitFrame = frameCount;
   s.waitPhase = phase;
+  s.waitPass = routinePass;
   switch (promise.wait.kind) {
     case RoutineWait::Kind::GameSeconds: s.deadline = time + promise.wait.seconds; break;
     case RoutineWait::Kind::RealSeconds: s.deadline = RealNow() + promise.wait.seconds; break;
@@ -99,6 +100,7 @@ void RuntimeState::Resume(RoutineState& s) {
 void RuntimeState::FinishRoutine(RoutineState& s) {
   if (s.done) return;
   s.done = true;
+  routineEnded = true;
   if (s.ownerToken->alive) --s.owner->routineCount_;
   // A routine stopped from inside its own step is destroyed by Resume once the step returns.
   if (!s.running && s.co) {
@@ -114,29 +116,60 @@ void RuntimeState::StopRoutinesOf(Component& c) {
   }
 }
 
-bool RuntimeState::Ready(RoutineState& s) {
+// A wait for a frame, a delay or a condition is over at the earliest in the next frame's
+// Routines phase, an `EndOfFrame()` wait at the end of the frame. A wait for an operation or
+// for another routine is over as soon as that has ended: it is looked at in the Routines
+// phase, after the operations have advanced at the end of the frame, and again in both places
+// whenever the pass before ended a routine.
+bool RuntimeState::Ready(RoutineState& s, ResumePoint point, bool firstPass) {
   const RoutineWait& w = s.co.promise().wait;
-  if (w.kind == RoutineWait::Kind::EndOfFrame) return false;  // the end-of-frame pass takes it
-  if (frameCount <= s.waitFrame) return false;
+  const bool nextFrame = frameCount > s.waitFrame;
   switch (w.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameSeconds: return time + 1e-6 >= s.deadline;
-    case RoutineWait::Kind::RealSeconds: return RealNow() + 1e-6 >= s.deadline;
+    case RoutineWait::Kind::NextFrame: return point == ResumePoint::Routines && firstPass && nextFrame;
+    case RoutineWait::Kind::EndOfFrame:
+      return point == ResumePoint::EndOfFrame &&
+             !(s.waitFrame == frameCount && s.waitPhase == FramePhase::EndOfFrame);
+    case RoutineWait::Kind::GameSeconds:
+      return point == ResumePoint::Routines && firstPass && nextFrame && time + 1e-6 >= s.deadline;
+    case RoutineWait::Kind::RealSeconds:
+      return point == ResumePoint::Routines && firstPass && nextFrame && RealNow() + 1e-6 >= s.deadline;
     case RoutineWait::Kind::Condition: {
+      if (point != ResumePoint::Routines || !firstPass || !nextFrame) return false;
       bool ready = false;
       bool ok = Guarded(s.owner->ClassName() + " routine condition", [&] { ready = !w.condition || w.condition(); });
       if (!ok) FinishRoutine(s);
       return ok && ready;
     }
-    case RoutineWait::Kind::Operation: return !w.operation || w.operation->isDone();
+    case RoutineWait::Kind::Operation:
+      return point != ResumePoint::EndOfFrame && (!w.operation || w.operation->isDone());
     case RoutineWait::Kind::Routine: {
+      if (point == ResumePoint::EndOfFrame) return false;
       std::shared_ptr<RoutineState> other = w.routine.lock();
       return !other || other->done;
     }
-    case RoutineWait::Kind::EndOfFrame: return false;
   }
-  return true;
+  return false;
+}
+
+void RuntimeState::ResumeRoutines(ResumePoint point) {
+  bool firstPass = true;
+  do {
+    ++routinePass;
+    routineEnded = false;
+    // Routines started during the pass have run their first step; their waits begin in it.
+    for (std::size_t i = 0, n = routines.size(); i < n; ++i) {
+      RoutineState& r = *routines[i];
+      if (r.done || r.running || r.waitPass >= routinePass) continue;
+      // Once a frame: a routine that goes on because something ended is not resumed again in
+      // that frame by what it waits for next. An end-of-frame wait is the exception it names.
+      const bool endOfFrame = r.co.promise().wait.kind == RoutineWait::Kind::EndOfFrame;
+      if ((r.resumedFrame == frameCount && !endOfFrame) || !Ready(r, point, firstPass)) continue;
+      r.resumedFrame = frameCount;
+      Resume(r);
+    }
+    firstPass = false;
+  } while (routineEnded && point != ResumePoint::EndOfFrame);
 }
 
 // --- Component entry points ---

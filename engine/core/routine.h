@@ -19,7 +19,10 @@
 //   co_await WaitFor(operation);     an AsyncOperation (scene load, template or resource load)
 //   co_await WaitFor(routineHandle); another running routine
 //   co_await OtherRoutine();         starts it on the same component and waits for its end
-// Every wait except EndOfFrame resumes at the earliest in the next frame's routine phase.
+// The frame, delay and condition waits resume at the earliest in the next frame's routine
+// phase. A wait for an operation or another routine ends in the frame in which that ended: right
+// after the operations advance at the end of the frame, or in the routine pass in which the
+// other routine ended. A routine is resumed at most once a frame, but for an EndOfFrame wait.
 // A routine stops when it returns, when its handle or its component stops it, when its
 // component's object becomes inactive in the hierarchy and when its component is destroyed.
 // An exception thrown by a step is logged and ends that routine only.

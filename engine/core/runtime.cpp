@@ -228,12 +228,7 @@ void RuntimeState::RunFrame() {
   RunHooks(FramePhase::Update);
 
   phase = FramePhase::Routines;
-  // Routines started during the pass have run their first step and wait for a later frame.
-  for (std::size_t i = 0, n = routines.size(); i < n; ++i) {
-    RoutineState& r = *routines[i];
-    if (r.done || r.running) continue;
-    if (Ready(r)) Resume(r);
-  }
+  ResumeRoutines(ResumePoint::Routines);
   for (std::size_t i = 0, n = calls.size(); i < n; ++i) {
     PendingCall& call = calls[i];
     if (call.done) continue;
@@ -269,13 +264,7 @@ void RuntimeState::RunFrame() {
   RunHooks(FramePhase::Draw);
 
   phase = FramePhase::EndOfFrame;
-  for (std::size_t i = 0, n = routines.size(); i < n; ++i) {
-    RoutineState& r = *routines[i];
-    if (r.done || r.running) continue;
-    if (r.co.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-    if (r.waitFrame == frameCount && r.waitPhase == FramePhase::EndOfFrame) continue;
-    Resume(r);
-  }
+  ResumeRoutines(ResumePoint::EndOfFrame);
   // Operations tracked before this pass are advanced, those of this frame too; one that an
   // Advance tracks waits for the next pass.
   for (std::size_t i = 0, n = operations.size(); i < n; ++i) {
@@ -284,6 +273,9 @@ void RuntimeState::RunFrame() {
     Guarded(tracked.op->name(), [&] { tracked.op->Advance(); });
   }
   std::erase_if(operations, [](const TrackedOperation& t) { return t.op->isDone(); });
+  // What waited for an operation that just ended, or for a routine that ended this frame, goes
+  // on now rather than a frame later.
+  ResumeRoutines(ResumePoint::AfterOperations);
   RunHooks(FramePhase::EndOfFrame);
 
   phase = FramePhase::Cleanup;

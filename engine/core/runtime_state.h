@@ -34,8 +34,17 @@ struct RoutineState {
   bool done = false;
   int waitFrame = 0;
   FramePhase waitPhase = FramePhase::BeginFrame;
+  // The resume pass running when the current wait began (RuntimeState::routinePass): a pass
+  // never looks at a wait begun inside it.
+  std::uint64_t waitPass = 0;
+  // The last frame in which a pass resumed the routine: once a frame, but for `EndOfFrame()`.
+  int resumedFrame = 0;
   double deadline = 0;
 };
+
+// Where in a frame waiting routines are resumed: the Routines phase, and the end of the frame
+// (the `EndOfFrame()` waits, then, once the operations have advanced, what waits for them).
+enum class ResumePoint { Routines, EndOfFrame, AfterOperations };
 
 struct RuntimeState {
   Runtime* self = nullptr;
@@ -93,6 +102,8 @@ struct RuntimeState {
 
   // Routines and delayed calls.
   std::vector<std::shared_ptr<RoutineState>> routines;
+  std::uint64_t routinePass = 0;  // counts the resume passes
+  bool routineEnded = false;      // a routine ended since the current pass began
   struct PendingCall {
     Component* owner;
     std::shared_ptr<const LifeToken> ownerToken;
@@ -158,7 +169,10 @@ struct RuntimeState {
   void Resume(RoutineState& s);
   void FinishRoutine(RoutineState& s);
   void StopRoutinesOf(Component& c);
-  bool Ready(RoutineState& s);
+  // Resumes the routines whose wait is over at `point`, then, while a pass ended a routine,
+  // those waiting for another routine or an operation.
+  void ResumeRoutines(ResumePoint point);
+  bool Ready(RoutineState& s, ResumePoint point, bool firstPass);
   void CancelCallsOf(Component& c);
 
   void LoadSceneNow(const std::string& name);

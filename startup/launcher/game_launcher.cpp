@@ -62,7 +62,22 @@ engine::Routine FirstScene::LoadLauncherScene() {
 
 // ---- The launcher ------------------------------------------------------------------------
 
-void GameLauncher::OnStart() { StartRoutine(LaunchRoutine()); }
+void GameLauncher::OnWake() {
+  BaseComponentSingleton<GameLauncher>::OnWake();
+  if (object().IsDestroyPending()) return;  // a second launcher, on its way out
+  sceneLoadedToken_ = engine::Scenes::sceneLoaded().Add(*this, [this](const std::string&) {
+    engine::Scenes::sceneLoaded().Remove(sceneLoadedToken_);
+    Launch();
+  });
+}
+
+void GameLauncher::OnStart() { Launch(); }
+
+void GameLauncher::Launch() {
+  if (launched_ || object().IsDestroyPending()) return;
+  launched_ = true;
+  StartRoutine(LaunchRoutine());
+}
 
 void GameLauncher::SetProgress(const std::string& stage, int percent, std::function<void()> action) {
   progressTrace.push_back(percent);

@@ -32,6 +32,7 @@
 #include "data/content/launcher_config.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 
 struct ResponseGames;
 class ServerData;
@@ -83,6 +84,10 @@ class GameLauncher : public BaseComponentSingleton<GameLauncher> {
   // Every percentage the bar was asked for, in order (the patch step's included).
   std::vector<int> progressTrace;
 
+  // The start-up sequence starts in the frame the launcher's scene comes, once every object of
+  // that scene has woken (the scene-loaded notification), or on the launcher's first frame
+  // when no scene comes before that.
+  void OnWake() override;
   void OnStart() override;
 
   void OnPatchFinished(std::shared_ptr<ResponseGames> resGames, std::shared_ptr<ResponseGames> cacheGames);
@@ -109,6 +114,7 @@ class GameLauncher : public BaseComponentSingleton<GameLauncher> {
   static void ResetForTest() { failure_.clear(); }
 
  private:
+  void Launch();
   engine::Routine LaunchRoutine();
   void Fail(const std::string& reason);
   bool InitLanguages();
@@ -118,4 +124,6 @@ class GameLauncher : public BaseComponentSingleton<GameLauncher> {
   static inline std::string failure_;
   std::optional<std::string> pendingVersionCode_;
   bool homeEntered_ = false;
+  bool launched_ = false;
+  engine::SignalToken sceneLoadedToken_ = 0;
 };

@@ -147,17 +147,22 @@ TEST_F(SceneTest, AsyncLoadIsDoneOnALaterFrameAndWakesARoutine) {
   Recorder* holder = AddRecorder(Object::Create("holder"), "h");
   holder->object().MarkPersistent();
   std::vector<std::string> seen;
-  holder->StartRoutine([](std::vector<std::string>& out) -> Routine {
+  holder->StartRoutine([](Journal& out) -> Routine {
     auto op = Scenes::LoadAsync("B");
     out.push_back("started in " + Scenes::ActiveSceneName());
     co_await WaitFor(op);
     out.push_back("resumed in " + Scenes::ActiveSceneName() + " at frame " + std::to_string(Time::frameCount()));
-  }(seen));
+  }(journal));
   EXPECT_EQ(Scenes::ActiveSceneName(), "A");
-  runtime.Step();  // frame 1: activation at its end
+  journal.clear();
+  runtime.Step();  // frame 1: activation at its end, and the routine goes on right after it
   EXPECT_EQ(Scenes::ActiveSceneName(), "B");
   runtime.Step();
-  EXPECT_THAT(seen, ElementsAre("started in A", "resumed in B at frame 2"));
+  // The new scene's objects wake before the routine goes on and start on the next frame.
+  EXPECT_THAT(journal, ElementsAre("A.start", "h.start", "A.update", "h.update", "A.late", "h.late", "A.disable",
+                                   "A.destroy", "unloaded(A) active=A", "B.wake", "B.enable", "changed(A,B)",
+                                   "loaded(B)", "resumed in B at frame 1", "B.start", "h.update", "B.update", "h.late",
+                                   "B.late"));
 }
 
 TEST_F(SceneTest, UnknownSceneNamesAreLoggedAndChangeNothing) {

@@ -3,12 +3,16 @@
 // that now fall back or say why.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <vector>
 
 #include "startup/launcher/launcher_view.h"
+#include "startup/launcher/startup_wiring.h"
 #include "app/locale/languages_manager.h"
 #include "data/player/prefs_store.h"
+#include "engine/core/scenes.h"
+#include "engine/input/input.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/text.h"
 #include "tests/startup/launcher/launcher_fixture.h"
@@ -35,17 +39,54 @@ TEST_F(LauncherTest, AFirstRunReachesTheHomeViewThroughEveryStage) {
   EXPECT_EQ(LauncherView::Instance(), nullptr);
 }
 
-// Home comes as soon as the start-up's own waits allow, each seen on the frame after it ends:
-// the first scene's frame (its switch at that frame's end), the frames after the first two
-// steps, the home view's preload (its template's load and its one frame), the settings handed
-// back through the main-thread queue, the bar's last 0.2 s (six frames) and the home scene's
-// load. No step adds a frame of its own.
-TEST_F(LauncherTest, HomeComesAsSoonAsTheStartUpsOwnWaitsAllow) {
+// Home comes no later than two frames after the start-up's own waits: the first scene's frame
+// before it allows the launcher's scene, the frames after the launcher's first two steps, the
+// home view preload's own frame and the bar's last move to 100 %. Beyond them go the first
+// frame itself and the settings handed back through the main-thread queue; every other step
+// (the launcher's scene coming, the preload's template load, the preload's end, the home
+// scene's load) goes on in the frame what it waited for ended.
+TEST_F(LauncherTest, HomeComesWithinTwoFramesOfTheStartUpsOwnWaits) {
   auto run = NewRun();
+  const int frameWaits = 1 /* first scene */ + 2 /* launcher steps 0 and 1 */ + 1 /* home view preload */;
+  const int barFrames =
+      static_cast<int>(std::ceil(GameLauncher::kProgressTime / run->runtime().fixedStep() - 1e-6));
+  const int waits = frameWaits + barFrames;
   run->Start();
   const int frames = run->StepUntil([&] { return run->HomeOnTop() || run->Failed(); });
   ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
-  EXPECT_LE(frames, 16);
+  EXPECT_GE(frames, waits) << "a wait of the sequence was skipped";
+  EXPECT_LE(frames, waits + 2);
+}
+
+// The launcher's first step runs in the frame its scene comes, once that scene's objects (the
+// launcher view among them) have woken, and it runs once: the later scene loads start nothing.
+TEST_F(LauncherTest, TheLauncherStartsInTheFrameItsSceneComes) {
+  auto run = NewRun();
+  run->Start();
+  const int frames = run->StepUntil([] { return engine::Scenes::ActiveSceneName() == kLauncherScene; });
+  ASSERT_EQ(engine::Scenes::ActiveSceneName(), kLauncherScene);
+  EXPECT_EQ(frames, 2);
+  ASSERT_NE(run->launcher(), nullptr);
+  EXPECT_EQ(run->launcher()->progressTrace, (std::vector<int>{5}));
+  ASSERT_NE(LauncherView::Instance(), nullptr);
+  EXPECT_TRUE(LauncherView::Instance()->object().IsActiveInHierarchy());
+  run->StepUntil([&] { return run->HomeOnTop() || run->Failed(); });
+  ASSERT_TRUE(run->HomeOnTop()) << GameLauncher::StartupFailure();
+  EXPECT_EQ(run->launcher()->progressTrace, (std::vector<int>{5, 10, 20, 25, 30, 50, 60, 70, 100}));
+}
+
+// A second launcher made by a later scene load goes again at once and starts nothing: its
+// first step would switch multi-touch off.
+TEST_F(LauncherTest, ASecondLauncherInALaterSceneStartsNothing) {
+  auto run = NewRun();
+  ASSERT_TRUE(run->RunToHome()) << GameLauncher::StartupFailure();
+  GameLauncher* first = run->launcher();
+  engine::Scenes::Register("WithALauncher", [] { engine::Object::Create("GameLauncher")->AddComponent<GameLauncher>(); });
+  engine::Input::Instance().SetMultiTouchEnabled(true);
+  engine::Scenes::Load("WithALauncher");
+  run->StepUntil([] { return false; }, 3);
+  EXPECT_TRUE(engine::Input::Instance().MultiTouchEnabled());
+  EXPECT_EQ(engine::Object::FindAllComponents<GameLauncher>(true), (std::vector<GameLauncher*>{first}));
 }
 
 TEST_F(LauncherTest, TheHomeViewReachedThroughStartUpTakesTaps) {
