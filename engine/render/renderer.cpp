@@ -194,6 +194,9 @@ size_t SdlRenderer::BytesOf(const CachedTexture& t) {
 }
 
 void SdlRenderer::ClearCache() {
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchWidth_ = scratchHeight_ = 0;
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
   prepared_.clear();
@@ -1005,7 +1008,7 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
     SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-  });
+  }, true);
   if (turned == nullptr) return false;
   const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                       static_cast<float>(height)};
@@ -1095,23 +1098,42 @@ const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int 
 }
 
 template <class Draw>
-const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw) {
+const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw,
+                                                        bool roomy) {
   return Made(key, width, height, [&](uint32_t* into) {
-    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Triangles come out the same on a larger target clipped to the picture: a turning picture
+    // is rasterised on one kept target instead of a new one every frame.
+    SDL_Texture* scratch = nullptr;
+    if (roomy) {
+      if (scratch_ == nullptr || scratchWidth_ < width || scratchHeight_ < height) {
+        if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(scratchWidth_, width);
+        scratchHeight_ = std::max(scratchHeight_, height);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth_,
+                                     scratchHeight_);
+        if (scratch_ == nullptr) scratchWidth_ = scratchHeight_ = 0;
+      }
+      scratch = scratch_;
+    } else {
+      scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
     if (scratch == nullptr) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0;
     if (ok) {
+      const SDL_Rect part{0, 0, width, height};
+      SDL_RenderSetClipRect(renderer_, &part);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-      SDL_RenderClear(renderer_);
+      SDL_RenderFillRect(renderer_, &part);
       draw();
-      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
+      ok = SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
+      SDL_RenderSetClipRect(renderer_, nullptr);
       SDL_SetRenderTarget(renderer_, previous);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
     }
-    SDL_DestroyTexture(scratch);
+    if (!roomy) SDL_DestroyTexture(scratch);
     return ok;
   });
 }

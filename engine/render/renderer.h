@@ -129,7 +129,9 @@ class SdlRenderer {
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
   // blending when it is not kept yet; nothing when SDL cannot make it.
   template <class Draw>
-  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw);
+  // With `roomy` it is drawn on a kept target that may be larger (only for drawing that comes
+  // out the same on any target, such as triangles).
+  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw, bool roomy = false);
   // The picture of `key` made for our loop alone, its texels written by `write` (false: it
   // cannot, and nothing is kept) when it is not kept yet. The first `family` bytes of the key
   // name what it is made from: past the budget, the others made from that and not drawn this
@@ -240,6 +242,10 @@ class SdlRenderer {
   int lastHeight_ = 0;
   // Set while a command draws through a path that a narrower clip changes.
   bool sensitive_ = false;
+  // The kept target turned pictures are rasterised on, and its size.
+  SDL_Texture* scratch_ = nullptr;
+  int scratchWidth_ = 0;
+  int scratchHeight_ = 0;
   // Set while a hidden command only marks the pictures it draws with as used.
   bool touching_ = false;
   // The largest rectangle the command being drawn covers with opaque pixels.
