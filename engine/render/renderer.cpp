@@ -957,9 +957,21 @@ bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, con
   SDL_RenderFlush(renderer_);
   const int pitch = direct_->pitch / 4;
   uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
-  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.Texels(), texture.width, texture.height);
   const int fromX = src.x + shown.x - to.x;
   const int fromY = src.y + shown.y - to.y;
+  // Cutting a picture into runs pays from its second copy on: a picture copied once (a turning
+  // one, rasterised anew each frame) is blended texel by texel.
+  if (texture.runs.Empty() && texture.copies++ == 0) {
+    const uint32_t* from = texture.Texels() + static_cast<ptrdiff_t>(fromY) * texture.width + fromX;
+    if (plain) {
+      render_detail::BlendPlain(from, texture.width, target, pitch, shown.w, shown.h);
+    } else {
+      render_detail::BlendTinted(from, texture.width, target, pitch, shown.w, shown.h, {tint.r, tint.g, tint.b, tint.a});
+    }
+    ++stats_.ownLoops;
+    return true;
+  }
+  if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.Texels(), texture.width, texture.height);
   if (plain) {
     render_detail::BlendPlainRuns(texture.Texels(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
                                   shown.h);

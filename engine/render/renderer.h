@@ -92,8 +92,9 @@ class SdlRenderer {
     // Tells this picture from every other one made by the renderer, also from one that later
     // gets the same SDL texture address: what is made from a picture is kept under it.
     uint64_t serial = 0;
-    // The texels cut into runs, made on the first copy by our own loop.
+    // The texels cut into runs, made on the second copy by our own loop.
     mutable render_detail::TexelRuns runs;
+    mutable int copies = 0;
     // A rectangle of opaque texels, found on the first copy by our own loop.
     mutable bool coreKnown = false;
     mutable render_detail::TexelRect core;
