@@ -41,6 +41,21 @@ engine::Key KeyFor(int sdlKey) {
   }
 }
 
+// The keys that edit a text, whose repeats while held go on editing. No other key repeats: a
+// held key fires a game's or a button's action once.
+bool IsEditingKey(engine::Key key) {
+  using engine::Key;
+  switch (key) {
+    case Key::Backspace:
+    case Key::Delete:
+    case Key::LeftArrow:
+    case Key::RightArrow:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void FeedWindowInput(engine::Runtime& runtime, engine::Window& window) {
@@ -54,9 +69,16 @@ void FeedWindowInput(engine::Runtime& runtime, engine::Window& window) {
       case engine::WindowEventType::PointerDown: input.MouseDown(button, at); break;
       case engine::WindowEventType::PointerMove: input.MouseMove(at); break;
       case engine::WindowEventType::PointerUp: input.MouseUp(button, at); break;
-      case engine::WindowEventType::KeyDown:
-        if (!e.repeat && KeyFor(e.key) != engine::Key::None) input.KeyDown(KeyFor(e.key));
+      case engine::WindowEventType::KeyDown: {
+        const engine::Key key = KeyFor(e.key);
+        if (key == engine::Key::None) break;
+        if (!e.repeat) {
+          input.KeyDown(key);
+        } else if (IsEditingKey(key)) {
+          input.KeyRepeat(key);
+        }
         break;
+      }
       case engine::WindowEventType::KeyUp:
         if (KeyFor(e.key) != engine::Key::None) input.KeyUp(KeyFor(e.key));
         break;

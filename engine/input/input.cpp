@@ -63,6 +63,9 @@ void Input::MouseUp(MouseButton button, Vector2 position) {
 }
 void Input::KeyDown(Key key) { queue_.push_back({EventKind::KeyDown, static_cast<int>(key), {}}); }
 void Input::KeyUp(Key key) { queue_.push_back({EventKind::KeyUp, static_cast<int>(key), {}}); }
+void Input::KeyRepeat(Key key) {
+  queue_.push_back({EventKind::KeyRepeat, static_cast<int>(key), {}});
+}
 void Input::TypeText(std::string_view utf8) {
   queue_.push_back({EventKind::Text, 0, {}, std::string(utf8)});
 }
@@ -154,6 +157,12 @@ bool Input::Apply(const Event& e) {
       (down ? keys_[k].pressed : keys_[k].released) = true;
       return true;
     }
+    case EventKind::KeyRepeat: {
+      const size_t k = static_cast<size_t>(e.id);
+      if (k == 0 || k >= keys_.size() || !keys_[k].held) return true;
+      ++keys_[k].repeats;
+      return true;
+    }
   }
   return true;
 }
@@ -198,6 +207,7 @@ void Input::Poll() {
   for (Edge& k : keys_) {
     k.pressed = false;
     k.released = false;
+    k.repeats = 0;
   }
   // Events are applied in order; the first that must wait for the next frame holds back all
   // that follow it, so the order of a finger's down, moves and up is never changed.

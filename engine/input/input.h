@@ -82,6 +82,12 @@ class Input {
   bool IsKeyHeld(Key key) const { return keys_[Index(key)].held; }
   bool WasKeyPressed(Key key) const { return keys_[Index(key)].pressed; }
   bool WasKeyReleased(Key key) const { return keys_[Index(key)].released; }
+  // For text editing: how often the key struck this frame, its press and the keyboard's
+  // repeats while it is held. Key actions read WasKeyPressed, which a held key never repeats.
+  int KeyStrokes(Key key) const {
+    const Edge& k = keys_[Index(key)];
+    return (k.pressed ? 1 : 0) + k.repeats;
+  }
   bool IsControlHeld() const { return IsKeyHeld(Key::LeftControl) || IsKeyHeld(Key::RightControl); }
   bool IsAltHeld() const { return IsKeyHeld(Key::LeftAlt) || IsKeyHeld(Key::RightAlt); }
   bool WasBackPressed() const { return WasKeyPressed(Key::Escape); }
@@ -104,6 +110,8 @@ class Input {
   void MouseUp(MouseButton button, Vector2 position);
   void KeyDown(Key key);
   void KeyUp(Key key);
+  // The keyboard repeating a held key; ignored unless the key is held.
+  void KeyRepeat(Key key);
   // Typed characters (UTF-8), as the window's text input reports them.
   void TypeText(std::string_view utf8);
   // Lifts every finger, button and key (the window lost focus).
@@ -115,7 +123,9 @@ class Input {
   void Reset();
 
  private:
-  enum class EventKind { FingerDown, FingerMove, FingerUp, ButtonDown, ButtonUp, Hover, KeyDown, KeyUp, Text };
+  enum class EventKind {
+    FingerDown, FingerMove, FingerUp, ButtonDown, ButtonUp, Hover, KeyDown, KeyUp, KeyRepeat, Text
+  };
   struct Event {
     EventKind kind;
     int id = 0;  // finger id, button or key
@@ -126,6 +136,7 @@ class Input {
     bool held = false;
     bool pressed = false;
     bool released = false;
+    int repeats = 0;  // keys only
   };
   static size_t Index(MouseButton b) { return static_cast<size_t>(b); }
   static size_t Index(Key k) { return static_cast<size_t>(k); }

@@ -103,7 +103,8 @@ void InputField::OnUpdate() {
   }
   std::string value = text_;
   if (!input.typedText().empty()) value += input.typedText();
-  if (input.WasKeyPressed(Key::Backspace) && !value.empty()) {
+  // A held Backspace goes on erasing as the keyboard repeats it.
+  for (int n = input.KeyStrokes(Key::Backspace); n > 0 && !value.empty(); --n) {
     value.erase(utf8::PreviousBoundary(value, value.size()));
   }
   if (value != text_) SetText(value);

@@ -1,5 +1,5 @@
 // A one-line text entry: pressed, it takes the keyboard focus; typed characters are added at
-// the end, Backspace removes the last one, Return ends the edit, and so does pressing
+// the end, Backspace removes the last one (and goes on while held), Return ends the edit, and so does pressing
 // anywhere else. The text component shows the text and the placeholder shows while it is
 // empty.
 #pragma once

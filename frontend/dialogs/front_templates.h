@@ -65,6 +65,27 @@ inline void SkinImage(engine::TemplateBuilder& b, std::string_view key) {
   b.With<SkinImageColor>([&](SkinImageColor& skin) { skin.colorKey = std::string(key); });
 }
 
+// A child `name` holding one text in the dialogs' ink, which follows the skin's day or night
+// colour ("normal_text"): `size` at `position` from `anchor` of the parent (as Place).
+inline void InkText(engine::TemplateBuilder& parent, const std::string& name, engine::Vector2 anchor,
+                    engine::Vector2 position, engine::Vector2 size, std::string_view text, float fontSize) {
+  parent.Child(name, [&](engine::TemplateBuilder& c) {
+    Place(c, anchor, position, size);
+    Text(c, text, fontSize, kInk);
+    SkinText(c, "normal_text");
+  });
+}
+// The same showing the text of a localization key.
+inline void InkLocalized(engine::TemplateBuilder& parent, const std::string& name, engine::Vector2 anchor,
+                         engine::Vector2 position, engine::Vector2 size, std::string_view key, float fontSize,
+                         engine::Alignment alignment = engine::Alignment::MiddleCenter) {
+  parent.Child(name, [&](engine::TemplateBuilder& c) {
+    Place(c, anchor, position, size);
+    Localized(c, key, fontSize, kInk, alignment);
+    SkinText(c, "normal_text");
+  });
+}
+
 // The frame of a centred dialog: a dimming backdrop that takes the taps behind it, and the
 // skinned rounded panel "Content/Panel" of `size`, whose children `fill` builds.
 template <class Fill>

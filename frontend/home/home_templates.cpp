@@ -264,11 +264,8 @@ void BuildHome(TemplateBuilder& b) {
             Text(t, "1", 64, Color::White());
           });
         });
-        p.Child("caption", [](TemplateBuilder& c) {
-          Place(c, {0, 0.5f}, {180, 36}, {270, 60});
-          Localized(c, "str_PlayerLevel", 40, front_ui::kInk, engine::Alignment::MiddleLeft);
-          front_ui::SkinText(c, "normal_text");
-        });
+        front_ui::InkLocalized(p, "caption", {0, 0.5f}, {180, 36}, {270, 60}, "str_PlayerLevel", 40,
+                               engine::Alignment::MiddleLeft);
         p.Child("sliderPlayerExp", [](TemplateBuilder& c) {
           Place(c, {0, 0.5f}, {180, -30}, {270, 36});
           Bar(c, Color::FromBytes(222, 224, 228), front_ui::kBlue);
@@ -345,11 +342,7 @@ void BuildHome(TemplateBuilder& b) {
 void BuildNewGame(TemplateBuilder& b) {
   b.Layer("UI").Stretch().With<UnLockNewGameView>().Active(false);
   front_ui::DialogFrame(b, {880, 1000}, [](TemplateBuilder& p) {
-    p.Child("Title", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 1}, {0, -130}, {760, 110});
-      Localized(c, "str_NewGameUnlocked", 60, front_ui::kInk);
-      front_ui::SkinText(c, "normal_text");
-    });
+    front_ui::InkLocalized(p, "Title", {0.5f, 1}, {0, -130}, {760, 110}, "str_NewGameUnlocked", 60);
     p.Child("IconBack", [](TemplateBuilder& c) {
       Place(c, {0.5f, 0.5f}, {0, 50}, {320, 320});
       Picture(c, "RoundedRect", front_ui::kGreen);
@@ -358,11 +351,7 @@ void BuildNewGame(TemplateBuilder& b) {
         Picture(i, "", Color::White());
       });
     });
-    p.Child("txtGameName", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 0.5f}, {0, -170}, {800, 100});
-      Text(c, "", 62, front_ui::kInk);
-      front_ui::SkinText(c, "normal_text");
-    });
+    front_ui::InkText(p, "txtGameName", {0.5f, 0.5f}, {0, -170}, {800, 100}, "", 62);
     p.Child("btnPlay", [](TemplateBuilder& c) {
       Place(c, {0.5f, 0}, {0, 70}, {520, 150});
       front_ui::CaptionButton<UnLockNewGameView>(c, "str_play", front_ui::kGreen,

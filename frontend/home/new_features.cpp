@@ -91,11 +91,7 @@ void RegisterNewFeaturesTemplate() {
   engine::Templates::Register(UIType::NewFeaturesView.Path(), [](TemplateBuilder& b) {
     b.Layer("UI").Stretch().With<NewFeaturesView>().Active(false);
     front_ui::DialogFrame(b, {880, 1100}, [](TemplateBuilder& p) {
-      p.Child("Title", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -70}, {700, 110});
-        front_ui::Localized(c, "str_WhatsNew", 62, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
-      });
+      front_ui::InkLocalized(p, "Title", {0.5f, 1}, {0, -70}, {700, 110}, "str_WhatsNew", 62);
       p.Child("Icon", [](TemplateBuilder& c) {
         Place(c, {0.5f, 1}, {0, -220}, {260, 260});
         front_ui::Picture(c, "RoundedRect", Color::FromBytes(65, 148, 219));
@@ -104,11 +100,7 @@ void RegisterNewFeaturesTemplate() {
           front_ui::Picture(i, "inkfold", Color::White());
         });
       });
-      p.Child("game1", [](TemplateBuilder& c) {
-        Place(c, {0.5f, 1}, {0, -510}, {800, 90});
-        front_ui::Text(c, "", 56, front_ui::kInk);
-        front_ui::SkinText(c, "normal_text");
-      });
+      front_ui::InkText(p, "game1", {0.5f, 1}, {0, -510}, {800, 90}, "", 56);
       p.Child("btnUnlock", [](TemplateBuilder& c) {
         Place(c, {0.5f, 1}, {0, -640}, {520, 130});
         front_ui::CaptionButton<NewFeaturesView>(c, "str_Unlock", front_ui::kGreen,

@@ -103,11 +103,7 @@ void BuildSettings(TemplateBuilder& b) {
       Picture(c, "Arrow", kMuted, true);
       front_ui::OnClick<SettingView>(c, [](SettingView& v) { v.OnBtnBackClicked(); });
     });
-    list.Child("Title", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 1}, {0, -80}, {700, 110});
-      Localized(c, "str_Settings", 68, front_ui::kInk);
-      front_ui::SkinText(c, "normal_text");
-    });
+    front_ui::InkLocalized(list, "Title", {0.5f, 1}, {0, -80}, {700, 110}, "str_Settings", 68);
     SwitchRow(list, "Sound", "str_Sound", 0, &SettingView::OnSoundToggleChanged);
     SwitchRow(list, "Music", "str_Music", 1, &SettingView::OnMusicToggleChanged);
     SwitchRow(list, "Notification", "str_Notification", 2, &SettingView::OnNotificationToggleChanged);

@@ -34,16 +34,8 @@ void BuildUnlockView(TemplateBuilder& b, void (V::*unlock)(), const char* enterK
         Picture(i, "Lock", front_ui::kInk);
       });
     });
-    p.Child("txtGameName", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 1}, {0, -400}, {820, 100});
-      Text(c, "", 64, front_ui::kInk);
-      front_ui::SkinText(c, "normal_text");
-    });
-    p.Child("txtUnlockLevel", [](TemplateBuilder& c) {
-      Place(c, {0.5f, 1}, {0, -510}, {800, 180});
-      Text(c, "", 44, front_ui::kInk);
-      front_ui::SkinText(c, "normal_text");
-    });
+    front_ui::InkText(p, "txtGameName", {0.5f, 1}, {0, -400}, {820, 100}, "", 64);
+    front_ui::InkText(p, "txtUnlockLevel", {0.5f, 1}, {0, -510}, {800, 180}, "", 44);
     p.Child("Row", [&](TemplateBuilder& row) {
       Place(row, {0.5f, 0}, {0, 250}, {800, 150});
       row.Child("unlockObject", [&](TemplateBuilder& c) {

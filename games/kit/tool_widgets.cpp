@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/core/rect.h"
@@ -95,6 +96,16 @@ constexpr engine::Vector2 kDialogSize{700, 420};
 constexpr engine::Vector2 kOrderDropdownAt{0, 40};
 }  // namespace
 
+void ShowToolToast(engine::Component& owner, engine::UIText* toast, const std::string& text, double seconds) {
+  if (toast == nullptr || text.empty()) return;
+  toast->SetText(text);
+  toast->object().SetActive(true);
+  if (seconds <= 0) return;
+  owner.CallLater("HideToast", seconds, [h = toast->HandleAs<engine::UIText>()] {
+    if (auto* t = h.Get()) t->object().SetActive(false);
+  });
+}
+
 void ShowToolOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float y) {
   const bool same = std::equal(dropdown.options.begin(), dropdown.options.end(), options.begin(), options.end(),
                                [](const engine::Dropdown::OptionData& a, const std::string& b) { return a.text == b; });
@@ -147,6 +158,34 @@ LevelOrderDialog BuildLevelOrderDialog(engine::Object* canvas, engine::Vector2 p
              [close] { close(&::LevelOrderSetting::OnCanelClick); });
   dialog.panel->SetActive(false);
   return dialog;
+}
+
+void BindPreviewPanel(BaseLevelPreviewController& panel, PreviewHooks hooks) {
+  panel.backEvent = std::move(hooks.back);
+  panel.levelDataChangeEvent = std::move(hooks.show);
+  panel.levelHintEvent = std::move(hooks.hint);
+  panel.levelUndoEvent = std::move(hooks.undo);
+}
+
+void UnbindPreviewPanel(BaseLevelPreviewController& panel) { BindPreviewPanel(panel, {}); }
+
+void ForwardQuickLevelList(engine::Dropdown& list, BaseLevelPreviewController& panel) {
+  list.onValueChanged.Add([h = panel.HandleAs<BaseLevelPreviewController>()](int v) {
+    if (auto* p = h.Get()) p->OnQuickDropdownChanged(v);
+  });
+}
+
+bool ShowPreviewPanel(const BaseLevelPreviewController& panel, const PreviewWidgets& widgets) {
+  if (widgets.level != nullptr) widgets.level->SetText(panel.textLevel);
+  if (widgets.toast != nullptr) {
+    widgets.toast->SetText(panel.textToast);
+    widgets.toast->object().SetActive(panel.toastVisible);
+  }
+  if (widgets.quickList != nullptr) ShowQuickLevelList(panel, *widgets.quickList, widgets.quickListY);
+  const bool dialogOpen = ShowLevelOrderDialog(panel, widgets.orderPanel, widgets.orderList);
+  const bool listOpen = (widgets.quickList != nullptr && widgets.quickList->IsExpanded()) ||
+                        (widgets.orderList != nullptr && widgets.orderList->IsExpanded());
+  return !listOpen && !dialogOpen;
 }
 
 bool ShowLevelOrderDialog(const BaseLevelPreviewController& preview, engine::Object* panel,

@@ -63,6 +63,22 @@ class WindowInputTest : public engine::ui_test::UiTest {
     std::strncpy(e.text.text, utf8, sizeof(e.text.text) - 1);
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
+  // A key's press, or the keyboard's repeat while it is held.
+  static void PushKeyDown(SDL_Keycode key, bool repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+  static void PushKeyUp(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
   static void PushKey(SDL_Keycode key) {
     for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
       SDL_Event e{};
@@ -71,6 +87,19 @@ class WindowInputTest : public engine::ui_test::UiTest {
       e.key.keysym.sym = key;
       ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
+  }
+
+  // A focused field with a label, as the suggestion dialog and the tools have them.
+  engine::InputField* MakeFocusedField() {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    engine::Object* o = MakeBox("field", &canvas->object(), {0, 0}, {400, 80});
+    auto* label = engine::Object::CreateUI("Text", o)->AddComponent<engine::UIText>();
+    auto* field = o->AddComponent<engine::InputField>();
+    field->textComponent = label->HandleAs<engine::UIText>();
+    Settle();
+    field->ActivateInputField();
+    Settle();
+    return field;
   }
 
   // SDL's display-less driver with its own renderer, as in the window's own tests: nothing is
@@ -111,6 +140,54 @@ TEST_F(WindowInputTest, TextTypedIntoTheWindowReachesTheFocusedInputField) {
   Settle();
   EXPECT_FALSE(field->isFocused());
   EXPECT_THAT(ended, ElementsAre("h\xC3\xA9ll"));
+}
+
+TEST_F(WindowInputTest, HoldingBackspaceGoesOnErasingButAHeldKeyActsOnce) {
+  if (window_ == nullptr) GTEST_SKIP() << "no display-less video driver on this machine";
+  window_->PollEvents();
+  engine::InputField* field = MakeFocusedField();
+  PushText("hello");
+  Settle();
+  ASSERT_EQ(field->text(), "hello");
+
+  // Backspace held: its press, then the keyboard's repeats, one frame with two of them.
+  PushKeyDown(SDLK_BACKSPACE, false);
+  Settle();
+  EXPECT_EQ(field->text(), "hell");
+  PushKeyDown(SDLK_BACKSPACE, true);
+  Settle();
+  EXPECT_EQ(field->text(), "hel");
+  EXPECT_FALSE(engine::Input::Instance().WasKeyPressed(engine::Key::Backspace));
+  PushKeyDown(SDLK_BACKSPACE, true);
+  PushKeyDown(SDLK_BACKSPACE, true);
+  Settle();
+  EXPECT_EQ(field->text(), "h");
+  PushKeyUp(SDLK_BACKSPACE);
+  Settle();
+  PushKeyDown(SDLK_BACKSPACE, true);  // a stray repeat after the release
+  Settle();
+  EXPECT_EQ(field->text(), "h");
+
+  // A held action key (the back key, Return, Space) is pressed once: its repeats reach no one.
+  const engine::Input& keys = engine::Input::Instance();
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_RETURN}) {
+    SCOPED_TRACE(SDL_GetKeyName(key));
+    int presses = 0;
+    PushKeyDown(key, false);
+    for (int frame = 0; frame < 4; ++frame) {
+      Settle();
+      for (engine::Key k : {engine::Key::Escape, engine::Key::Space, engine::Key::Return}) {
+        presses += keys.WasKeyPressed(k) ? 1 : 0;
+        EXPECT_EQ(keys.KeyStrokes(k), keys.WasKeyPressed(k) ? 1 : 0);
+      }
+      PushKeyDown(key, true);
+    }
+    PushKeyUp(key);
+    Settle();
+    EXPECT_EQ(presses, 1);
+  }
+  EXPECT_FALSE(field->isFocused()) << "Return ended the edit";
+  EXPECT_EQ(field->text(), "h");
 }
 
 TEST_F(WindowInputTest, TextWithoutAFocusedFieldIsOnlyTheFramesTypedText) {

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "app/locale/localize_util.h"
-#include "app/locale/multi_text.h"
 #include "engine/core/templates.h"
 #include "engine/render/sprites.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "games/colour/huelane/huelane_controller.h"
+#include "games/kit/dialog_parts.h"
 
 namespace Huelane {
 
@@ -93,17 +92,6 @@ void Paint(int kind, PictureCanvas& c) {
   }
 }
 
-void ButtonTo(TemplateBuilder& b, void (HuelaneGuide::*handler)()) {
-  b.With<engine::Button>().Do([handler](engine::Object& o) {
-    auto* button = o.GetComponent<engine::Button>();
-    auto* view = o.GetComponentInParent<HuelaneGuide>();
-    if (button == nullptr || view == nullptr) return;
-    button->onClick.Add([h = view->HandleAs<HuelaneGuide>(), handler] {
-      if (HuelaneGuide* v = h.Get()) (v->*handler)();
-    });
-  });
-}
-
 }  // namespace
 
 void HuelaneGuide::RegisterPictures() {
@@ -159,25 +147,8 @@ void HuelaneGuide::RegisterTemplate() {
           if (auto* view = o.GetComponentInParent<HuelaneGuide>()) view->descText2 = o.GetComponent<engine::UIText>();
         });
       });
-      panel.Child("btnClose", [](TemplateBuilder& c) {
-        c.Anchors({0.5f, 0}, {0.5f, 0}).AnchoredPosition({0, 110}).Size({400, 130});
-        c.With<engine::UIImage>([](engine::UIImage& i) {
-          i.sprite = "RoundedRect";
-          i.type = engine::ImageType::Sliced;
-          i.color = Color::FromBytes(90, 200, 120);
-        });
-        ButtonTo(c, &HuelaneGuide::OnClose);
-        c.Child("Text", [](TemplateBuilder& t) {
-          t.Stretch();
-          t.With<engine::UIText>([](engine::UIText& text) {
-            text.fontSize = 52;
-            text.color = Color::White();
-            text.alignment = engine::Alignment::MiddleCenter;
-            text.raycastTarget = false;
-          });
-          t.With<MultiText>([](MultiText& multi) { multi.MultiKey = "str_OK"; });
-        });
-      });
+      kit::DialogButton(panel, "btnClose", {0, 110}, {400, 130}, Color::FromBytes(90, 200, 120),
+                        {"str_OK", 52, Color::White()}, &HuelaneGuide::OnClose);
     });
   });
 }

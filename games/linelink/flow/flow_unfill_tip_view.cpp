@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "app/locale/multi_text.h"
 #include "app/views/context_manager.h"
 #include "data/player/prefs_store.h"
 #include "engine/core/templates.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "games/kit/dialog_parts.h"
 
 void FlowUnfillTipView::Show() {
   if (PrefsStore::GetOrDefault<int>(kShowTipKey, 1) == 1) {
@@ -33,46 +31,18 @@ namespace {
 using engine::Color;
 using engine::TemplateBuilder;
 
-void Label(TemplateBuilder& b, const char* key, float size, Color colour) {
-  b.With<engine::UIText>([&](engine::UIText& text) {
-    text.fontSize = size;
-    text.color = colour;
-    text.alignment = engine::Alignment::MiddleCenter;
-    text.raycastTarget = false;
-  });
-  b.With<MultiText>([&](MultiText& multi) { multi.MultiKey = key; });
-}
-
-void ButtonTo(TemplateBuilder& b, void (FlowUnfillTipView::*handler)()) {
-  b.With<engine::Button>().Do([handler](engine::Object& o) {
-    auto* button = o.GetComponent<engine::Button>();
-    auto* view = o.GetComponentInParent<FlowUnfillTipView>();
-    if (button == nullptr || view == nullptr) return;
-    button->onClick.Add([h = view->HandleAs<FlowUnfillTipView>(), handler] {
-      if (FlowUnfillTipView* v = h.Get()) (v->*handler)();
-    });
-  });
-}
+const Color kInk = Color::FromBytes(71, 75, 79);
 
 }  // namespace
 
 void FlowUnfillTipView::RegisterTemplate() {
   engine::Templates::Register(UIType::FlowUnfillTipView.Path(), [](TemplateBuilder& b) {
     b.Layer("UI").Stretch().With<FlowUnfillTipView>().Active(false);
-    b.Child("Backdrop", [](TemplateBuilder& c) {
-      c.Stretch().With<engine::UIImage>([](engine::UIImage& i) {
-        i.sprite = "White";
-        i.color = Color::FromBytes(0, 0, 0, 140);
-      });
-    });
+    kit::DialogBackdrop(b);
     b.Child("Content", [](TemplateBuilder& content) {
       content.Stretch();
       content.Child("Panel", [](TemplateBuilder& panel) {
-        panel.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size({880, 700}).With<engine::UIImage>([](engine::UIImage& i) {
-          i.sprite = "RoundedRect";
-          i.type = engine::ImageType::Sliced;
-          i.color = Color::White();
-        });
+        kit::DialogPanel(panel, {880, 700});
         panel.Child("Icon", [](TemplateBuilder& c) {
           c.Anchors({0.5f, 1}, {0.5f, 1}).AnchoredPosition({0, -130}).Size({150, 150});
           c.With<engine::UIImage>([](engine::UIImage& i) {
@@ -83,28 +53,12 @@ void FlowUnfillTipView::RegisterTemplate() {
         });
         panel.Child("txtTip", [](TemplateBuilder& c) {
           c.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).AnchoredPosition({0, 40}).Size({760, 240});
-          Label(c, "str_flow_unfill_tip", 50, Color::FromBytes(71, 75, 79));
+          kit::DialogText(c, "str_flow_unfill_tip", 50, kInk);
         });
-        panel.Child("btnClose", [](TemplateBuilder& c) {
-          c.Anchors({0.5f, 0}, {0.5f, 0}).AnchoredPosition({190, 110}).Size({340, 130});
-          c.With<engine::UIImage>([](engine::UIImage& i) {
-            i.sprite = "RoundedRect";
-            i.type = engine::ImageType::Sliced;
-            i.color = Color::FromBytes(90, 200, 120);
-          });
-          ButtonTo(c, &FlowUnfillTipView::OnClose);
-          c.Child("Text", [](TemplateBuilder& t) { t.Stretch(); Label(t, "str_OK", 52, Color::White()); });
-        });
-        panel.Child("btnNoPrompt", [](TemplateBuilder& c) {
-          c.Anchors({0.5f, 0}, {0.5f, 0}).AnchoredPosition({-190, 110}).Size({340, 130});
-          c.With<engine::UIImage>([](engine::UIImage& i) {
-            i.sprite = "RoundedRect";
-            i.type = engine::ImageType::Sliced;
-            i.color = Color::FromBytes(200, 200, 205);
-          });
-          ButtonTo(c, &FlowUnfillTipView::OnNoPrompt);
-          c.Child("Text", [](TemplateBuilder& t) { t.Stretch(); Label(t, "str_flow_no_prompt", 40, Color::FromBytes(71, 75, 79)); });
-        });
+        kit::DialogButton(panel, "btnClose", {190, 110}, {340, 130}, Color::FromBytes(90, 200, 120),
+                          {"str_OK", 52, Color::White()}, &FlowUnfillTipView::OnClose);
+        kit::DialogButton(panel, "btnNoPrompt", {-190, 110}, {340, 130}, Color::FromBytes(200, 200, 205),
+                          {"str_flow_no_prompt", 40, kInk}, &FlowUnfillTipView::OnNoPrompt);
       });
     });
   });

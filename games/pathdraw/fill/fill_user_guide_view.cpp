@@ -4,16 +4,14 @@
 
 #include "app/base/analytics_manager.h"
 #include "app/base/debug_log.h"
-#include "app/locale/multi_text.h"
 #include "app/views/context_manager.h"
 #include "app/widgets/page_view.h"
 #include "data/player/prefs_store.h"
 #include "engine/core/templates.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/text.h"
+#include "games/kit/dialog_parts.h"
 
 namespace {
 
@@ -124,38 +122,19 @@ namespace {
 using engine::Color;
 using engine::TemplateBuilder;
 
-void Label(TemplateBuilder& b, const char* key, float size, Color colour) {
-  b.With<engine::UIText>([&](engine::UIText& text) {
-    text.fontSize = size;
-    text.color = colour;
-    text.alignment = engine::Alignment::MiddleCenter;
-    text.raycastTarget = false;
-  });
-  b.With<MultiText>([&](MultiText& multi) { multi.MultiKey = key; });
-}
-
 }  // namespace
 
 void FillUserGuideView::RegisterTemplate() {
   engine::Templates::Register(UIType::FillUserGuideView.Path(), [](TemplateBuilder& b) {
     b.Layer("UI").Stretch().With<FillUserGuideView>().Active(false);
-    b.Child("Backdrop", [](TemplateBuilder& c) {
-      c.Stretch().With<engine::UIImage>([](engine::UIImage& i) {
-        i.sprite = "White";
-        i.color = Color::FromBytes(0, 0, 0, 140);
-      });
-    });
+    kit::DialogBackdrop(b);
     b.Child("Content", [](TemplateBuilder& content) {
       content.Stretch();
       content.Child("Panel", [](TemplateBuilder& panel) {
-        panel.Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size({880, 820}).With<engine::UIImage>([](engine::UIImage& i) {
-          i.sprite = "RoundedRect";
-          i.type = engine::ImageType::Sliced;
-          i.color = Color::White();
-        });
+        kit::DialogPanel(panel, {880, 820});
         panel.Child("Title", [](TemplateBuilder& c) {
           c.Anchors({0.5f, 1}, {0.5f, 1}).AnchoredPosition({0, -80}).Size({760, 90});
-          Label(c, "str_fill_guide_title", 56, Color::FromBytes(52, 58, 72));
+          kit::DialogText(c, "str_fill_guide_title", 56, Color::FromBytes(52, 58, 72));
         });
         // The two pages side by side in a swiped pager.
         panel.Child("Pages", [](TemplateBuilder& pages) {
@@ -182,7 +161,7 @@ void FillUserGuideView::RegisterTemplate() {
                   });
                   page.Child("txtPage", [k](TemplateBuilder& c) {
                     c.Anchors({0.5f, 0}, {0.5f, 0}).AnchoredPosition({0, 110}).Size({kPageWidth - 40, 180});
-                    Label(c, kPageTexts[k], 46, Color::FromBytes(71, 75, 79));
+                    kit::DialogText(c, kPageTexts[k], 46, Color::FromBytes(71, 75, 79));
                   });
                 });
               }
@@ -208,26 +187,8 @@ void FillUserGuideView::RegisterTemplate() {
             });
           });
         }
-        panel.Child("btnFillGuideClose", [](TemplateBuilder& c) {
-          c.Anchors({0.5f, 0}, {0.5f, 0}).AnchoredPosition({0, 110}).Size({380, 130});
-          c.With<engine::UIImage>([](engine::UIImage& i) {
-            i.sprite = "RoundedRect";
-            i.type = engine::ImageType::Sliced;
-            i.color = Color::FromBytes(90, 200, 120);
-          });
-          c.With<engine::Button>().Do([](engine::Object& o) {
-            auto* button = o.GetComponent<engine::Button>();
-            auto* view = o.GetComponentInParent<FillUserGuideView>();
-            if (button == nullptr || view == nullptr) return;
-            button->onClick.Add([h = view->HandleAs<FillUserGuideView>()] {
-              if (FillUserGuideView* v = h.Get()) v->onCloseClicked();
-            });
-          });
-          c.Child("Text", [](TemplateBuilder& t) {
-            t.Stretch();
-            Label(t, "str_fill_guide_close", 50, Color::White());
-          });
-        });
+        kit::DialogButton(panel, "btnFillGuideClose", {0, 110}, {380, 130}, Color::FromBytes(90, 200, 120),
+                          {"str_fill_guide_close", 50, Color::White()}, &FillUserGuideView::onCloseClicked);
       });
     });
   });

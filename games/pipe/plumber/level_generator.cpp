@@ -176,10 +176,18 @@ LevelLoadResult LevelGenerator::LoadLevel(const PlumberLevelData* level, int pos
 
 engine::Vector2 LevelGenerator::GetCellSize() const {
   engine::RectTransform* rect = object().rectTransform();
-  if (!rect || MaxCell <= 0 || MaxRow <= 0) return {0, 0};
-  const engine::UiRect r = rect->rect();
-  return {(r.width - (kSpacing * static_cast<float>(MaxCell) - kSpacing)) / static_cast<float>(MaxCell),
-          (r.height - (kSpacing * static_cast<float>(MaxRow) - kSpacing)) / static_cast<float>(MaxRow)};
+  if (!rect) return {0, 0};
+  return CellSizeOn(rect->rect(), MaxCell, MaxRow);
+}
+
+engine::Vector2 LevelGenerator::CellSizeOn(const engine::UiRect& board, int columns, int rows) {
+  if (columns <= 0 || rows <= 0) return {0, 0};
+  return {(board.width - (kSpacing * static_cast<float>(columns) - kSpacing)) / static_cast<float>(columns),
+          (board.height - (kSpacing * static_cast<float>(rows) - kSpacing)) / static_cast<float>(rows)};
+}
+
+void LevelGenerator::FitPipeToCell(engine::Object& pipe, engine::Vector2 cell) {
+  pipe.transform().SetLocalScale({cell.x / kTemplateCell, cell.y / kTemplateCell, 1});
 }
 
 EmptyPipeComponent* LevelGenerator::CellAt(int cell) const {
@@ -230,12 +238,9 @@ void LevelGenerator::PlaceTile(PipeTile& tile) {
   engine::Object* o = MakePipeObject(tile.GetBasePipe().PipeNumber(), cell->GetPipeRoot());
   if (!o) return;
   auto* component = o->GetOrAddComponent<PipeComponent>();
-  const engine::Vector2 size = GetCellSize();
   o->transform().SetLocalPosition({0, 0, 0});
   o->transform().SetLocalEulerAngles({0, 0, 0});
-  // The cell's exact size: the cells touch, and a pipe short of its cell would leave a hairline
-  // of the grid across the water.
-  o->transform().SetLocalScale({size.x / kTemplateCell, size.y / kTemplateCell, 1});
+  FitPipeToCell(*o, GetCellSize());
   // Taps on the cell must reach its point, not stop at the pipe.
   o->GetOrAddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   component->Bind(&tile);

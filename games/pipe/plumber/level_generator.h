@@ -11,6 +11,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "frontend/shell/base_game_controller.h"
 #include "games/pipe/plumber/model/board.h"
 #include "games/pipe/plumber/pipe_views.h"
@@ -61,6 +62,11 @@ class LevelGenerator : public BaseGameController, public BoardListener {
   // The size of one cell: the board's rectangle less the spacing, shared by the columns across
   // and by the rows down.
   engine::Vector2 GetCellSize() const;
+  // The same for any board of `columns` x `rows` cells on `board` (the level editor's too).
+  static engine::Vector2 CellSizeOn(const engine::UiRect& board, int columns, int rows);
+  // Scales a pipe made from its template to the cell's exact size: the cells touch, and a pipe
+  // short of its cell would leave a hairline of the grid across the water.
+  static void FitPipeToCell(engine::Object& pipe, engine::Vector2 cell);
 
   PlumberBoard& Board() { return board_; }
   const std::vector<EmptyPipeComponent*>& Cells() const { return emptyTransList; }

@@ -164,6 +164,38 @@ TEST_F(InputTest, KeysHeldPressedReleasedAndTheBackKey) {
   EXPECT_TRUE(in.WasKeyReleased(Key::Escape));
 }
 
+TEST_F(InputTest, TheKeyboardsRepeatsStrikeAHeldKeyAgainWithoutPressingItAgain) {
+  in.KeyRepeat(Key::Backspace);  // a key held before the window had the focus
+  in.Poll();
+  EXPECT_EQ(in.KeyStrokes(Key::Backspace), 0);
+  EXPECT_FALSE(in.IsKeyHeld(Key::Backspace));
+
+  in.KeyDown(Key::Backspace);
+  in.KeyRepeat(Key::Backspace);
+  in.KeyRepeat(Key::Backspace);  // a slow frame
+  in.Poll();
+  EXPECT_TRUE(in.WasKeyPressed(Key::Backspace));
+  EXPECT_EQ(in.KeyStrokes(Key::Backspace), 3);
+  in.KeyRepeat(Key::Backspace);
+  in.Poll();
+  EXPECT_FALSE(in.WasKeyPressed(Key::Backspace)) << "a repeat is no new press";
+  EXPECT_EQ(in.KeyStrokes(Key::Backspace), 1);
+  in.Poll();
+  EXPECT_EQ(in.KeyStrokes(Key::Backspace), 0);
+  EXPECT_TRUE(in.IsKeyHeld(Key::Backspace));
+
+  // Released, pressed again and repeated between two frames: the new press and its repeat
+  // come together in the next frame.
+  in.KeyUp(Key::Backspace);
+  in.KeyDown(Key::Backspace);
+  in.KeyRepeat(Key::Backspace);
+  in.Poll();
+  EXPECT_TRUE(in.WasKeyReleased(Key::Backspace));
+  EXPECT_EQ(in.KeyStrokes(Key::Backspace), 0);
+  in.Poll();
+  EXPECT_EQ(in.KeyStrokes(Key::Backspace), 2);
+}
+
 TEST_F(InputTest, TypedTextLastsOneFrame) {
   in.TypeText("ab");
   in.TypeText("ç");

@@ -17,23 +17,24 @@
 //   TEST_P(SudokuRoad, EveryShippedLevelIsWonThroughTheInputPath) { SudokuAdapter a; RunAutoplay(a); }
 //   INSTANTIATE_TEST_SUITE_P(Sizes, SudokuRoad, game_kit_test::kPhoneSizes, game_kit_test::SizeName);
 //
-// Link: frontend_gameview, games_loaders (every registered game) and the game's libraries.
+// The shell's whole stage (content, save record, views, the game view's templates) stands
+// behind the fixture in game_road.cpp, so a game's test parses only this header.
+//
+// Link: tests_support_games and the game's libraries.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/base/ui_event_center.h"
-#include "data/content/game_content_manager.h"
-#include "data/content/level_manager.h"
-#include "engine/core/scenes.h"
+#include "app/core/game_type.h"
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
 #include "engine/input/input_driver.h"
-#include "games/kit/game_module.h"
-#include "games/kit/model/game_registry.h"
-#include "games/registry/game_loaders.h"
-#include "tests/frontend/gameview/gameview_fixture.h"
+
+class UIType;
 
 namespace game_kit_test {
 
@@ -65,114 +66,47 @@ struct ShippedSection {
   int count = 0;
 };
 
-class GameRoad : public gameview_test::GameViewFixture, public ::testing::WithParamInterface<engine::Vector2> {
- protected:
-  GameRoad() : GameViewFixture(GetParam()) {}
+class GameRoad : public ::testing::TestWithParam<engine::Vector2> {
+  class Stage;
+  // Before the references below, which point into it.
+  std::unique_ptr<Stage> stage_;
 
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(OpenShippedContent());
-    games::ForgetRegisteredModules();
-    games::RegisterAll();
-    OpenHomeWithTheShell();
-    UIEventCenter::Instance().AddListener(UIEventType::UI_Game_Completed, this, [this](UIEvent&) { ++completions; });
-    runtime.Step();
-  }
-  void TearDown() override {
-    UIEventCenter::Instance().RemoveListener(UIEventType::UI_Game_Completed, this);
-    games::ForgetRegisteredModules();
-  }
+ protected:
+  GameRoad();
+  ~GameRoad() override;
+
+  // The shipped content, every game's module, home with the shell; LevelComplete counted.
+  void SetUp() override;
+  void TearDown() override;
 
   // The game's sections with levels in the built catalogue, in the catalogue's order.
-  static std::vector<ShippedSection> ShippedSections(GameType type) {
-    std::vector<ShippedSection> sections;
-    const std::vector<ResponseSection>* list = GameContentManager::Instance().GetSections(type);
-    if (list == nullptr) return sections;
-    for (const ResponseSection& section : *list) {
-      const int count = GameContentManager::Instance().GetSectionLevelCount(type, section.Id);
-      if (count > 0) sections.push_back({section.Id, count});
-    }
-    return sections;
-  }
+  static std::vector<ShippedSection> ShippedSections(GameType type);
 
-  std::string Size() const { return std::to_string(static_cast<int>(GetParam().x)); }
+  // The screen's width, for the names of shots.
+  std::string Size() const;
 
   // Runs frames until the adapter says the level is ready; false after `seconds`.
-  bool WaitReady(GameAdapter& game, double seconds = 3.0) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.05) + 1; ++i) {
-      if (game.Ready()) return true;
-      runtime.Step();
-    }
-    return game.Ready();
-  }
+  bool WaitReady(GameAdapter& game, double seconds = 3.0);
 
   // Section list -> the first level of the first section -> a move in progress -> the win ->
   // LevelComplete once -> the settlement -> Next -> the second level, ready.
-  void RunRoad(GameAdapter& game) {
-    const games::GameInfo* row = games::Find(game.Type());
-    ASSERT_NE(row, nullptr);
-    const std::vector<ShippedSection> sections = ShippedSections(game.Type());
-    ASSERT_FALSE(sections.empty()) << row->storedName << " ships no levels";
-    const ShippedSection first = sections.front();
-    LevelManager::StartLevel(game.Type(), first.id, 0);
-    StepSeconds(1.0);
-    ASSERT_EQ(engine::Scenes::ActiveSceneName(), row->sceneName);
-    ASSERT_TRUE(TopIs(UIType::GameView));
-    ASSERT_TRUE(WaitReady(game));
-    Shot(std::string(row->storedName) + "_start_" + Size());
-    game.PlayHalfMove(driver);
-    runtime.Step();
-    Shot(std::string(row->storedName) + "_move_" + Size());
-    driver.Up();
-    ASSERT_TRUE(WaitReady(game));
-
-    const int before = completions;
-    game.PlayToWin(driver);
-    ASSERT_TRUE(game.Won()) << row->storedName << " " << first.id << "/0 is not won by its solution";
-    StepSeconds(game.WinSeconds() + 0.6);
-    Shot(std::string(row->storedName) + "_win_" + Size());
-    EXPECT_EQ(completions, before + 1) << "LevelComplete once";
-    StepSeconds(1.5);
-    EXPECT_EQ(completions, before + 1) << "LevelComplete once";
-    ASSERT_TRUE(TopIs(UIType::LevelSettleMentView));
-    if (first.count < 2) return;
-    ASSERT_TRUE(Tap("CanvasRoot/LevelSettleMentView/Content/Panel/nextBtn"));
-    StepSeconds(1.5);
-    EXPECT_EQ(LevelManager::currentLevel, 1);
-    ASSERT_EQ(engine::Scenes::ActiveSceneName(), row->sceneName);
-    ASSERT_TRUE(WaitReady(game));
-    EXPECT_FALSE(game.Won());
-  }
+  void RunRoad(GameAdapter& game);
 
   // Every shipped level of the game, loaded in place, won through the input path; each win
   // reaches LevelComplete once.
-  void RunAutoplay(GameAdapter& game) {
-    const games::GameInfo* row = games::Find(game.Type());
-    ASSERT_NE(row, nullptr);
-    const std::vector<ShippedSection> sections = ShippedSections(game.Type());
-    ASSERT_FALSE(sections.empty()) << row->storedName << " ships no levels";
-    int won = 0, levels = 0;
-    for (const ShippedSection& section : sections) {
-      for (int level = 0; level < section.count; ++level) {
-        ++levels;
-        LevelManager::gameType = game.Type();
-        LevelManager::currentSection = section.id;
-        LevelManager::currentLevel = level;
-        LevelManager::GetLoader().LoadLevel(section.id, level);
-        StepSeconds(level == 0 ? 1.0 : 0.1);
-        ASSERT_EQ(engine::Scenes::ActiveSceneName(), row->sceneName) << section.id << "/" << level;
-        ASSERT_TRUE(WaitReady(game)) << section.id << "/" << level;
-        ASSERT_FALSE(game.Won()) << section.id << "/" << level << " is won before a move";
-        const int before = completions;
-        game.PlayToWin(driver);
-        ASSERT_TRUE(game.Won()) << section.id << "/" << level;
-        StepSeconds(game.WinSeconds() + 0.3);
-        ASSERT_EQ(completions, before + 1) << section.id << "/" << level;
-        ++won;
-      }
-    }
-    EXPECT_EQ(won, levels);
-  }
+  void RunAutoplay(GameAdapter& game);
 
+  // Frames of 0.05 s for about that long.
+  void StepSeconds(double seconds);
+  // Taps the object at that path of the scene, as a finger would.
+  bool Tap(const std::string& path);
+  // The view on top of the shell's stack is of that type.
+  bool TopIs(const UIType& type) const;
+  // Writes the frame last drawn when COGMERE_SHOTS names a folder.
+  void Shot(const std::string& name);
+
+  engine::Runtime& runtime;
+  engine::InputDriver& driver;
   int completions = 0;
 };
 

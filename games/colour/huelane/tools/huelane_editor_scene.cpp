@@ -176,14 +176,7 @@ void HuelaneGeneratorController::OnCancelClick() {
   Refresh();
 }
 
-void HuelaneGeneratorController::ShowToast(const std::string& text) {
-  if (!toast || text.empty()) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  CallLater("HideToast", 3.0, [this] {
-    if (toast) toast->object().SetActive(false);
-  });
-}
+void HuelaneGeneratorController::ShowToast(const std::string& text) { kit::ShowToolToast(*this, toast, text, 3.0); }
 
 void HuelaneGeneratorController::OnUpdate() {}
 

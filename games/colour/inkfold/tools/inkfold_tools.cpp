@@ -113,44 +113,22 @@ void InkfoldLevelGeneratorController::PreviewLevel() { engine::Scenes::Load(kPre
 
 void InkfoldLevelGeneratorController::ShowEditorToast(const std::string& text) {
   lastToast = text;
-  if (toast == nullptr) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  CallLater("HideToastAfter", 1.5, [this] {
-    if (toast != nullptr) toast->object().SetActive(false);
-  });
+  kit::ShowToolToast(*this, toast, text);
 }
 
 // ---- the preview ----
 
 void InkfoldLevelPreviewController::OnWake() {
   if (baseLevelPreview == nullptr) return;
-  auto self = HandleAs<InkfoldLevelPreviewController>();
+  using C = InkfoldLevelPreviewController;
   baseLevelPreview->levelDataHelper = levelDataHelper;
-  baseLevelPreview->backEvent = [self] {
-    if (auto* c = self.Get()) c->Back();
-  };
-  baseLevelPreview->levelDataChangeEvent = [self](int index) {
-    if (auto* c = self.Get()) c->ChangeLevelData(index);
-  };
-  baseLevelPreview->levelHintEvent = [self] {
-    if (auto* c = self.Get()) c->ShowLevelHint();
-  };
-  baseLevelPreview->levelUndoEvent = [self] {
-    if (auto* c = self.Get()) c->Undo();
-  };
-  if (quickDropdown != nullptr) {
-    quickDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
-      if (auto* base = h.Get()) base->OnQuickDropdownChanged(v);
-    });
-  }
+  kit::BindPreviewPanel(*baseLevelPreview,
+                        {kit::WhileAlive(*this, &C::Back), kit::WhileAlive(*this, &C::ChangeLevelData),
+                         kit::WhileAlive(*this, &C::ShowLevelHint), kit::WhileAlive(*this, &C::Undo)});
+  if (quickDropdown != nullptr) kit::ForwardQuickLevelList(*quickDropdown, *baseLevelPreview);
   if (inkfoldGame != nullptr) {
-    inkfoldGame->gameSuccessEvent = [self] {
-      if (auto* c = self.Get()) c->OnGameSuccess();
-    };
-    inkfoldGame->successAnimEnd = [self] {
-      if (auto* c = self.Get()) c->OnSuccessAnimEnd();
-    };
+    inkfoldGame->gameSuccessEvent = kit::WhileAlive(*this, &C::OnGameSuccess);
+    inkfoldGame->successAnimEnd = kit::WhileAlive(*this, &C::OnSuccessAnimEnd);
   }
 }
 
@@ -158,21 +136,12 @@ void InkfoldLevelPreviewController::OnLateUpdate() { ShowPanel(); }
 
 void InkfoldLevelPreviewController::ShowPanel() {
   if (baseLevelPreview == nullptr) return;
-  const BaseLevelPreviewController& base = *baseLevelPreview;
-  if (textLevel != nullptr) textLevel->text = base.textLevel;
-  if (textToast != nullptr) {
-    textToast->text = base.textToast;
-    textToast->object().SetActive(base.toastVisible);
-  }
-  if (quickDropdown != nullptr) kit::ShowQuickLevelList(base, *quickDropdown, kQuickDropdownAt.y);
-  const bool dialogOpen = kit::ShowLevelOrderDialog(base, settingPanel, orderDropdown);
+  const bool boardFree = kit::ShowPreviewPanel(
+      *baseLevelPreview, {textLevel, textToast, quickDropdown, kQuickDropdownAt.y, settingPanel, orderDropdown});
   // The board takes no touches while a list or the dialog lies over it.
   if (inkfoldGame != nullptr && inkfoldGame->boardView != nullptr) {
-    if (auto* pointer = inkfoldGame->boardView->object().GetComponent<kit::BoardPointer>()) {
-      const bool listOpen = (quickDropdown != nullptr && quickDropdown->IsExpanded()) ||
-                            (orderDropdown != nullptr && orderDropdown->IsExpanded());
-      pointer->SetEnabled(!listOpen && !dialogOpen);
-    }
+    auto* pointer = inkfoldGame->boardView->object().GetComponent<kit::BoardPointer>();
+    if (pointer != nullptr) pointer->SetEnabled(boardFree);
   }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scenes.h"
 #include "engine/input/input.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
@@ -32,9 +31,6 @@ constexpr const char* kToastSaved = "保存成功";
 
 constexpr engine::Vector2 kQuickDropdownAt{170, 800};
 constexpr engine::Vector2 kPanelAt{0, 450};
-constexpr engine::Vector2 kOrderDropdownAt{0, 40};
-constexpr float kDropdownHeight = 100;
-constexpr float kReferenceHalfHeight = 960;
 
 std::vector<std::string> Numbers(int from, int to) {
   std::vector<std::string> out;
@@ -42,31 +38,6 @@ std::vector<std::string> Numbers(int from, int to) {
   return out;
 }
 
-// Gives a drop-down its options, its open list kept on the screen (rows shrink to a floor).
-void SetOptions(engine::Dropdown& dropdown, const std::vector<std::string>& options, float dropdownY) {
-  dropdown.Hide();
-  dropdown.ClearOptions();
-  dropdown.AddOptions(options);
-  const float room = dropdownY - kDropdownHeight / 2 + kReferenceHalfHeight - 20;
-  const float row = options.empty() ? 80.0f : room / static_cast<float>(options.size());
-  dropdown.itemHeight = std::clamp(row, 24.0f, 80.0f);
-  dropdown.itemFontSize = std::min(36.0f, dropdown.itemHeight * 0.7f);
-}
-
-std::vector<std::string> Texts(const engine::Dropdown& dropdown) {
-  std::vector<std::string> texts;
-  for (const auto& option : dropdown.options) texts.push_back(option.text);
-  return texts;
-}
-
-void Toast(engine::Component& owner, engine::UIText* toast, const std::string& text, float seconds) {
-  if (toast == nullptr || text.empty()) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  owner.CallLater("HideToast", seconds, [h = toast->HandleAs<engine::UIText>()] {
-    if (auto* t = h.Get()) t->object().SetActive(false);
-  });
-}
 
 }  // namespace
 
@@ -165,7 +136,9 @@ void LevelGeneratorBoard::ToggleLock(Point cell) {
   RebuildItems();
 }
 
-void LevelGeneratorBoard::ShowToast(const std::string& text, float seconds) { Toast(*this, toast, text, seconds); }
+void LevelGeneratorBoard::ShowToast(const std::string& text, float seconds) {
+  kit::ShowToolToast(*this, toast, text, seconds);
+}
 
 void LevelGeneratorBoard::HideToast() {
   if (toast != nullptr) toast->object().SetActive(false);
@@ -253,7 +226,9 @@ void LevelGeneratorController::SaveLevel() {
 
 void LevelGeneratorController::PreviewLevel() { engine::Scenes::Load(UnrollBallTools::kPreviewScene); }
 
-void LevelGeneratorController::ShowToast(const std::string& text, float seconds) { Toast(*this, toast, text, seconds); }
+void LevelGeneratorController::ShowToast(const std::string& text, float seconds) {
+  kit::ShowToolToast(*this, toast, text, seconds);
+}
 
 void LevelGeneratorController::HideToast() {
   if (toast != nullptr) toast->object().SetActive(false);
@@ -263,66 +238,29 @@ void LevelGeneratorController::HideToast() {
 
 void GamePreview::OnWake() {
   if (baseLevelPreview == nullptr) return;
-  auto self = HandleAs<GamePreview>();
   baseLevelPreview->levelDataHelper = levelDataHelper;
-  baseLevelPreview->backEvent = [self] {
-    if (auto* c = self.Get()) c->Back();
-  };
-  baseLevelPreview->levelDataChangeEvent = [self](int index) {
-    if (auto* c = self.Get()) c->ShowCurrentLevel(index);
-  };
-  baseLevelPreview->levelHintEvent = [self] {
-    if (auto* c = self.Get()) c->LevelHints();
-  };
+  kit::BindPreviewPanel(*baseLevelPreview, {kit::WhileAlive(*this, &GamePreview::Back),
+                                            kit::WhileAlive(*this, &GamePreview::ShowCurrentLevel),
+                                            kit::WhileAlive(*this, &GamePreview::LevelHints), nullptr});
 }
 
 void GamePreview::OnStart() {
   if (levelDropdown == nullptr || baseLevelPreview == nullptr) return;
-  levelDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
-    if (auto* base = h.Get()) base->OnQuickDropdownChanged(v);
-  });
+  kit::ForwardQuickLevelList(*levelDropdown, *baseLevelPreview);
 }
 
 void GamePreview::OnDestroy() {
-  if (baseLevelPreview == nullptr) return;
-  baseLevelPreview->backEvent = nullptr;
-  baseLevelPreview->levelDataChangeEvent = nullptr;
-  baseLevelPreview->levelHintEvent = nullptr;
+  if (baseLevelPreview != nullptr) kit::UnbindPreviewPanel(*baseLevelPreview);
 }
 
 void GamePreview::OnUpdate() { ShowPanel(); }
 
 void GamePreview::ShowPanel() {
   if (baseLevelPreview == nullptr) return;
-  const BaseLevelPreviewController& base = *baseLevelPreview;
-  if (textLevel != nullptr) textLevel->SetText(base.textLevel);
-  if (textToast != nullptr) {
-    textToast->SetText(base.textToast);
-    textToast->object().SetActive(base.toastVisible);
-  }
-  if (levelDropdown != nullptr) {
-    if (Texts(*levelDropdown) != base.levelList) SetOptions(*levelDropdown, base.levelList, kQuickDropdownAt.y);
-    if (!base.levelList.empty() && levelDropdown->value() != base.quickDropdownValue) {
-      levelDropdown->SetValueWithoutNotify(base.quickDropdownValue);
-    }
-    levelDropdown->RefreshShownValue();
-  }
-  const ::LevelOrderSetting* setting = base.levelOrderSetting;
-  const bool dialogOpen = setting != nullptr && setting->visible;
-  if (levelPanel != nullptr && levelPanel->IsActiveSelf() != dialogOpen) levelPanel->SetActive(dialogOpen);
-  if (dialogOpen && levelOrderDropdown != nullptr) {
-    if (Texts(*levelOrderDropdown) != setting->orderOptions) {
-      SetOptions(*levelOrderDropdown, setting->orderOptions, kPanelAt.y + kOrderDropdownAt.y);
-    }
-    if (levelOrderDropdown->value() != setting->orderValue) levelOrderDropdown->SetValueWithoutNotify(setting->orderValue);
-    levelOrderDropdown->RefreshShownValue();
-  }
+  const bool boardFree = kit::ShowPreviewPanel(
+      *baseLevelPreview, {textLevel, textToast, levelDropdown, kQuickDropdownAt.y, levelPanel, levelOrderDropdown});
   // The board takes no touches while a list or the dialog lies over it.
-  if (game != nullptr) {
-    const bool listOpen = (levelDropdown != nullptr && levelDropdown->IsExpanded()) ||
-                          (levelOrderDropdown != nullptr && levelOrderDropdown->IsExpanded());
-    game->SetEnabled(!listOpen && !dialogOpen);
-  }
+  if (game != nullptr) game->SetEnabled(boardFree);
 }
 
 void GamePreview::ShowCurrentLevel(int index) {
@@ -354,39 +292,12 @@ void GamePreview::ResetLevel() {
 void GamePreview::AdjustLevelOrder() {
   if (baseLevelPreview == nullptr) return;
   baseLevelPreview->LevelOrderSetting();
-  if (levelPanel == nullptr) BuildLevelPanel();
+  if (levelPanel == nullptr && canvas != nullptr) {
+    const kit::LevelOrderDialog dialog = kit::BuildLevelOrderDialog(canvas, kPanelAt, *baseLevelPreview);
+    levelPanel = dialog.panel;
+    levelOrderDropdown = dialog.dropdown;
+  }
   ShowPanel();
-}
-
-void GamePreview::ReorderLevel() {
-  if (baseLevelPreview == nullptr || baseLevelPreview->levelOrderSetting == nullptr) return;
-  baseLevelPreview->levelOrderSetting->OnPositiveClick();
-  ShowPanel();
-}
-
-void GamePreview::CloseLevelPanel() {
-  if (baseLevelPreview == nullptr || baseLevelPreview->levelOrderSetting == nullptr) return;
-  baseLevelPreview->levelOrderSetting->OnCanelClick();
-  ShowPanel();
-}
-
-void GamePreview::BuildLevelPanel() {
-  if (canvas == nullptr) return;
-  levelPanel = Box("levelPanel", canvas, kPanelAt, {700, 420}, Color::FromBytes(230, 232, 236));
-  auto* layer = levelPanel->AddComponent<engine::Canvas>();
-  layer->overrideSorting = true;
-  if (const auto* root = canvas->GetComponent<engine::Canvas>()) layer->sortingLayerName = root->sortingLayerName;
-  layer->sortingOrder = 100;
-  levelPanel->AddComponent<engine::CanvasHitTester>();
-  engine::Object* title = Box("textTitle", levelPanel, {0, 150}, {600, 80}, Color::Clear());
-  Label(title, "Swap with level", 40, kInk);
-  levelOrderDropdown = kit::ToolDropdown(levelPanel, "levelOrderDropdown", kOrderDropdownAt);
-  levelOrderDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
-    if (auto* base = h.Get(); base != nullptr && base->levelOrderSetting != nullptr) base->levelOrderSetting->orderValue = v;
-  });
-  using P = GamePreview;
-  ToolButton(levelPanel, "btnOrderOk", "Swap", {-140, -120}, this, [](P& c) { c.ReorderLevel(); });
-  ToolButton(levelPanel, "btnOrderCancel", "Cancel", {140, -120}, this, [](P& c) { c.CloseLevelPanel(); });
 }
 
 void GamePreview::Back() { engine::Scenes::Load(UnrollBallTools::kGeneratorScene); }

@@ -114,6 +114,7 @@ class GamePreview : public engine::Component {
   engine::UIText* textToast = nullptr;
   engine::Dropdown* levelDropdown = nullptr;
   engine::Object* canvas = nullptr;
+  // The reorder dialog (kit::BuildLevelOrderDialog), made on the first press of Order.
   engine::Object* levelPanel = nullptr;
   engine::Dropdown* levelOrderDropdown = nullptr;
 
@@ -126,14 +127,11 @@ class GamePreview : public engine::Component {
   void LevelHints();
   void ResetLevel();
   void AdjustLevelOrder();
-  void ReorderLevel();
-  void CloseLevelPanel();
   void Back();
   void ShowCurrentLevel(int index);
 
  private:
   void ShowPanel();
-  void BuildLevelPanel();
 };
 
 namespace UnrollBallTools {

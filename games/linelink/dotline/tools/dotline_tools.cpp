@@ -77,74 +77,38 @@ void DotLineGeneratorController::SaveLevel() {
 void DotLineGeneratorController::PreviewLevel() { engine::Scenes::Load(DotLineLevelPreviewController::kSceneName); }
 
 void DotLineGeneratorController::ShowToast(const std::string& text, bool autoHide) {
-  if (toast == nullptr || text.empty()) return;
-  toast->SetText(text);
-  toast->object().SetActive(true);
-  if (!autoHide) return;
-  // Each toast hides 1.5 s after it was shown, whatever was shown since.
-  CallLater("HideToastAfter", 1.5, [this] {
-    if (toast != nullptr) toast->object().SetActive(false);
-  });
+  kit::ShowToolToast(*this, toast, text, autoHide ? 1.5 : 0);
 }
 
 // ---- Preview ----
 
 void DotLineLevelPreviewController::OnWake() {
   if (baseLevelPreview == nullptr) return;
-  auto self = HandleAs<DotLineLevelPreviewController>();
+  using C = DotLineLevelPreviewController;
   baseLevelPreview->levelDataHelper = levelDataHelper;
-  baseLevelPreview->backEvent = [self] {
-    if (auto* c = self.Get()) c->Back();
-  };
-  baseLevelPreview->levelDataChangeEvent = [self](int index) {
-    if (auto* c = self.Get()) c->ChangeLevelData(index);
-  };
-  baseLevelPreview->levelHintEvent = [self] {
-    if (auto* c = self.Get()) c->ShowLevelHint();
-  };
-  baseLevelPreview->levelUndoEvent = [self] {
-    if (auto* c = self.Get()) c->Undo();
-  };
-  if (dotLineGame != nullptr) {
-    dotLineGame->gameSuccessAnimEndEvent = [self] {
-      if (auto* c = self.Get()) c->ShowSuccessToast();
-    };
-  }
+  kit::BindPreviewPanel(*baseLevelPreview,
+                        {kit::WhileAlive(*this, &C::Back), kit::WhileAlive(*this, &C::ChangeLevelData),
+                         kit::WhileAlive(*this, &C::ShowLevelHint), kit::WhileAlive(*this, &C::Undo)});
+  if (dotLineGame != nullptr) dotLineGame->gameSuccessAnimEndEvent = kit::WhileAlive(*this, &C::ShowSuccessToast);
 }
 
 void DotLineLevelPreviewController::OnStart() {
   if (quickDropdown == nullptr || baseLevelPreview == nullptr) return;
-  quickDropdown->onValueChanged.Add([h = baseLevelPreview->HandleAs<BaseLevelPreviewController>()](int v) {
-    if (auto* base = h.Get()) base->OnQuickDropdownChanged(v);
-  });
+  kit::ForwardQuickLevelList(*quickDropdown, *baseLevelPreview);
 }
 
 void DotLineLevelPreviewController::OnDestroy() {
-  if (baseLevelPreview == nullptr) return;
-  baseLevelPreview->backEvent = nullptr;
-  baseLevelPreview->levelDataChangeEvent = nullptr;
-  baseLevelPreview->levelHintEvent = nullptr;
-  baseLevelPreview->levelUndoEvent = nullptr;
+  if (baseLevelPreview != nullptr) kit::UnbindPreviewPanel(*baseLevelPreview);
 }
 
 void DotLineLevelPreviewController::OnUpdate() { ShowPanel(); }
 
 void DotLineLevelPreviewController::ShowPanel() {
   if (baseLevelPreview == nullptr) return;
-  const BaseLevelPreviewController& base = *baseLevelPreview;
-  if (textLevel != nullptr) textLevel->SetText(base.textLevel);
-  if (textToast != nullptr) {
-    textToast->SetText(base.textToast);
-    textToast->object().SetActive(base.toastVisible);
-  }
-  if (quickDropdown != nullptr) kit::ShowQuickLevelList(base, *quickDropdown, kQuickDropdownAt.y);
-  const bool dialogOpen = kit::ShowLevelOrderDialog(base, settingPanel, orderDropdown);
+  const bool boardFree = kit::ShowPreviewPanel(
+      *baseLevelPreview, {textLevel, textToast, quickDropdown, kQuickDropdownAt.y, settingPanel, orderDropdown});
   // The board takes no touches while a list or the dialog lies over it.
-  if (dotLineGame != nullptr) {
-    const bool listOpen = (quickDropdown != nullptr && quickDropdown->IsExpanded()) ||
-                          (orderDropdown != nullptr && orderDropdown->IsExpanded());
-    dotLineGame->SetEnabled(!listOpen && !dialogOpen);
-  }
+  if (dotLineGame != nullptr) dotLineGame->SetEnabled(boardFree);
 }
 
 void DotLineLevelPreviewController::LevelOrderSetting() {

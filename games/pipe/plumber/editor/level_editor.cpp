@@ -1,7 +1,5 @@
 #include "games/pipe/plumber/editor/level_editor.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/widgets/color_util.h"
@@ -182,12 +180,10 @@ void LevelEditor::SyncCells() {
     cells_.push_back(o->handle());
   }
   if (auto* grid = object().GetComponent<engine::GridLayoutGroup>()) {
-    const engine::UiRect r = object().rectTransform()->rect();
-    const float n = static_cast<float>(std::max(1, size));
-    const float side = (r.width - LevelGenerator::kSpacing * (n - 1)) / n;
+    const int n = std::max(1, size);
     grid->constraint = engine::GridConstraint::FixedColumnCount;
-    grid->constraintCount = std::max(1, size);
-    grid->cellSize = {side, side};
+    grid->constraintCount = n;
+    grid->cellSize = LevelGenerator::CellSizeOn(object().rectTransform()->rect(), n, n);
     grid->spacing = {LevelGenerator::kSpacing, LevelGenerator::kSpacing};
     engine::RebuildLayoutNow(object());
   }
@@ -210,9 +206,8 @@ void LevelEditor::Sync() {
   if (!model_) return;
   syncing_ = true;
   SyncCells();
-  const float side = object().GetComponent<engine::GridLayoutGroup>()
-                         ? object().GetComponent<engine::GridLayoutGroup>()->cellSize.x
-                         : 100.0f;
+  const auto* grid = object().GetComponent<engine::GridLayoutGroup>();
+  const engine::Vector2 cellSize = grid ? grid->cellSize : engine::Vector2{100, 100};
   for (size_t i = 0; i < cells_.size(); ++i) {
     engine::Object* o = cells_[i].Get();
     if (!o) continue;
@@ -223,8 +218,7 @@ void LevelEditor::Sync() {
     for (const auto& tile : cell.pipes) {
       engine::Object* pipe = MakePipeObject(tile->GetBasePipe().PipeNumber(), root);
       if (!pipe) continue;
-      pipe->transform().SetLocalScale({std::nearbyint(side) / LevelGenerator::kTemplateCell,
-                                       std::nearbyint(side) / LevelGenerator::kTemplateCell, 1});
+      LevelGenerator::FitPipeToCell(*pipe, cellSize);
       pipe->GetOrAddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
       if (engine::Object* picture = pipe->childCount() > 0 ? pipe->GetChild(0) : nullptr) {
         picture->transform().SetLocalEulerAngles({0, 0, tile->GetBasePipe().GetFrontAngle(tile->GetBasePipe().CurrentFront())});

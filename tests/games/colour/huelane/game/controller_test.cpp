@@ -2,6 +2,7 @@
 // kind, the tutorial's hint button, a reset that keeps revealed cells and a new level that
 // forgets them.
 #include "app/views/context_manager.h"
+#include "data/content/level_manager.h"
 #include "data/player/prefs_store.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "tests/games/colour/huelane/game/huelane_adapter.h"

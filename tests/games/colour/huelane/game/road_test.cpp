@@ -1,6 +1,7 @@
 // The colour-gradient game on the test kit's road: from the section list through the tutorial
 // level to the settlement and the next level, and every shipped level won through the input
 // path, at both phone sizes.
+#include "data/content/level_manager.h"
 #include "data/player/prefs_store.h"
 #include "tests/games/colour/huelane/game/huelane_adapter.h"
 

@@ -4,6 +4,8 @@
 // reports LevelComplete once it has ended, the guide level's guide, the shell's reset, and a
 // level that cannot be played sending the player back.
 #include "app/base/ui_event_center.h"
+#include "data/content/level_manager.h"
+#include "engine/core/scenes.h"
 #include "games/colour/inkfold/inkfold_hint_arrow.h"
 #include "games/colour/inkfold/inkfold_level_loader.h"
 #include "engine/ui/image.h"

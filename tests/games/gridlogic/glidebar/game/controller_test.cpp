@@ -1,6 +1,7 @@
 // The sliding-block controller through the shell: dragging and its rounding, the hint with its
 // search, overlay, ghost and arrow, a reset during a search, and the guide level.
 #include "app/views/context_manager.h"
+#include "data/content/level_manager.h"
 #include "frontend/shell/game_ui_event_binder.h"
 #include "games/gridlogic/glidebar/gd_level_store.h"
 #include "games/gridlogic/glidebar/gd_views.h"

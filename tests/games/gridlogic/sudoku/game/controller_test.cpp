@@ -1,5 +1,6 @@
 // The sudoku controller through the shell: a wrong digit marked, the double tap, a hint, the
 // win's timing, a reset, and the guide with its tips dialog and the order of its posted.
+#include "data/content/level_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frontend/shell/game_ui_event_binder.h"

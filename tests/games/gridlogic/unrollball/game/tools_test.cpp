@@ -201,7 +201,7 @@ TEST_F(UnrollBallToolScenes, ThePreviewBrowsesChecksHintsDeletesAndSwaps) {
   Press("btnOrder");
   ASSERT_NE(preview->levelPanel, nullptr);
   EXPECT_TRUE(preview->levelPanel->IsActiveSelf());
-  Choose("levelOrderDropdown", 0);
+  Choose("orderDropdown", 0);
   Press("btnOrderOk");
   EXPECT_FALSE(preview->levelPanel->IsActiveSelf());
   EXPECT_EQ(preview->textLevel->text, "Level:1/2");

@@ -6,6 +6,9 @@
 #include "games/gridlogic/unrollball/model/unrollball_guide.h"
 #include "games/gridlogic/unrollball/unrollball_level_loader.h"
 #include "games/gridlogic/unrollball/unrollball_square_item.h"
+#include "games/kit/game_module.h"
+#include "games/registry/game_loaders.h"
+#include "tests/frontend/gameview/gameview_fixture.h"
 #include "tests/games/gridlogic/unrollball/game/unrollball_adapter.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The dot-line game on the games' test kit: the road of a level through the shell and autoplay
 // of every shipped level through the input path (each step of the level's hints dragged from a
 // point of its line to its dot on the screen, a switch step as two taps), at both phone sizes.
+#include "engine/core/object.h"
 #include "engine/world/camera.h"
 #include "games/linelink/dotline/dotline_game_controller.h"
 #include "games/linelink/dotline/dotline_game_view.h"

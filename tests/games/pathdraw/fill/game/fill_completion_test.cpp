@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
+#include "engine/world/renderers.h"
 #include "games/pathdraw/fill/fill_game_controller.h"
 #include "games/pathdraw/fill/fill_line_anima.h"
 #include "games/pathdraw/fill/fill_line_art.h"

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "data/content/level_manager.h"
 #include "engine/input/input_driver.h"
 #include "games/pathdraw/fill/fill_game_controller.h"
 #include "tests/support/games/game_road.h"

@@ -6,11 +6,14 @@
 #include "data/player/prefs_store.h"
 #include "engine/ui/image.h"
 #include "engine/world/renderers.h"
+#include "games/kit/game_module.h"
 #include "games/pathdraw/onestroke/model/onestroke_rule_pages.h"
 #include "games/pathdraw/onestroke/onestroke_level_store.h"
 #include "games/pathdraw/onestroke/onestroke_node_controller.h"
 #include "games/pathdraw/onestroke/onestroke_node_lines_view.h"
 #include "games/pathdraw/onestroke/onestroke_user_guide_view.h"
+#include "games/registry/game_loaders.h"
+#include "tests/frontend/gameview/gameview_fixture.h"
 #include "tests/games/pathdraw/onestroke/game/onestroke_game_adapter.h"
 
 namespace {

@@ -1,12 +1,14 @@
 // The editor scene scripted through the screen: a level designed with strokes, palette drags,
 // Control clicks and Alt clicks, checked, shuffled and saved to the working file in the data
-// folder, then played to a win on the game's board.
+// folder, then played to a win on the game's board; the preview's pipes fill their cells.
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/random.h"
 #include "engine/base/scoped_default.h"
 #include "engine/io/data_folder.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/ui_line.h"
 #include "games/pipe/plumber/editor/level_editor.h"
 #include "tests/games/pipe/plumber/play/play_fixture.h"
@@ -35,12 +37,68 @@ class EditorSceneTest : public PlumberPlayTest {
   engine::Vector2 AtPath(const std::string& path) {
     return engine::ScreenCenter(*engine::InputDriver::FindByPath(path)->rectTransform());
   }
-  void Stroke(std::initializer_list<int> cells) {
+  void Stroke(std::initializer_list<int> cells) { Stroke(std::vector<int>(cells)); }
+  void Stroke(const std::vector<int>& cells) {
     auto it = cells.begin();
     driver.Down(At(*it));
     for (++it; it != cells.end(); ++it) driver.MoveTo(At(*it));
     driver.Up();
     Frames(1);
+  }
+
+  // The preview at every board size of the editor, a row of pipes across it: each pipe's picture
+  // covers its cell's square exactly, and the pictures of neighbouring cells touch, so no hairline
+  // of the board shows between them (a scale rounded to whole units left one at 7x7 and made the
+  // pictures overlap at 9x9).
+  void ExpectThePreviewsPipesTouch() {
+    const engine::Vector2 screen = screenSize_;
+    LevelEditor* editor = LevelEditor::Instance();
+    ASSERT_NE(editor, nullptr);
+    for (size_t step = 0; step < EditorBoard::dictionaryMatrix().size(); ++step) {
+      const int n = editor->Model().MaxCell();
+      SCOPED_TRACE(std::to_string(n) + "x" + std::to_string(n));
+      std::vector<int> row(static_cast<size_t>(n));
+      for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)] = n + c;  // the second row
+      Stroke(row);
+      Frames(1);
+      std::vector<engine::RectF> cells;
+      for (int c : row) {
+        const auto corners = engine::GetScreenCorners(*editor->CellObject(c)->rectTransform());
+        float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+        for (const engine::Vector2& p : corners) {
+          x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        cells.push_back({x0, screen.y - y1, x1 - x0, y1 - y0});  // y down, as drawn
+      }
+      std::vector<engine::RectF> pipes(cells.size());
+      std::vector<bool> drawn(cells.size(), false);
+      for (const engine::DrawCommand& command : presenter_.List().Commands()) {
+        const auto* sprite = std::get_if<engine::SpriteCommand>(&command.payload);
+        if (sprite == nullptr || sprite->sprite.rfind("Plumber", 0) != 0) continue;
+        const engine::RectF& r = sprite->rect;
+        for (size_t i = 0; i < cells.size(); ++i) {
+          const engine::RectF& c = cells[i];
+          if (r.x + r.w / 2 > c.x && r.x + r.w / 2 < c.x + c.w && r.y + r.h / 2 > c.y && r.y + r.h / 2 < c.y + c.h) {
+            EXPECT_NEAR(r.x, c.x, 0.01f) << "cell " << i;
+            EXPECT_NEAR(r.y, c.y, 0.01f) << "cell " << i;
+            EXPECT_NEAR(r.w, c.w, 0.01f) << "cell " << i;
+            EXPECT_NEAR(r.h, c.h, 0.01f) << "cell " << i;
+            pipes[i] = r;
+            drawn[i] = true;
+          }
+        }
+      }
+      // The stroke's two ends are its nodes; the cells between carry its pipes.
+      for (size_t i = 1; i + 1 < cells.size(); ++i) {
+        EXPECT_NEAR(cells[i].x, cells[i - 1].x + cells[i - 1].w, 0.01f) << "the cells touch";
+        ASSERT_TRUE(drawn[i]) << "no pipe drawn in cell " << i;
+        if (i > 1) {
+          EXPECT_NEAR(pipes[i].x, pipes[i - 1].x + pipes[i - 1].w, 0.01f) << "a gap before cell " << i;
+        }
+      }
+      ASSERT_TRUE(driver.Tap("Canvas/Editor/BtnSizeUp"));
+      Frames(1);
+    }
   }
   void WithKey(engine::Key key, std::initializer_list<int> cells) {
     driver.HoldKey(key);
@@ -171,6 +229,9 @@ TEST_F(EditorSceneTest, TakesClicksOverItsOwnEventSystem) {
   Frames(1);
   EXPECT_EQ(Editor()->Model().CurrentLevelIndex(), level + 1);
 }
+
+TEST_F(EditorSceneTest, ThePreviewsPipesFillTheirCellsAtEveryBoardSize) { ExpectThePreviewsPipesTouch(); }
+TEST_F(EditorScene1080, ThePreviewsPipesFillTheirCellsAtEveryBoardSize) { ExpectThePreviewsPipesTouch(); }
 
 }  // namespace
 }  // namespace plumber_play

@@ -1,6 +1,7 @@
 // The pipe game on the games' test kit: the road of a level through the shell and autoplay of
 // every shipped level through the input path (a tap at each cell's place on the screen, as
 // often as the solution turns it), at both phone sizes.
+#include "engine/core/object.h"
 #include "engine/ui/rect_layout.h"
 #include "games/pipe/plumber/level_generator.h"
 #include "games/pipe/plumber/plumber_level_store.h"

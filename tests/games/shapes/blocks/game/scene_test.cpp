@@ -1,6 +1,7 @@
 // The block-fitting scene inside the shell: drops through the input path, the shell's hint with
 // its evictions, the reset, a regained focus on a full board, the guide level, and levels the
 // store refuses.
+#include "data/content/level_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/world/renderers.h"
 #include "games/shapes/blocks/blocks_background_manager.h"

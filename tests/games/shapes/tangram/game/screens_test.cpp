@@ -3,6 +3,7 @@
 // pictures go to $COGMERE_SHOTS when it is set); and the loader's refusals.
 #include <gtest/gtest.h>
 
+#include "data/content/level_manager.h"
 #include "engine/world/camera.h"
 #include "games/shapes/tangram/tangram_level_loader.h"
 #include "games/shapes/tangram/tangram_level_store.h"
