@@ -28,6 +28,8 @@ constexpr int kMaxPictureSide = 2048;
 constexpr size_t kMaxTextures = 1500;
 // Pictures prepared for our copy loop and not drawn for this many frames are dropped.
 constexpr uint64_t kPreparedLifetime = 30;
+// Blocks from this size on (a picture of 256 x 256 texels) are mapped on their own.
+constexpr int kMappedPicture = 256 * 1024;
 
 SDL_Color ToSdl(Color c, float alpha) {
   c.a *= alpha;
@@ -142,6 +144,12 @@ void AppendBytes(std::string& key, const T& value) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Pictures are large blocks made and dropped as screens change. The allocator would serve
+  // them from its heap once one was freed (it raises its threshold to the largest block
+  // freed), where what is dropped stays held until trimmed: at a fixed threshold each one is
+  // mapped on its own and goes back to the system the moment it is dropped.
+  static const bool mapped = mallopt(M_MMAP_THRESHOLD, kMappedPicture) == 1;
+  (void)mapped;
 }
 
 SdlRenderer::~SdlRenderer() { ClearCache(); }
@@ -306,7 +314,12 @@ void SdlRenderer::Trim() {
       }
     }
   }
-  stats_.keptBytes = kept;
+}
+
+SdlRenderer::Stats SdlRenderer::LastStats() const {
+  Stats stats = stats_;
+  stats.keptBytes = KeptBytes();
+  return stats;
 }
 
 void SdlRenderer::Render(const DrawList& list) {
@@ -480,7 +493,6 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   ApplyClip();
   direct_ = nullptr;
   stats_.textures = static_cast<int>(textures_.size());
-  stats_.keptBytes = KeptBytes();
 }
 
 void SdlRenderer::DrawCommandNow(const DrawCommand& command) {
@@ -868,14 +880,16 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  // A picture shown at a new size is most often the same one growing or shrinking (a tween):
-  // past the budget, its other sizes that this frame has not drawn go before it is made, so
-  // that a backdrop growing over the screen is not held twice at its largest.
-  const size_t coming = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  if (KeptBytes() + coming > keptLimit_) {
+  // A picture shown at a new size near an old one is most often the same one growing or
+  // shrinking (a tween): past the budget, its other sizes of at least half as many texels
+  // that this frame has not drawn go before it is made, so that a backdrop growing over the
+  // screen is not held twice at its largest. (Small ones stay: the same picture on a button.)
+  const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  if (KeptBytes() + texels * 4 > keptLimit_) {
     const std::string_view same(key.data(), key.rfind(':') + 1);
     for (auto it = textures_.begin(); it != textures_.end();) {
-      if (it->second.lastUsed < frame_ && std::string_view(it->first).starts_with(same)) {
+      const size_t theirs = static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height);
+      if (it->second.lastUsed < frame_ && theirs * 2 >= texels && std::string_view(it->first).starts_with(same)) {
         SDL_DestroyTexture(it->second.texture);
         it = textures_.erase(it);
       } else {
@@ -1020,7 +1034,7 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
     SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-  }, true);
+  }, sizeof(texture.serial), true);  // a picture turning leaves its last angle behind
   if (turned == nullptr) return false;
   const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                       static_cast<float>(height)};
@@ -1111,7 +1125,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int 
 
 template <class Draw>
 const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw,
-                                                        bool roomy) {
+                                                        size_t family, bool roomy) {
   return Made(key, width, height, [&](uint32_t* into) {
     // Triangles come out the same on a larger target clipped to the picture: a turning picture
     // is rasterised on one kept target instead of a new one every frame.
@@ -1147,7 +1161,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int wid
     }
     if (!roomy) SDL_DestroyTexture(scratch);
     return ok;
-  });
+  }, family);
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {

@@ -4,7 +4,8 @@
 //
 // Pictures and text runs are turned into textures on first use and kept while they are used;
 // a texture not drawn for a few seconds of frames is freed, and what is kept is held under a
-// budget of bytes: past it, the pictures drawn longest ago go first.
+// budget of bytes: past it, the pictures drawn longest ago go first. On a surface of its own
+// each picture is held once: our pixel loops read the software renderer's texture in place.
 //
 // A renderer over a surface of its own can also draw only what changed since the frame it
 // drew last (RenderChanges): the two lists are compared command by command, and the screen
@@ -64,9 +65,10 @@ class SdlRenderer {
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
     int ownLoops = 0;       // fills and copies of the last Render written by our own loops
-    size_t keptBytes = 0;   // held by the kept pictures after the last Render (texels, once each, and runs)
+    size_t keptBytes = 0;   // held by the kept pictures now (texels, once each, and runs)
   };
-  const Stats& LastStats() const { return stats_; }
+  // The last Render's figures, and what the kept pictures hold now.
+  Stats LastStats() const;
   // Frees every cached texture (after the font table or the sprite registry changed).
   void ClearCache();
   // The most the kept pictures may hold; past it the ones drawn longest ago are dropped, but
@@ -128,11 +130,12 @@ class SdlRenderer {
   // False where SDL has to draw it.
   bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
-  // blending when it is not kept yet; nothing when SDL cannot make it.
+  // blending when it is not kept yet; nothing when SDL cannot make it. `family` as for Made.
   template <class Draw>
   // With `roomy` it is drawn on a kept target that may be larger (only for drawing that comes
   // out the same on any target, such as triangles).
-  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw, bool roomy = false);
+  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw, size_t family = 0,
+                                bool roomy = false);
   // The picture of `key` made for our loop alone, its texels written by `write` (false: it
   // cannot, and nothing is kept) when it is not kept yet. The first `family` bytes of the key
   // name what it is made from: past the budget, the others made from that and not drawn this

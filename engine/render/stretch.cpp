@@ -43,32 +43,35 @@ struct Axis {
   }
 };
 
-// Per channel of two texels: w1 * a + w0 * b, unrounded (16 bits a channel, 4 channels).
-struct Wide {
-  uint32_t c[4];
-};
-
-Wide Down(uint32_t a, uint32_t b, uint32_t w0, uint32_t w1) {
-  Wide out{};
-  for (int k = 0; k < 4; ++k) out.c[k] = w1 * ((a >> (8 * k)) & 0xFF) + w0 * ((b >> (8 * k)) & 0xFF);
-  return out;
+// A texel's four channels spread into 16-bit lanes, so that a weighted sum of two texels
+// (weights up to 128, summing to 128) works on all four at once without carries between them.
+uint64_t Spread(uint32_t texel) {
+  const uint64_t t = texel;
+  return (t & 0xFF) | ((t & 0xFF00) << 8) | ((t & 0xFF0000) << 16) | ((t & 0xFF000000) << 24);
 }
 
-// SDL's vector scaler keeps the sums of the vertical step whole into the horizontal one, its
-// plain scaler cuts each step to whole values: the two differ by one now and then.
+constexpr uint64_t kEvenLanes = 0x0000FFFF0000FFFFull;
+
+// The texel across from two vertical sums (`left`, `right`: w1 * top + w0 * bottom per lane).
+// SDL's vector scaler keeps the vertical sums whole into the horizontal step, its plain
+// scaler cuts each step to whole values: the two differ by one now and then.
 template <bool kCutBetween>
-uint32_t Across(const Wide& left, const Wide& right, uint32_t w0, uint32_t w1) {
-  uint32_t out = 0;
-  for (int k = 0; k < 4; ++k) {
-    uint32_t v = 0;
-    if constexpr (kCutBetween) {
-      v = (w1 * (left.c[k] >> kPrecision) + w0 * (right.c[k] >> kPrecision)) >> kPrecision;
-    } else {
-      v = (w1 * left.c[k] + w0 * right.c[k]) >> (2 * kPrecision);
-    }
-    out |= (v & 0xFF) << (8 * k);
+uint32_t Across(uint64_t left, uint64_t right, uint64_t w0, uint64_t w1) {
+  if constexpr (kCutBetween) {
+    constexpr uint64_t kBytes = 0x00FF00FF00FF00FFull;
+    const uint64_t sum = w1 * ((left >> kPrecision) & kBytes) + w0 * ((right >> kPrecision) & kBytes);
+    const uint64_t v = (sum >> kPrecision) & kBytes;
+    return static_cast<uint32_t>((v & 0xFF) | ((v >> 8) & 0xFF00) | ((v >> 16) & 0xFF0000) | ((v >> 24) & 0xFF000000));
+  } else {
+    // Two lanes of 32 bits each way: the sums need 23 bits.
+    const uint64_t even = w1 * (left & kEvenLanes) + w0 * (right & kEvenLanes);
+    const uint64_t odd = w1 * ((left >> 16) & kEvenLanes) + w0 * ((right >> 16) & kEvenLanes);
+    const uint32_t c0 = static_cast<uint32_t>(even >> (2 * kPrecision)) & 0xFF;
+    const uint32_t c2 = static_cast<uint32_t>(even >> (32 + 2 * kPrecision)) & 0xFF;
+    const uint32_t c1 = static_cast<uint32_t>(odd >> (2 * kPrecision)) & 0xFF;
+    const uint32_t c3 = static_cast<uint32_t>(odd >> (32 + 2 * kPrecision)) & 0xFF;
+    return c0 | (c1 << 8) | (c2 << 16) | (c3 << 24);
   }
-  return out;
 }
 
 template <bool kCutBetween>
@@ -76,7 +79,7 @@ void Stretch(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW, in
              int partW, int partH, uint32_t* out) {
   const Axis across(srcW, dstW);
   const Axis down(srcH, dstH);
-  // Per column of the part: the source column and its weight.
+  // Per column of the part: the source column (from the first one the part reads) and its weight.
   std::vector<uint32_t> columns(static_cast<std::size_t>(partW));
   std::vector<uint32_t> weights(static_cast<std::size_t>(partW));
   for (int j = 0; j < partW; ++j) {
@@ -93,21 +96,26 @@ void Stretch(const uint32_t* src, int srcPitch, int srcW, int srcH, int dstW, in
       weights[static_cast<std::size_t>(j)] = Fraction(fp);
     }
   }
+  const uint32_t first = columns.front();
+  const std::size_t read = columns.back() + 2 - first;
+  for (uint32_t& c : columns) c -= first;
+  // The vertical sums of one output row, once per source column it reads.
+  std::vector<uint64_t> sums(read);
   for (int i = 0; i < partH; ++i) {
     const int y = partY + i;
     const int fp = down.start + y * down.step;
     const bool padded = y < down.leftPad || y > dstH - 1 - down.rightPad;
     const uint32_t row = padded ? (y < down.leftPad ? 0u : static_cast<uint32_t>(srcH - 1)) : SourceIndex(fp);
-    const uint32_t h0 = padded ? 0 : Fraction(fp);
-    const uint32_t h1 = kFracOne - h0;
-    const uint32_t* top = src + static_cast<std::ptrdiff_t>(row) * srcPitch;
+    const uint64_t h0 = padded ? 0 : Fraction(fp);
+    const uint64_t h1 = kFracOne - h0;
+    const uint32_t* top = src + static_cast<std::ptrdiff_t>(row) * srcPitch + first;
     const uint32_t* bottom = padded ? top : top + srcPitch;
+    for (std::size_t k = 0; k < read; ++k) sums[k] = h1 * Spread(top[k]) + h0 * Spread(bottom[k]);
     uint32_t* line = out + static_cast<std::ptrdiff_t>(i) * partW;
     for (int j = 0; j < partW; ++j) {
       const uint32_t c = columns[static_cast<std::size_t>(j)];
-      const uint32_t w0 = weights[static_cast<std::size_t>(j)];
-      line[j] = Across<kCutBetween>(Down(top[c], bottom[c], h0, h1), Down(top[c + 1], bottom[c + 1], h0, h1), w0,
-                                    kFracOne - w0);
+      const uint64_t w0 = weights[static_cast<std::size_t>(j)];
+      line[j] = Across<kCutBetween>(sums[c], sums[c + 1], w0, kFracOne - w0);
     }
   }
 }

@@ -394,24 +394,43 @@ TEST(KeptPictures, TheBudgetHoldsUnderARunOfLargePictures) {
   }
 }
 
-// A tinted backdrop stretched past the target and moving frame by frame is stretched again
-// for each placement: past the budget the last placement goes before the next is made.
-TEST(KeptPictures, AMovingStretchedBackdropLeavesItsLastPlacementBehind) {
-  auto target = OffscreenTarget::Create(300, 200);
+// Draws five frames of `frame` on a target of `width` x `height` under a budget of `limit`
+// bytes, each drawn by our own loops, and expects the kept pictures within the budget after
+// each.
+void ExpectWithinTheBudgetFrameByFrame(int width, int height, size_t limit,
+                                       const std::function<void(DrawList&, int)>& frame) {
+  auto target = OffscreenTarget::Create(width, height);
   ASSERT_TRUE(target);
   SdlRenderer& renderer = target->Renderer();
-  // The picture (701 x 400 texels, shown 700 wide) and one placement's part (300 x 200) fit,
-  // two parts do not.
-  constexpr size_t kLimit = 1'500'000;
-  renderer.SetKeptBytesLimit(kLimit);
-  for (int frame = 0; frame < 5; ++frame) {
-    SCOPED_TRACE(frame);
+  renderer.SetKeptBytesLimit(limit);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
     DrawList list;
-    list.DrawSprite("Circle", {-200.3f - static_cast<float>(frame), -100, 700.6f, 400.4f}, Color{0.9f, 0.5f, 0.2f, 0.7f});
+    frame(list, i);
     target->Render(list);
     EXPECT_GT(renderer.LastStats().ownLoops, 0);
-    EXPECT_LE(renderer.LastStats().keptBytes, kLimit);
+    EXPECT_LE(renderer.LastStats().keptBytes, limit);
   }
+}
+
+// A tinted backdrop stretched past the target and moving frame by frame is stretched again
+// for each placement, and a picture turning is turned again for each angle: past the budget
+// the last placement or angle goes before the next is made.
+TEST(KeptPictures, AMovingOrTurningPictureLeavesItsLastPlacementBehind) {
+  // The picture (701 x 400 texels, shown 700 wide) and one placement's part (300 x 200) fit,
+  // two parts do not.
+  ExpectWithinTheBudgetFrameByFrame(300, 200, 1'500'000, [](DrawList& list, int i) {
+    list.DrawSprite("Circle", {-200.3f - static_cast<float>(i), -100, 700.6f, 400.4f}, Color{0.9f, 0.5f, 0.2f, 0.7f});
+  });
+  // The picture (150 x 150 texels) and one angle of it (up to 214 x 214) fit, two angles do not.
+  ExpectWithinTheBudgetFrameByFrame(400, 400, 350'000, [](DrawList& list, int i) {
+    SpriteCommand gear;
+    gear.sprite = "Gear";
+    gear.rect = {125, 125, 150, 150};
+    gear.rotation = 20.0f + 7.0f * static_cast<float>(i);
+    gear.color = Color{0.8f, 0.8f, 0.8f, 0.9f};
+    list.Add(gear);
+  });
 }
 
 }  // namespace
