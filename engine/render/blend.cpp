@@ -43,6 +43,32 @@ inline uint32_t TintedPixel(uint32_t s, uint32_t d, const uint32_t tint[4]) {
   return out;
 }
 
+// An untinted blended copy as SDL's own alpha blitter writes it: a clear texel leaves the
+// target, an opaque one replaces it, and otherwise each channel is s * a / 256 + d * (255 - a)
+// / 256, each product rounded down on its own (the alpha with 255 for s).
+inline uint32_t PlainPixel(uint32_t s, uint32_t d) {
+  const uint32_t alpha = s >> 24;
+  if (alpha == 0) return d;
+  if (alpha == 255) return s;
+  const uint32_t inverse = 255 - alpha;
+  uint32_t out = (((255 * alpha) >> 8) + ((inverse * Channel(d, 24)) >> 8)) << 24;
+  for (int i = 0; i < 3; ++i) {
+    const int shift = i * 8;
+    out |= (((Channel(s, shift) * alpha) >> 8) + ((inverse * Channel(d, shift)) >> 8)) << shift;
+  }
+  return out;
+}
+
+// A fill with the plain copy's rounding: `scaled` holds each channel times the alpha / 256.
+inline uint32_t PlainFillPixel(uint32_t d, const uint32_t scaled[4], uint32_t inverse) {
+  uint32_t out = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int shift = i * 8;
+    out |= (scaled[i] + ((inverse * Channel(d, shift)) >> 8)) << shift;
+  }
+  return out;
+}
+
 #if defined(__SSE2__)
 // The same rounding on 16-bit lanes: v * 0x8081 >> 23 is v / 255 for every 16-bit v.
 inline __m128i Div255(__m128i v) { return _mm_srli_epi16(_mm_mulhi_epu16(v, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
@@ -63,14 +89,26 @@ inline __m128i TintedLanes(__m128i s, __m128i d, __m128i tint, __m128i alphaLane
   return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, alpha))));
 }
 
+// A product divided as the blend asks: by 255 (a fill, a tinted copy) or by 256 (the plain
+// copy's rounding).
+template <bool Plain>
+inline __m128i Divide(__m128i v) {
+  if constexpr (Plain) {
+    return _mm_srli_epi16(v, 8);
+  } else {
+    return Div255(v);
+  }
+}
+
 // The vector part of a row; returns how many pixels it did.
+template <bool Plain = false>
 int FillRowSse2(uint32_t* row, int width, __m128i add, __m128i factor) {
   const __m128i zero = _mm_setzero_si128();
   int x = 0;
   for (; x + 4 <= width; x += 4) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-    const __m128i lo = _mm_add_epi16(add, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor)));
-    const __m128i hi = _mm_add_epi16(add, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor)));
+    const __m128i lo = _mm_add_epi16(add, Divide<Plain>(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), factor)));
+    const __m128i hi = _mm_add_epi16(add, Divide<Plain>(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), factor)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
   }
   return x;
@@ -90,6 +128,38 @@ int TintedRowSse2(const uint32_t* in, uint32_t* out, int width, __m128i tint, __
   }
   return x;
 }
+
+inline __m128i PlainLanes(__m128i s, __m128i d, __m128i alphaLanes) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  // The alpha lane takes 255 in place of the texel's alpha.
+  const __m128i colour = _mm_srli_epi16(_mm_mullo_epi16(_mm_or_si128(s, alphaLanes), alpha), 8);
+  return _mm_add_epi16(colour, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)), 8));
+}
+
+int PlainRowSse2(const uint32_t* in, uint32_t* out, int width, __m128i alphaLanes) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i a = _mm_and_si128(s, alphaBits);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+    const __m128i opaque = _mm_cmpeq_epi32(a, alphaBits);
+    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    const __m128i lo = PlainLanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLanes);
+    const __m128i hi = PlainLanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLanes);
+    const __m128i blended = _mm_packus_epi16(lo, hi);
+    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                     _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, kept)));
+  }
+  return x;
+}
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -100,6 +170,16 @@ __attribute__((target("avx2"))) inline __m256i Div255x8(__m256i v) {
   return _mm256_srli_epi16(_mm256_mulhi_epu16(v, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
+template <bool Plain>
+__attribute__((target("avx2"))) inline __m256i Dividex8(__m256i v) {
+  if constexpr (Plain) {
+    return _mm256_srli_epi16(v, 8);
+  } else {
+    return Div255x8(v);
+  }
+}
+
+template <bool Plain = false>
 __attribute__((target("avx2"))) int FillRowAvx2(uint32_t* row, int width, __m128i add128, __m128i factor128) {
   const __m256i add = _mm256_broadcastsi128_si256(add128);
   const __m256i factor = _mm256_broadcastsi128_si256(factor128);
@@ -107,8 +187,8 @@ __attribute__((target("avx2"))) int FillRowAvx2(uint32_t* row, int width, __m128
   int x = 0;
   for (; x + 8 <= width; x += 8) {
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
-    const __m256i lo = _mm256_add_epi16(add, Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), factor)));
-    const __m256i hi = _mm256_add_epi16(add, Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), factor)));
+    const __m256i lo = _mm256_add_epi16(add, Dividex8<Plain>(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), factor)));
+    const __m256i hi = _mm256_add_epi16(add, Dividex8<Plain>(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), factor)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
   }
   return x;
@@ -140,6 +220,39 @@ __attribute__((target("avx2"))) int TintedRowAvx2(const uint32_t* in, uint32_t* 
   return x;
 }
 
+__attribute__((target("avx2"))) inline __m256i PlainLanesx8(__m256i s, __m256i d, __m256i alphaLanes) {
+  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  const __m256i colour = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_or_si256(s, alphaLanes), alpha), 8);
+  return _mm256_add_epi16(colour,
+                          _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)), 8));
+}
+
+__attribute__((target("avx2"))) int PlainRowAvx2(const uint32_t* in, uint32_t* out, int width, __m128i alphaLanes128) {
+  const __m256i alphaLanes = _mm256_broadcastsi128_si256(alphaLanes128);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+    if (_mm256_testz_si256(s, alphaBits)) continue;
+    const __m256i a = _mm256_and_si256(s, alphaBits);
+    const __m256i opaque = _mm256_cmpeq_epi32(a, alphaBits);
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), s);
+      continue;
+    }
+    const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+    const __m256i lo = PlainLanesx8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), alphaLanes);
+    const __m256i hi = PlainLanesx8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), alphaLanes);
+    const __m256i blended = _mm256_packus_epi16(lo, hi);
+    const __m256i kept = _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_andnot_si256(clear, blended));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        _mm256_or_si256(_mm256_and_si256(opaque, s), _mm256_andnot_si256(opaque, kept)));
+  }
+  return x;
+}
+
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has && vectorLoops == VectorLoops::Widest;
@@ -165,36 +278,91 @@ void SolidRow(uint32_t* row, int count, uint32_t pixel) {
 
 void UseVectorLoops(VectorLoops loops) { vectorLoops = loops; }
 
-void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color) {
-  if (width <= 0 || height <= 0 || color.a == 0) return;
-  const uint32_t a = color.a;
-  const uint32_t premultiplied[4] = {Div255(color.b * a), Div255(color.g * a), Div255(color.r * a), a};
-  const uint32_t inverse = 255 - a;
+namespace {
+
+// Blends a colour over `width` x `height` pixels: each channel becomes `add` + dst * `inverse`
+// divided as `Plain` says (see Divide).
+template <bool Plain>
+void FillRows(uint32_t* dst, int pitch, int width, int height, const uint32_t add[4], uint32_t inverse) {
 #if defined(__SSE2__)
-  const __m128i add = Lanes(premultiplied[2], premultiplied[1], premultiplied[0], a);
+  const __m128i addLanes = Lanes(add[2], add[1], add[0], add[3]);
   const __m128i factor = _mm_set1_epi16(static_cast<short>(inverse));
 #endif
   for (int y = 0; y < height; ++y) {
     uint32_t* row = dst + static_cast<std::ptrdiff_t>(y) * pitch;
     int x = 0;
 #if defined(COGMERE_BLEND_AVX2)
-    if (HasAvx2()) x = FillRowAvx2(row, width, add, factor);
+    if (HasAvx2()) x = FillRowAvx2<Plain>(row, width, addLanes, factor);
 #endif
 #if defined(__SSE2__)
     if (vectorLoops != VectorLoops::Scalar) {
-      x += FillRowSse2(row + x, width - x, add, factor);
+      x += FillRowSse2<Plain>(row + x, width - x, addLanes, factor);
       // The last few pixels go through the vector loop too, by way of a padded copy.
       if (const int rest = width - x; rest > 0) {
         uint32_t pad[4] = {};
         std::memcpy(pad, row + x, static_cast<size_t>(rest) * 4);
-        FillRowSse2(pad, 4, add, factor);
+        FillRowSse2<Plain>(pad, 4, addLanes, factor);
         std::memcpy(row + x, pad, static_cast<size_t>(rest) * 4);
         x = width;
       }
     }
 #endif
-    for (; x < width; ++x) row[x] = FillPixel(row[x], premultiplied, inverse);
+    for (; x < width; ++x) row[x] = Plain ? PlainFillPixel(row[x], add, inverse) : FillPixel(row[x], add, inverse);
   }
+}
+
+// A copy of texels blended one of the two ways, a row at a time: the widest vector loop, then
+// the narrower one, then texel by texel for the last few.
+template <class Vector, class Scalar>
+void CopyRows(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int height,
+              [[maybe_unused]] const Vector& vector, const Scalar& scalar) {
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* in = src + static_cast<std::ptrdiff_t>(y) * srcPitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+    int x = 0;
+#if defined(__SSE2__)
+    if (vectorLoops != VectorLoops::Scalar) x = vector(in, out, width);
+#endif
+    for (; x < width; ++x) out[x] = scalar(in[x], out[x]);
+  }
+}
+
+// Draws the `width` x `height` texels from (`srcX`, `srcY`) of a picture cut into `runs`:
+// clear runs are skipped, `solid(row, count, texel)` draws a solid run and `mixed(in, out,
+// count)` the texels of a mixed one.
+template <class Solid, class Mixed>
+void DrawRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY, uint32_t* dst,
+              int dstPitch, int width, int height, const Solid& solid, const Mixed& mixed) {
+  const int srcEnd = srcX + width;
+  for (int y = 0; y < height; ++y) {
+    const int row = srcY + y;
+    const uint32_t* in = texels + static_cast<std::ptrdiff_t>(row) * srcPitch;
+    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+    for (uint32_t i = runs.rowStart[static_cast<size_t>(row)]; i < runs.rowStart[static_cast<size_t>(row) + 1]; ++i) {
+      const TexelRuns::Run& run = runs.runs[i];
+      const int from = std::max(run.start, srcX);
+      const int to = std::min(run.start + run.length, srcEnd);
+      if (from >= to || run.kind == TexelRuns::Kind::Clear) continue;
+      if (run.kind == TexelRuns::Kind::Mixed) {
+        mixed(in + from, out + (from - srcX), to - from);
+      } else {
+        solid(out + (from - srcX), to - from, run.texel);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color) {
+  if (width <= 0 || height <= 0 || color.a == 0) return;
+  const uint32_t a = color.a;
+  const uint32_t premultiplied[4] = {Div255(color.b * a), Div255(color.g * a), Div255(color.r * a), a};
+  FillRows<false>(dst, pitch, width, height, premultiplied, 255 - a);
+}
+
+void FillSolid(uint32_t* dst, int pitch, int width, int height, uint32_t pixel) {
+  for (int y = 0; y < height; ++y) SolidRow(dst + static_cast<std::ptrdiff_t>(y) * pitch, width, pixel);
 }
 
 void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,
@@ -205,29 +373,39 @@ void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch,
   const __m128i factor = Lanes(tint.r, tint.g, tint.b, tint.a);
   const __m128i alphaLanes = Lanes(0, 0, 0, 255);
 #endif
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* in = src + static_cast<std::ptrdiff_t>(y) * srcPitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
-    int x = 0;
+  CopyRows(
+      src, srcPitch, dst, dstPitch, width, height,
+      [&](const uint32_t* in, uint32_t* out, int count) {
+        int x = 0;
 #if defined(COGMERE_BLEND_AVX2)
-    if (HasAvx2()) x = TintedRowAvx2(in, out, width, factor, alphaLanes);
+        if (HasAvx2()) x = TintedRowAvx2(in, out, count, factor, alphaLanes);
 #endif
 #if defined(__SSE2__)
-    if (vectorLoops != VectorLoops::Scalar) {
-      x += TintedRowSse2(in + x, out + x, width - x, factor, alphaLanes);
-      if (const int rest = width - x; rest > 0) {
-        uint32_t texels[4] = {};  // clear texels pad the copy: they leave the target as it is
-        uint32_t pad[4] = {};
-        std::memcpy(texels, in + x, static_cast<size_t>(rest) * 4);
-        std::memcpy(pad, out + x, static_cast<size_t>(rest) * 4);
-        TintedRowSse2(texels, pad, 4, factor, alphaLanes);
-        std::memcpy(out + x, pad, static_cast<size_t>(rest) * 4);
-        x = width;
-      }
-    }
+        x += TintedRowSse2(in + x, out + x, count - x, factor, alphaLanes);
 #endif
-    for (; x < width; ++x) out[x] = TintedPixel(in[x], out[x], factors);
-  }
+        return x;
+      },
+      [&](uint32_t s, uint32_t d) { return TintedPixel(s, d, factors); });
+}
+
+void BlendPlain(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+#if defined(__SSE2__)
+  const __m128i alphaLanes = Lanes(0, 0, 0, 255);
+#endif
+  CopyRows(
+      src, srcPitch, dst, dstPitch, width, height,
+      [&](const uint32_t* in, uint32_t* out, int count) {
+        int x = 0;
+#if defined(COGMERE_BLEND_AVX2)
+        if (HasAvx2()) x = PlainRowAvx2(in, out, count, alphaLanes);
+#endif
+#if defined(__SSE2__)
+        x += PlainRowSse2(in + x, out + x, count - x, alphaLanes);
+#endif
+        return x;
+      },
+      PlainPixel);
 }
 
 TexelRuns TexelRuns::Of(const uint32_t* texels, int width, int height) {
@@ -275,34 +453,71 @@ TexelRuns TexelRuns::Of(const uint32_t* texels, int width, int height) {
 void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY,
                      uint32_t* dst, int dstPitch, int width, int height, Rgba8 tint) {
   if (width <= 0 || height <= 0 || tint.a == 0) return;
-  const int srcEnd = srcX + width;
-  for (int y = 0; y < height; ++y) {
-    const int row = srcY + y;
-    const uint32_t* in = texels + static_cast<std::ptrdiff_t>(row) * srcPitch;
-    uint32_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
-    for (uint32_t i = runs.rowStart[static_cast<size_t>(row)]; i < runs.rowStart[static_cast<size_t>(row) + 1]; ++i) {
-      const TexelRuns::Run& run = runs.runs[i];
-      const int from = std::max(run.start, srcX);
-      const int to = std::min(run.start + run.length, srcEnd);
-      if (from >= to || run.kind == TexelRuns::Kind::Clear) continue;
-      if (run.kind == TexelRuns::Kind::Mixed) {
-        BlendTinted(in + from, srcPitch, out + (from - srcX), dstPitch, to - from, 1, tint);
-        continue;
-      }
-      // One tinted texel over the whole run: the blend of a fill with it.
-      const uint32_t t = run.texel;
-      const Rgba8 colour{static_cast<uint8_t>(Div255(Channel(t, 16) * tint.r)),
-                         static_cast<uint8_t>(Div255(Channel(t, 8) * tint.g)),
-                         static_cast<uint8_t>(Div255(Channel(t, 0) * tint.b)),
-                         static_cast<uint8_t>(Div255(Channel(t, 24) * tint.a))};
-      if (colour.a == 255) {
-        const uint32_t pixel = 0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
-        SolidRow(out + (from - srcX), to - from, pixel);
-      } else {
-        BlendFill(out + (from - srcX), dstPitch, to - from, 1, colour);
-      }
+  DrawRuns(
+      texels, srcPitch, runs, srcX, srcY, dst, dstPitch, width, height,
+      [&](uint32_t* out, int count, uint32_t t) {
+        // One tinted texel over the whole run: the blend of a fill with it.
+        const Rgba8 colour{static_cast<uint8_t>(Div255(Channel(t, 16) * tint.r)),
+                           static_cast<uint8_t>(Div255(Channel(t, 8) * tint.g)),
+                           static_cast<uint8_t>(Div255(Channel(t, 0) * tint.b)),
+                           static_cast<uint8_t>(Div255(Channel(t, 24) * tint.a))};
+        if (colour.a == 255) {
+          SolidRow(out, count, 0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b);
+        } else {
+          BlendFill(out, dstPitch, count, 1, colour);
+        }
+      },
+      [&](const uint32_t* in, uint32_t* out, int count) { BlendTinted(in, srcPitch, out, dstPitch, count, 1, tint); });
+}
+
+void BlendPlainRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY, uint32_t* dst,
+                    int dstPitch, int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  DrawRuns(
+      texels, srcPitch, runs, srcX, srcY, dst, dstPitch, width, height,
+      [&](uint32_t* out, int count, uint32_t t) {
+        const uint32_t a = t >> 24;
+        if (a == 255) {
+          SolidRow(out, count, t);
+          return;
+        }
+        const uint32_t scaled[4] = {(Channel(t, 0) * a) >> 8, (Channel(t, 8) * a) >> 8, (Channel(t, 16) * a) >> 8,
+                                    (255 * a) >> 8};
+        FillRows<true>(out, dstPitch, count, 1, scaled, 255 - a);
+      },
+      [&](const uint32_t* in, uint32_t* out, int count) { BlendPlain(in, srcPitch, out, dstPitch, count, 1); });
+}
+
+TexelRect OpaqueCore(const uint32_t* texels, int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  const auto opaque = [&](int x, int y) { return (texels[static_cast<std::ptrdiff_t>(y) * width + x] >> 24) == 255; };
+  const int middle = height / 2;
+  int bestFrom = 0;
+  int bestLength = 0;
+  for (int x = 0; x < width;) {
+    if (!opaque(x, middle)) {
+      ++x;
+      continue;
+    }
+    const int from = x;
+    while (x < width && opaque(x, middle)) ++x;
+    if (x - from > bestLength) {
+      bestFrom = from;
+      bestLength = x - from;
     }
   }
+  if (bestLength == 0) return {};
+  const auto rowOpaque = [&](int y) {
+    for (int x = bestFrom; x < bestFrom + bestLength; ++x) {
+      if (!opaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle;
+  while (top > 0 && rowOpaque(top - 1)) --top;
+  int bottom = middle + 1;
+  while (bottom < height && rowOpaque(bottom)) ++bottom;
+  return {bestFrom, top, bestLength, bottom - top};
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Pixel loops of our own for the kinds of drawing that SDL's software renderer does one pixel
-// at a time through its generic blitter: a translucent fill, a copy tinted by a colour and a
-// turned (textured triangle) copy. They write exactly the pixels SDL writes (the same integer rounding at each step),
+// at a time: a translucent fill and a copy tinted by a colour (its generic blitter), an
+// untinted blended copy (its alpha blitter, which rounds another way) and a turned (textured
+// triangle) copy. They write exactly the pixels SDL writes (the same integer rounding at each step),
 // several pixels at a time, so that a frame's full-screen layers and large panels cost a
 // fraction of the time. Pixels are 32-bit ARGB words (SDL_PIXELFORMAT_ARGB8888) in rows
 // `pitch` pixels apart.
@@ -27,10 +28,18 @@ void UseVectorLoops(VectorLoops loops);
 // color * a / 255 + dst * (255 - a) / 255, the alpha a + dst * (255 - a) / 255.
 void BlendFill(uint32_t* dst, int pitch, int width, int height, Rgba8 color);
 
+// Writes `pixel` over `width` x `height` pixels (an opaque fill).
+void FillSolid(uint32_t* dst, int pitch, int width, int height, uint32_t pixel);
+
 // Blends `width` x `height` texels of `src` over `dst`, each texel first multiplied channel by
 // channel by `tint` (/ 255), then its colour by its own alpha, as a tinted blended copy does.
 void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width,
                  int height, Rgba8 tint);
+
+// Blends `width` x `height` texels of `src` over `dst` as an untinted blended copy does: a
+// clear texel leaves the target, an opaque one replaces it, and otherwise each channel becomes
+// s * a / 256 + dst * (255 - a) / 256 (each product rounded down; the alpha with 255 for s).
+void BlendPlain(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int height);
 
 // A picture's texels cut, row by row, into runs that draw alike: clear texels leave the target
 // as it is, a solid run (one texel repeated) is a fill, and only mixed runs are blended texel
@@ -50,11 +59,28 @@ struct TexelRuns {
   bool Empty() const { return rowStart.empty(); }
 };
 
+// A rectangle of texels.
+struct TexelRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// A large rectangle of a picture (`width` wide, rows `width` apart) whose texels are all opaque
+// (empty when there is none worth having): the widest opaque stretch of the middle row, grown
+// up and down while the rows stay opaque across it. A panel's inside, a square icon.
+TexelRect OpaqueCore(const uint32_t* texels, int width, int height);
+
 // BlendTinted of the `width` x `height` texels from (`srcX`, `srcY`) of a picture
 // (`texels`, `srcPitch` wide, cut into `runs`), drawing each run the cheapest way that gives
 // the same pixels.
 void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY,
                      uint32_t* dst, int dstPitch, int width, int height, Rgba8 tint);
+
+// BlendPlain of a window of a picture cut into runs, as BlendTintedRuns does.
+void BlendPlainRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY, uint32_t* dst,
+                    int dstPitch, int width, int height);
 
 // A corner of a textured triangle as SDL's software renderer takes it: its place cut to whole
 // pixels and its texel (texture coordinate times the picture's size, cut towards zero).

@@ -202,11 +202,19 @@ size_t SdlRenderer::BytesOf(const CachedTexture& t) {
 }
 
 void SdlRenderer::ClearCache() {
+  if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+  scratch_ = nullptr;
+  scratchWidth_ = scratchHeight_ = 0;
   for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
   textures_.clear();
   prepared_.clear();
   layouts_.clear();
   looks_.clear();
+  // The pictures may come out otherwise now: what was learnt of the commands drawn with them,
+  // and the pixels they left, no longer hold.
+  last_.Clear();
+  drawn_.clear();
+  hasLast_ = false;
 }
 
 const TextLayout& SdlRenderer::Layout(const TextCommand& c) {
@@ -255,14 +263,20 @@ void SdlRenderer::Evict() {
 void SdlRenderer::BeginFrame() {
   ++frame_;
   stats_ = {};
-  const size_t before = textures_.size() + prepared_.size();
+  const size_t texturesBefore = textures_.size();
+  const size_t preparedBefore = prepared_.size();
   if (frame_ % 30 == 0 || textures_.size() > kMaxTextures) Evict();
   Trim();
   // A prepared picture not drawn for a while is moving (or gone): it is dropped.
   std::erase_if(prepared_, [&](const auto& entry) { return entry.second.lastUsed + kPreparedLifetime < frame_; });
   // Pictures are large blocks that the allocator would keep for itself: what was dropped goes
-  // back to the system.
-  if (textures_.size() + prepared_.size() < before) malloc_trim(0);
+  // back to the system. A turning picture drops one small prepared picture a frame: those go
+  // back together, once a second.
+  trimPending_ = trimPending_ || prepared_.size() < preparedBefore;
+  if (textures_.size() < texturesBefore || (trimPending_ && frame_ % 30 == 0)) {
+    malloc_trim(0);
+    trimPending_ = false;
+  }
 }
 
 void SdlRenderer::Trim() {
@@ -325,17 +339,83 @@ bool SdlRenderer::MaskOf(const DrawCommand& command, const DrawList& list, SDL_R
   return true;
 }
 
+namespace {
+
+// Beyond this many pieces a command is drawn whole rather than around what hides it.
+constexpr size_t kMaxPieces = 40;
+// Opaque drawing smaller than this many pixels hides too little to be worth the pieces.
+constexpr long long kMinOccluder = 64 * 64;
+
+// Cuts `hole` out of each of `pieces`; false (pieces undefined) when too many would be left.
+bool CutOut(std::vector<SDL_Rect>& pieces, std::vector<SDL_Rect>& scratch, const SDL_Rect& hole) {
+  scratch.clear();
+  for (const SDL_Rect& p : pieces) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&p, &hole, &in)) {
+      scratch.push_back(p);
+      continue;
+    }
+    const SDL_Rect bands[] = {{p.x, p.y, p.w, in.y - p.y},
+                              {p.x, in.y + in.h, p.w, p.y + p.h - (in.y + in.h)},
+                              {p.x, in.y, in.x - p.x, in.h},
+                              {in.x + in.w, in.y, p.x + p.w - (in.x + in.w), in.h}};
+    for (const SDL_Rect& b : bands) {
+      if (b.w > 0 && b.h > 0) scratch.push_back(b);
+    }
+    if (scratch.size() > kMaxPieces) return false;
+  }
+  pieces.swap(scratch);
+  return true;
+}
+
+}  // namespace
+
+void SdlRenderer::Uncovered(const SDL_Rect& bounds, size_t after) {
+  pieces_.assign(1, bounds);
+  for (const auto& [index, rect] : occluders_) {
+    if (index < after || !SDL_HasIntersection(&rect, &bounds)) continue;
+    if (!CutOut(pieces_, cut_, rect)) {
+      pieces_.assign(1, bounds);
+      return;
+    }
+    if (pieces_.empty()) return;
+  }
+}
+
 void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCommand*>& sorted, const SDL_Rect* area,
                        std::vector<Drawn>* records) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect all = area != nullptr ? *area : SDL_Rect{0, 0, width, height};
+  // Where later commands will cover everything under them, as learnt when they were drawn.
+  occluders_.clear();
+  size_t lastOccluder = 0;
+  if (records != nullptr) {
+    for (size_t j = 0; j < sorted.size(); ++j) {
+      const Drawn& d = (*records)[j];
+      SDL_Rect o;
+      if (d.known && SDL_IntersectRect(&d.opaque, &d.reach, &o) && SDL_IntersectRect(&o, &all, &o) &&
+          static_cast<long long>(o.w) * o.h >= kMinOccluder) {
+        occluders_.emplace_back(j, o);
+        lastOccluder = j;
+      }
+    }
+    // The largest first, which leaves the fewest pieces.
+    std::sort(occluders_.begin(), occluders_.end(), [](const auto& a, const auto& b) {
+      return static_cast<long long>(a.second.w) * a.second.h > static_cast<long long>(b.second.w) * b.second.h;
+    });
+  }
   const Color clear = list.ClearColor();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
-  if (area != nullptr) {
-    SDL_RenderSetClipRect(renderer_, area);
-    SDL_RenderFillRect(renderer_, area);
-  } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, area);
+  if (occluders_.empty() && area == nullptr) {
     SDL_RenderClear(renderer_);
+  } else {
+    // The clear only where no opaque drawing will cover it.
+    Uncovered(all, 0);
+    for (const SDL_Rect& piece : pieces_) SDL_RenderFillRect(renderer_, &piece);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   direct_ = ownSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr ? ownSurface_ : nullptr;
@@ -343,6 +423,13 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   // The clip SDL holds now: none, or `applied`.
   bool appliedClipped = area != nullptr;
   SDL_Rect applied = area != nullptr ? *area : SDL_Rect{};
+  auto clipTo = [&]() {
+    if (clipped_ != appliedClipped || (clipped_ && !SDL_RectEquals(&clip_, &applied))) {
+      ApplyClip();
+      appliedClipped = clipped_;
+      applied = clip_;
+    }
+  };
   for (size_t i = 0; i < sorted.size(); ++i) {
     const DrawCommand* command = sorted[i];
     if (command->alpha <= 0) continue;
@@ -350,34 +437,55 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
     if (masked_ && (mask_.w <= 0 || mask_.h <= 0)) continue;
     clipped_ = masked_ || area != nullptr;
     clip_ = masked_ ? mask_ : SDL_Rect{};
-    if (area != nullptr) {
+    SDL_Rect bounds{};
+    if (records != nullptr) {
+      bounds = (*records)[i].reach;
       // Only what reaches the area is drawn again, clipped to it.
-      SDL_Rect reach = (*records)[i].reach;
-      if (!SDL_IntersectRect(&reach, area, &reach)) continue;
+      if (area != nullptr && !SDL_IntersectRect(&bounds, area, &bounds)) continue;
+    }
+    if (area != nullptr) {
       if (masked_) {
         if (!SDL_IntersectRect(&mask_, area, &clip_)) continue;
       } else {
         clip_ = *area;
       }
     }
-    if (clipped_ != appliedClipped || (clipped_ && !SDL_RectEquals(&clip_, &applied))) {
-      ApplyClip();
-      appliedClipped = clipped_;
-      applied = clip_;
+    // A command drawn before, of which later opaque drawing hides all or a part: nothing, or
+    // only the rest (clipped to it, unless SDL draws it in a way a clip changes).
+    bool inPieces = false;
+    if (records != nullptr && (*records)[i].known && bounds.w > 0 && bounds.h > 0 && !occluders_.empty() &&
+        lastOccluder > i) {
+      Uncovered(bounds, i + 1);
+      if (pieces_.empty()) {
+        // Nothing of it shows; the pictures it draws with are still in use (making one
+        // switches targets and sets the clip again: it must be the one SDL holds).
+        clipTo();
+        touching_ = true;
+        DrawCommandNow(*command);
+        touching_ = false;
+        continue;
+      }
+      inPieces = !(pieces_.size() == 1 && SDL_RectEquals(&pieces_[0], &bounds)) && !(*records)[i].clipSensitive;
     }
     sensitive_ = false;
-    const float alpha = command->alpha;
-    std::visit(
-        [&](const auto& c) {
-          using T = std::decay_t<decltype(c)>;
-          if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c, alpha);
-          if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, alpha);
-          if constexpr (std::is_same_v<T, TextCommand>) DrawText(c, alpha);
-          if constexpr (std::is_same_v<T, LineCommand>) DrawLine(c, alpha);
-          if constexpr (std::is_same_v<T, MeshCommand>) DrawMesh(c, alpha);
-        },
-        command->payload);
-    if (records != nullptr) (*records)[i].clipSensitive = sensitive_;
+    opaque_ = SDL_Rect{};
+    if (inPieces) {
+      clipped_ = true;
+      for (const SDL_Rect& piece : std::vector<SDL_Rect>(pieces_)) {
+        clip_ = piece;
+        clipTo();
+        DrawCommandNow(*command);
+      }
+    } else {
+      clipTo();
+      DrawCommandNow(*command);
+    }
+    if (records != nullptr) {
+      Drawn& record = (*records)[i];
+      record.known = true;
+      record.clipSensitive = sensitive_;
+      record.opaque = opaque_;
+    }
     ++stats_.commands;
   }
   clipped_ = false;
@@ -385,6 +493,38 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   ApplyClip();
   direct_ = nullptr;
   stats_.textures = static_cast<int>(textures_.size());
+}
+
+void SdlRenderer::DrawCommandNow(const DrawCommand& command) {
+  const float alpha = command.alpha;
+  std::visit(
+      [&](const auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, RectCommand>) DrawRect(c, alpha);
+        if constexpr (std::is_same_v<T, SpriteCommand>) DrawSprite(c, alpha);
+        if constexpr (std::is_same_v<T, TextCommand>) DrawText(c, alpha);
+        if constexpr (std::is_same_v<T, LineCommand>) DrawLine(c, alpha);
+        if constexpr (std::is_same_v<T, MeshCommand>) DrawMesh(c, alpha);
+      },
+      command.payload);
+}
+
+void SdlRenderer::NoteOpaque(const SDL_Rect& rect) {
+  SDL_Rect in;
+  const SDL_Rect mask = MaskArea();
+  if (!SDL_IntersectRect(&rect, &mask, &in)) return;
+  if (static_cast<long long>(in.w) * in.h > static_cast<long long>(opaque_.w) * opaque_.h) opaque_ = in;
+}
+
+void SdlRenderer::NoteOpaqueCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_Rect& to) {
+  if (!texture.coreKnown) {
+    texture.core = render_detail::OpaqueCore(texture.Texels(), texture.width, texture.height);
+    texture.coreKnown = true;
+  }
+  const SDL_Rect core{texture.core.x, texture.core.y, texture.core.w, texture.core.h};
+  SDL_Rect in;
+  if (!SDL_IntersectRect(&core, &src, &in)) return;
+  NoteOpaque(SDL_Rect{in.x - src.x + to.x, in.y - src.y + to.y, in.w, in.h});
 }
 
 namespace {
@@ -440,16 +580,21 @@ std::vector<SDL_Rect> SdlRenderer::RenderChanges(const DrawList& list) {
   std::vector<Drawn> next(sorted.size());
   for (size_t i = 0; i < sorted.size(); ++i) next[i].reach = Reach(*sorted[i], list);
 
-  bool drawWhole = !hasLast_ || width != lastWidth_ || height != lastHeight_ || !(list.ClearColor() == last_.ClearColor());
+  // What was learnt of the last frame's commands holds for the same commands now, also when
+  // its pixels were lost.
+  const bool learnt = width == lastWidth_ && height == lastHeight_ && drawn_.size() == last_.Size();
+  bool drawWhole = !hasLast_ || !learnt || !(list.ClearColor() == last_.ClearColor());
   std::vector<SDL_Rect> areas;
-  if (!drawWhole) {
+  if (learnt) {
     const std::vector<const DrawCommand*> before = last_.Sorted();
     auto add = [&](const SDL_Rect& r) {
       if (r.w > 0 && r.h > 0) areas.push_back(r);
     };
     auto same = [&](size_t oldAt, size_t newAt) {
       if (!SameCommand(*before[oldAt], last_, *sorted[newAt], list)) return false;
-      next[newAt].clipSensitive = drawn_[oldAt].clipSensitive;
+      const SDL_Rect reach = next[newAt].reach;
+      next[newAt] = drawn_[oldAt];
+      next[newAt].reach = reach;
       return true;
     };
     const size_t nOld = before.size();
@@ -469,6 +614,8 @@ std::vector<SDL_Rect> SdlRenderer::RenderChanges(const DrawList& list) {
       for (size_t i = prefix; i < nOld - suffix; ++i) add(drawn_[i].reach);
       for (size_t i = prefix; i < nNew - suffix; ++i) add(next[i].reach);
     }
+  }
+  if (!drawWhole) {
     MergeAreas(areas);
     // An area that cuts through a command SDL draws in a way a clip can change takes that
     // command whole, so that its pixels come out as in a full drawing.
@@ -756,7 +903,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
 
 void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
-  if (vertices.empty()) return;
+  if (vertices.empty() || touching_) return;
   // Flat triangles come out the same under any clip; SDL may draw a textured quad as a
   // stretched copy, which does not.
   sensitive_ = sensitive_ || texture != nullptr;
@@ -809,22 +956,43 @@ static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
 
 bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                           SDL_Color tint, bool untintedToo) {
+  if (touching_) return true;
   if (direct_ == nullptr || texture.Texels() == nullptr) return false;
-  // An untinted copy goes through SDL's per-pixel alpha blitter, which rounds its own way.
-  if (!untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
+  // SDL blends an untinted copy with its alpha blitter, which rounds its own way.
+  const bool plain = !untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   SDL_Rect to;
   if (!WholePixels(dst, to) || to.w != src.w || to.h != src.h) return false;
   if (src.x < 0 || src.y < 0 || src.x + src.w > texture.width || src.y + src.h > texture.height) return false;
+  // Opaque texels stay opaque under an opaque tint, whatever is under them.
+  if (plain || tint.a == 255) NoteOpaqueCopy(texture, src, to);
   const SDL_Rect area = OwnArea();
   SDL_Rect shown;
   if (!SDL_IntersectRect(&to, &area, &shown)) return true;
   SDL_RenderFlush(renderer_);
   const int pitch = direct_->pitch / 4;
   uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
+  const int fromX = src.x + shown.x - to.x;
+  const int fromY = src.y + shown.y - to.y;
+  // Cutting a picture into runs pays from its second copy on: a picture copied once (a turning
+  // one, rasterised anew each frame) is blended texel by texel.
+  if (texture.runs.Empty() && texture.copies++ == 0) {
+    const uint32_t* from = texture.Texels() + static_cast<ptrdiff_t>(fromY) * texture.width + fromX;
+    if (plain) {
+      render_detail::BlendPlain(from, texture.width, target, pitch, shown.w, shown.h);
+    } else {
+      render_detail::BlendTinted(from, texture.width, target, pitch, shown.w, shown.h, {tint.r, tint.g, tint.b, tint.a});
+    }
+    ++stats_.ownLoops;
+    return true;
+  }
   if (texture.runs.Empty()) texture.runs = render_detail::TexelRuns::Of(texture.Texels(), texture.width, texture.height);
-  render_detail::BlendTintedRuns(texture.Texels(), texture.width, texture.runs, src.x + shown.x - to.x,
-                                 src.y + shown.y - to.y, target, pitch, shown.w, shown.h,
-                                 {tint.r, tint.g, tint.b, tint.a});
+  if (plain) {
+    render_detail::BlendPlainRuns(texture.Texels(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
+                                  shown.h);
+  } else {
+    render_detail::BlendTintedRuns(texture.Texels(), texture.width, texture.runs, fromX, fromY, target, pitch, shown.w,
+                                   shown.h, {tint.r, tint.g, tint.b, tint.a});
+  }
   ++stats_.ownLoops;
   return true;
 }
@@ -923,7 +1091,7 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
     SDL_RenderGeometry(renderer_, texture.texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-  }, sizeof(texture.serial));  // a picture turning leaves its last angle behind
+  }, sizeof(texture.serial), true);  // a picture turning leaves its last angle behind
   if (turned == nullptr) return false;
   const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                       static_cast<float>(height)};
@@ -933,7 +1101,6 @@ bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Ve
 bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                                 SDL_Color tint) {
   if (direct_ == nullptr || texture.texture == nullptr) return false;
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return false;
   SDL_Rect to;
   if (!WholePixels(dst, to) || to.w <= 0 || to.h <= 0) return false;
   // Inside the list's own mask; an area drawn again cuts it exactly, as our loop clips.
@@ -1015,40 +1182,66 @@ const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int 
 
 template <class Draw>
 const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int width, int height, const Draw& draw,
-                                                        size_t family) {
+                                                        size_t family, bool roomy) {
   return Made(key, width, height, [&](uint32_t* into) {
-    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Triangles come out the same on a larger target clipped to the picture: a turning picture
+    // is rasterised on one kept target instead of a new one every frame.
+    SDL_Texture* scratch = nullptr;
+    if (roomy) {
+      if (scratch_ == nullptr || scratchWidth_ < width || scratchHeight_ < height) {
+        if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+        scratchWidth_ = std::max(scratchWidth_, width);
+        scratchHeight_ = std::max(scratchHeight_, height);
+        scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchWidth_,
+                                     scratchHeight_);
+        if (scratch_ == nullptr) scratchWidth_ = scratchHeight_ = 0;
+      }
+      scratch = scratch_;
+    } else {
+      scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
     if (scratch == nullptr) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, scratch) == 0;
     if (ok) {
+      const SDL_Rect part{0, 0, width, height};
+      SDL_RenderSetClipRect(renderer_, &part);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-      SDL_RenderClear(renderer_);
+      SDL_RenderFillRect(renderer_, &part);
       draw();
-      ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
+      ok = SDL_RenderReadPixels(renderer_, &part, SDL_PIXELFORMAT_ARGB8888, into, width * 4) == 0;
+      SDL_RenderSetClipRect(renderer_, nullptr);
       SDL_SetRenderTarget(renderer_, previous);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ApplyClip();
     }
-    SDL_DestroyTexture(scratch);
+    if (!roomy) SDL_DestroyTexture(scratch);
     return ok;
   }, family);
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
+  if (touching_) return;
   SDL_Rect whole;
-  if (direct_ != nullptr && color.a < 255 && WholePixels(rect, whole)) {
-    // A translucent fill in our own loop; SDL covers at least one pixel each way.
+  if (direct_ != nullptr && color.a > 0 && WholePixels(rect, whole)) {
+    // A fill in our own loop; SDL covers at least one pixel each way.
     whole.w = std::max(whole.w, 1);
     whole.h = std::max(whole.h, 1);
+    if (color.a == 255) NoteOpaque(whole);
     const SDL_Rect area = OwnArea();
     SDL_Rect shown;
     if (SDL_IntersectRect(&whole, &area, &shown)) {
       SDL_RenderFlush(renderer_);
       const int pitch = direct_->pitch / 4;
-      render_detail::BlendFill(static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x,
-                               pitch, shown.w, shown.h, {color.r, color.g, color.b, color.a});
+      uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
+      if (color.a == 255) {
+        // Blending an opaque colour leaves that colour.
+        render_detail::FillSolid(target, pitch, shown.w, shown.h,
+                                 0xFF000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b);
+      } else {
+        render_detail::BlendFill(target, pitch, shown.w, shown.h, {color.r, color.g, color.b, color.a});
+      }
       ++stats_.ownLoops;
     }
     return;
@@ -1187,7 +1380,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
                             static_cast<float>(height)};
         if (flip == SDL_FLIP_NONE && OwnCopy(*whole, SDL_Rect{0, 0, width, height}, dst, tint)) return;
         sensitive_ = sensitive_ || flip != SDL_FLIP_NONE;
-        SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
+        if (!touching_) SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
         return;
       }
     }
@@ -1218,7 +1411,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
       if (flip == SDL_FLIP_NONE && (OwnCopy(*texture, src, dst, tint) || OwnScaledCopy(*texture, src, dst, tint))) continue;
       // SDL stretches a clipped copy in parts: a narrower clip moves its samples.
       sensitive_ = sensitive_ || flip != SDL_FLIP_NONE || static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
-      SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
+      if (!touching_) SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
     }
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture->texture, 255);
@@ -1443,7 +1636,9 @@ void SdlRenderer::DrawMesh(const MeshCommand& c, float alpha) {
 
 // ---- OffscreenTarget ----
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) {
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) { return Over(nullptr, width, height, 0); }
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::Over(void* pixels, int width, int height, int pitch) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
     Log::Errorf("render: no offscreen target of {}x{} pixels", width, height);
     return nullptr;
@@ -1451,7 +1646,9 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height) 
   std::unique_ptr<OffscreenTarget> target(new OffscreenTarget);
   target->width_ = width;
   target->height_ = height;
-  target->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  target->surface_ = pixels != nullptr
+                         ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                         : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (target->surface_ == nullptr) {
     Log::Errorf("render: cannot make an offscreen surface: {}", SDL_GetError());
     return nullptr;

@@ -10,7 +10,9 @@
 // A renderer over a surface of its own can also draw only what changed since the frame it
 // drew last (RenderChanges): the two lists are compared command by command, and the screen
 // areas of the commands that differ are cleared and drawn again, every command clipped to
-// them. The pixels are those a full drawing of the list gives.
+// them. The pixels are those a full drawing of the list gives. What a command drawn before
+// covers with opaque pixels is kept with it, and what lies wholly under later opaque drawing
+// (the clear under a backdrop, a screen under a dialog's panel) is not drawn at all.
 #pragma once
 
 #include <SDL.h>
@@ -44,8 +46,9 @@ class SdlRenderer {
   // drawn whole (one area, the whole surface). Needs an own surface; without one it draws the
   // list whole.
   std::vector<SDL_Rect> RenderChanges(const DrawList& list);
-  // Forgets the last frame: the next RenderChanges draws everything.
-  void Invalidate() { last_.Clear(); hasLast_ = false; }
+  // Forgets the last frame's pixels: the next RenderChanges draws everything (what was learnt
+  // of its commands, such as where they are opaque, is kept).
+  void Invalidate() { hasLast_ = false; }
   // The pixels of the current target (its full output size).
   Image ReadPixels() const;
 
@@ -91,8 +94,12 @@ class SdlRenderer {
     // Tells this picture from every other one made by the renderer, also from one that later
     // gets the same SDL texture address: what is made from a picture is kept under it.
     uint64_t serial = 0;
-    // The texels cut into runs, made on the first copy by our own loop.
+    // The texels cut into runs, made on the second copy by our own loop.
     mutable render_detail::TexelRuns runs;
+    mutable int copies = 0;
+    // A rectangle of opaque texels, found on the first copy by our own loop.
+    mutable bool coreKnown = false;
+    mutable render_detail::TexelRect core;
   };
   struct Vertex {
     float x, y, u, v;
@@ -107,9 +114,9 @@ class SdlRenderer {
   void DrawLine(const LineCommand& c, float alpha);
   void DrawMesh(const MeshCommand& c, float alpha);
   // A copy of `src` of the picture to `dst` tinted by `tint` and blended, written by our own
-  // loop into the own surface; false (nothing drawn) where SDL has to draw it. SDL copies an
-  // untinted picture with another rounding: `untintedToo` says the copy stands for a drawing
-  // that rounds like a tinted one even then.
+  // loop into the own surface; false (nothing drawn) where SDL has to draw it. SDL blends an
+  // untinted copy with another rounding, which our loop follows; `untintedToo` says the copy
+  // stands for a drawing that rounds like a tinted one even then.
   bool OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint,
                bool untintedToo = false);
   // A turned picture (triangles with texture coordinates) drawn as SDL rasterises it, but
@@ -123,14 +130,17 @@ class SdlRenderer {
   bool OwnTriangles(const CachedTexture& texture, const std::vector<SDL_Vertex>& vertices,
                     const std::vector<int>& indices, SDL_Color tint);
   // A picture stretched to `dst` the same way: SDL stretches it once, unblended, and our loop
-  // blends the result. Only for a tinted copy that lies wholly inside its mask (SDL scales a
-  // clipped copy in parts); of one that reaches past the surface only the part on it is
-  // stretched. False where SDL has to draw it.
+  // blends the result. Only for a copy that lies wholly inside its mask (SDL scales a clipped
+  // copy in parts); of one that reaches past the surface only the part on it is stretched.
+  // False where SDL has to draw it.
   bool OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color tint);
   // The picture of `key`, drawn by `draw` into a clear `width` x `height` target without
   // blending when it is not kept yet; nothing when SDL cannot make it. `family` as for Made.
   template <class Draw>
-  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw, size_t family = 0);
+  // With `roomy` it is drawn on a kept target that may be larger (only for drawing that comes
+  // out the same on any target, such as triangles).
+  const CachedTexture* Prepared(std::string key, int width, int height, const Draw& draw, size_t family = 0,
+                                bool roomy = false);
   // The picture of `key` made for our loop alone, its texels written by `write` (false: it
   // cannot, and nothing is kept) when it is not kept yet. The first `family` bytes of the key
   // name what it is made from: past the budget, the others made from that and not drawn this
@@ -176,13 +186,26 @@ class SdlRenderer {
   };
   const CachedTexture* Composed(const std::string& key, SDL_Texture* source, int width,
                                 int height, const std::vector<Slice>& slices);
-  // Per command of a frame drawn by RenderChanges, in drawing order: the pixels it may touch and whether SDL drew it in a way that another clip could change
-  // (a stretched copy or triangles), so that an area cutting through it must take it whole.
+  // Per command of a frame drawn by RenderChanges, in drawing order: the pixels it may touch;
+  // once it was drawn (`known`), whether SDL drew it in a way that another clip could change
+  // (a stretched copy or triangles), so that an area cutting through it must take it whole,
+  // and a rectangle it covers with opaque pixels whatever lies under it (within its mask).
   struct Drawn {
     SDL_Rect reach{};
+    bool known = false;
     bool clipSensitive = false;
+    SDL_Rect opaque{};
   };
   void ApplyClip();
+  // Draws one command (under clip_ when clipped_).
+  void DrawCommandNow(const DrawCommand& command);
+  // Leaves in pieces_ what of `bounds` no occluder of a command from `after` on covers (all of
+  // it when that would take too many pieces).
+  void Uncovered(const SDL_Rect& bounds, size_t after);
+  // Keeps the largest opaque rectangle the command being drawn reports.
+  void NoteOpaque(const SDL_Rect& rect);
+  // The opaque texels of `texture` copied from `src` to `to`, within the mask.
+  void NoteOpaqueCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_Rect& to);
   void Evict();
   // Drops the pictures drawn longest ago while the kept ones hold more than the limit.
   void Trim();
@@ -212,6 +235,8 @@ class SdlRenderer {
   uint64_t looksGeneration_ = 0;
   uint64_t serials_ = 0;
   uint64_t frame_ = 0;
+  // Prepared pictures were dropped since memory was last handed back to the system.
+  bool trimPending_ = false;
   Stats stats_;
   bool clipped_ = false;
   SDL_Rect clip_{};
@@ -226,6 +251,19 @@ class SdlRenderer {
   int lastHeight_ = 0;
   // Set while a command draws through a path that a narrower clip changes.
   bool sensitive_ = false;
+  // The kept target turned pictures are rasterised on, and its size.
+  SDL_Texture* scratch_ = nullptr;
+  int scratchWidth_ = 0;
+  int scratchHeight_ = 0;
+  // Set while a hidden command only marks the pictures it draws with as used.
+  bool touching_ = false;
+  // The largest rectangle the command being drawn covers with opaque pixels.
+  SDL_Rect opaque_{};
+  // What is left to draw of a command or of the clear outside later opaque drawing.
+  std::vector<SDL_Rect> pieces_;
+  std::vector<SDL_Rect> cut_;
+  // Where later commands are opaque: (command, rectangle), the largest first.
+  std::vector<std::pair<size_t, SDL_Rect>> occluders_;
   size_t keptLimit_ = kDefaultKeptBytes;
   SDL_Surface* ownSurface_ = nullptr;
   // The renderer draws in software on the own surface: textures are memory our loops read.
@@ -242,6 +280,9 @@ class OffscreenTarget {
  public:
   // Nothing (logged) when the surface cannot be made, for instance for an absurd size.
   static std::unique_ptr<OffscreenTarget> Create(int width, int height);
+  // A target over pixels that the caller holds (ARGB words, rows `pitch` bytes apart) and
+  // keeps for the target's lifetime: a window surface drawn on in place.
+  static std::unique_ptr<OffscreenTarget> Over(void* pixels, int width, int height, int pitch);
   ~OffscreenTarget();
 
   int Width() const { return width_; }

@@ -78,12 +78,34 @@ bool Window::OpenRenderer(Uint32 flags) {
 bool Window::OpenSurface() {
   // The window surface shown as it is, never through a renderer (which loads a GL stack).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  frame_ = OffscreenTarget::Create(width_, height_);
-  if (!frame_ || SDL_GetWindowSurface(window_) == nullptr) {
-    frame_.reset();
-    return false;
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  return shown != nullptr && MakeFrame(shown);
+}
+
+bool Window::DrawsInto(const SDL_Surface* shown) const {
+  // Our loops draw ARGB words; a window surface of 32-bit words with the colours where they
+  // have them is drawn on as it is (its top byte is padding or, here, alpha the window ignores).
+  const SDL_PixelFormat* f = shown->format;
+  return shown->w == width_ && shown->h == height_ && f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u &&
+         f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu && shown->pitch % 4 == 0;
+}
+
+bool Window::MakeFrame(SDL_Surface* shown) {
+  frame_.reset();
+  frameOver_ = nullptr;
+  framePixels_ = nullptr;
+  if (DrawsInto(shown)) {
+    frame_ = OffscreenTarget::Over(shown->pixels, width_, height_, shown->pitch);
+    if (frame_) {
+      frameOver_ = shown;
+      framePixels_ = shown->pixels;
+    }
   }
+  if (!frame_) frame_ = OffscreenTarget::Create(width_, height_);
+  if (!frame_) return false;
   SDL_SetSurfaceBlendMode(frame_->Surface(), SDL_BLENDMODE_NONE);
+  frameStale_ = false;
+  wholeLost_ = true;
   return true;
 }
 
@@ -212,10 +234,26 @@ void Window::Present(const DrawList& list) {
     areas_ = {SDL_Rect{0, 0, width_, height_}};
     return;
   }
-  areas_ = frame_->Renderer().RenderChanges(list);
   // Made again by SDL after the window changed size.
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
   if (shown == nullptr) return;
+  // The frame is drawn straight into the window surface where it has the frame's size, else
+  // into a surface of its own that is then copied (and scaled) into it.
+  const bool over = frameOver_ != nullptr;
+  if (frameStale_ || over != DrawsInto(shown) ||
+      (over && (shown != frameOver_ || shown->pixels != framePixels_))) {
+    if (!MakeFrame(shown)) return;
+  }
+  areas_ = frame_->Renderer().RenderChanges(list);
+  if (frameOver_ != nullptr) {
+    if (wholeLost_) {
+      SDL_UpdateWindowSurface(window_);
+      wholeLost_ = false;
+    } else if (!areas_.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, areas_.data(), static_cast<int>(areas_.size()));
+    }
+    return;
+  }
   const SDL_Rect place = Placement(shown);
   if (wholeLost_ || place.w != width_ || place.h != height_) {
     if (place.w != shown->w || place.h != shown->h) SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
@@ -289,6 +327,8 @@ std::vector<WindowEvent> Window::PollEvents() {
               e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             pictureLost_ = true;
             wholeLost_ = true;
+            // SDL makes the window surface again at the new size.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) frameStale_ = true;
           }
           continue;
         }

@@ -4,9 +4,10 @@
 // so typed characters come back as text events besides the key events.
 //
 // It draws one of two ways, chosen when it opens and named in the log:
-// - "surface": our own renderer draws into a surface in memory with its pixel loops (the
-//   pixels of every offscreen picture), only where the frame changed, and those rectangles
-//   are copied to a window surface made without any GL stack. Where no hardware renderer
+// - "surface": our own renderer draws with its pixel loops (the pixels of every offscreen
+//   picture), only where the frame changed, straight into a window surface made without any
+//   GL stack (into a surface in memory that is scaled into it when the window has another
+//   size), and only those rectangles are handed to the window. Where no hardware renderer
 //   exists this is the fastest way by far.
 // - "renderer": SDL's accelerated renderer draws the whole list each frame.
 // Auto picks "renderer" only where the machine has a graphics device whose renderer is not a
@@ -99,6 +100,11 @@ class Window {
   Window() = default;
   bool OpenRenderer(Uint32 flags);
   bool OpenSurface();
+  // Whether the frame can be drawn straight into `shown` (the logical size, ARGB words).
+  bool DrawsInto(const SDL_Surface* shown) const;
+  // Makes the frame our renderer draws for the window surface `shown` (what it learnt of the
+  // pictures starts again).
+  bool MakeFrame(SDL_Surface* shown);
   // The logical frame's place in the window surface (letterboxed when the shapes differ).
   SDL_Rect Placement(const SDL_Surface* shown) const;
   // A pointer position in window pixels as logical pixels.
@@ -111,8 +117,14 @@ class Window {
   // The renderer way.
   SDL_Renderer* native_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
-  // The surface way: the frame at its logical size, drawn by our renderer.
+  // The surface way: the frame at its logical size, drawn by our renderer, over the window
+  // surface `frameOver_` (whose pixels were at `framePixels_`) or, when that is null, in
+  // memory of its own.
   std::unique_ptr<OffscreenTarget> frame_;
+  const SDL_Surface* frameOver_ = nullptr;
+  const void* framePixels_ = nullptr;
+  // The window changed size: its surface is made again, and the frame with it.
+  bool frameStale_ = false;
   std::vector<SDL_Rect> areas_;
   bool pictureLost_ = false;
   // What the window surface shows is gone (or never was): the next Present copies it whole.

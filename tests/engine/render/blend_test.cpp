@@ -1,4 +1,4 @@
-// Our own pixel loops for translucent fills and tinted copies must leave exactly the pixels
+// Our own pixel loops for fills and copies must leave exactly the pixels
 // that SDL's software renderer leaves: the same lists are drawn by an offscreen target that
 // uses them and by one that leaves everything to SDL, and the pictures are compared pixel by
 // pixel.
@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -17,6 +21,8 @@
 namespace engine {
 namespace {
 
+using render_detail::BlendPlain;
+using render_detail::BlendPlainRuns;
 using render_detail::BlendTinted;
 using render_detail::BlendTintedRuns;
 using render_detail::TexelRuns;
@@ -98,13 +104,14 @@ class OwnLoops : public ::testing::Test {
   }
 };
 
-TEST_F(OwnLoops, TranslucentFillsLeaveSdlsPixels) {
+TEST_F(OwnLoops, FillsLeaveSdlsPixels) {
   // Whole and fractional rects, negative corners, rects past the edges and thinner than a pixel.
   const RectF rects[] = {{0, 0, 300, 200},   {10, 10, 50, 40},    {20.7f, 5.2f, 33.9f, 17.5f},
                          {-12.5f, -3.7f, 40, 30}, {280.4f, 190.6f, 60, 60}, {100, 100, 0.4f, 0.6f},
                          {150.5f, 20, 1, 150}, {-0.5f, 60, 300.9f, 0.5f}};
   const Color colours[] = {Color{0, 0, 0, 0.6f}, Color{1, 1, 1, 0.5f}, Color::FromBytes(250, 10, 128, 1),
-                           Color::FromBytes(3, 200, 77, 254), Color::FromBytes(90, 200, 255, 128)};
+                           Color::FromBytes(3, 200, 77, 254), Color::FromBytes(90, 200, 255, 128),
+                           Color::FromBytes(250, 10, 128)};
   for (const Color colour : colours) {
     SCOPED_TRACE(colour.a);
     const int own = ExpectSamePixels([&](DrawList& l) {
@@ -144,6 +151,74 @@ TEST_F(OwnLoops, TintedCopiesOfPicturesLeaveSdlsPixels) {
     });
     EXPECT_GT(own, 0);
   }
+}
+
+TEST_F(OwnLoops, UntintedCopiesLeaveSdlsPixels) {
+  // SDL blends an untinted copy with its alpha blitter, which rounds otherwise than a tinted
+  // copy: at their own size, stretched (by a pixel and by far, both ways), sliced, and texts.
+  const int own = ExpectSamePixels(
+      [](DrawList& l) {
+        for (const RectF& r : {RectF{0, 0, 256, 64}, RectF{20.6f, 70.3f, 256, 64}, RectF{-30.5f, 140.9f, 256, 64},
+                               RectF{100, -20, 256, 64}, RectF{200.2f, 150, 256, 64}, RectF{10.4f, 20.4f, 120.4f, 50.4f},
+                               RectF{150.4f, 90, 100.4f, 30}, RectF{-20.5f, 100.5f, 90.4f, 40.3f},
+                               RectF{250.2f, -10.7f, 80.4f, 60.4f}}) {
+          l.DrawSprite("Test/AlphaRamp", r);
+        }
+        l.PushClip({40, 30, 150.5f, 120});
+        l.DrawSprite("Test/AlphaRamp", {10.5f, 60, 256, 64});
+        l.PopClip();
+        l.FillRect({30.4f, 120.6f, 150, 60}, Color::White(), 20);
+        TextCommand text;
+        text.text = "Level 7 \u903B\u8F91";
+        text.size = 26;
+        text.color = Color::White();
+        text.rect = {12.3f, 150.5f, 260, 40};
+        text.outlineWidth = 2;
+        text.outlineColor = Color::White();
+        l.Add(text);
+      },
+      2);
+  EXPECT_GT(own, 10);
+}
+
+// Every alpha over every channel value and every target value, one blit per alpha: our loop
+// against SDL's own untinted copy, exhaustively.
+TEST(BlendLoops, PlainBlendIsSdlsAlphaBlitterForEveryValue) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+  ASSERT_NE(texture, nullptr);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  std::vector<uint32_t> texels(256 * 256);
+  std::vector<uint32_t> backdrop(256 * 256);
+  // Across: the texel's channels (each its own value); down: the target's, alpha included.
+  for (uint32_t y = 0; y < 256; ++y) {
+    for (uint32_t x = 0; x < 256; ++x) backdrop[y * 256 + x] = ((255 - y) << 24) | (y << 16) | (((y * 7) & 255) << 8) | (255 - y);
+  }
+  int differing = 0;
+  for (uint32_t a = 0; a < 256; ++a) {
+    for (uint32_t y = 0; y < 256; ++y) {
+      for (uint32_t x = 0; x < 256; ++x) texels[y * 256 + x] = (a << 24) | (x << 16) | (((x + y) & 255) << 8) | ((x * 3 + y) & 255);
+    }
+    SDL_UpdateTexture(texture, nullptr, texels.data(), 256 * 4);
+    std::memcpy(target->pixels, backdrop.data(), backdrop.size() * 4);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderFlush(renderer);
+    std::vector<uint32_t> ours = backdrop;
+    BlendPlain(texels.data(), 256, ours.data(), 256, 256, 256);
+    const auto* sdl = static_cast<const uint32_t*>(target->pixels);
+    for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != sdl[i];
+    if (differing > 0) {
+      ADD_FAILURE() << "alpha " << a << " first differs";
+      break;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 TEST_F(OwnLoops, SlicedPanelsAndTextsLeaveSdlsPixels) {
@@ -287,7 +362,9 @@ TEST_F(OwnLoops, APictureTurnedAnewEachFrameLeavesSdlsPixelsAndKeepsNothing) {
     return list;
   };
   auto own = OffscreenTarget::Create(300, 200);
-  size_t firstKept = 0;
+  // The backdrop's runs are cut on its second copy: from then on what is kept stays the same.
+  size_t kept = 0;
+  int frames = 0;
   for (const float angle : {3.0f, 47.5f, 3.0f, 181.2f, -72.9f, 12.25f, 47.5f}) {
     SCOPED_TRACE(angle);
     own->Render(frame(angle));
@@ -295,8 +372,10 @@ TEST_F(OwnLoops, APictureTurnedAnewEachFrameLeavesSdlsPixelsAndKeepsNothing) {
     sdl->Renderer().SetOwnSurface(nullptr);
     sdl->Render(frame(angle));
     EXPECT_TRUE(own->ReadPixels().pixels == sdl->ReadPixels().pixels);
-    if (firstKept == 0) firstKept = own->Renderer().LastStats().keptBytes;
-    EXPECT_EQ(own->Renderer().LastStats().keptBytes, firstKept);
+    if (++frames == 2) kept = own->Renderer().LastStats().keptBytes;
+    if (frames >= 2) {
+      EXPECT_EQ(own->Renderer().LastStats().keptBytes, kept);
+    }
   }
 }
 
@@ -330,12 +409,15 @@ TEST(BlendLoops, EveryVectorWidthGivesTheScalarLoopsPixels) {
     BlendFill(filled.data() + 1, width, width - 1, height, colour);
     std::vector<uint32_t> tinted = backdrop;
     BlendTinted(texels.data(), width, tinted.data() + 2, width, width - 2, height, colour);
+    std::vector<uint32_t> plain = backdrop;
+    BlendPlain(texels.data(), width, plain.data() + 3, width, width - 3, height);
     UseVectorLoops(VectorLoops::Widest);
-    return std::make_pair(filled, tinted);
+    return std::make_tuple(filled, tinted, plain);
   };
   for (const Rgba8 colour : colours) {
     const auto scalar = draw(VectorLoops::Scalar, colour);
-    EXPECT_NE(scalar.first, backdrop);
+    EXPECT_NE(std::get<0>(scalar), backdrop);
+    EXPECT_NE(std::get<2>(scalar), backdrop);
     EXPECT_EQ(draw(VectorLoops::Sse2, colour), scalar) << int{colour.a};
     EXPECT_EQ(draw(VectorLoops::Widest, colour), scalar) << int{colour.a};
   }
@@ -391,7 +473,40 @@ TEST(TexelRuns, CoverEachRowOnceAndDrawLikeTexelByTexel) {
       BlendTintedRuns(texels.data(), width, runs, window.x, window.y, b, width, w, h, tint);
       EXPECT_EQ(byTexel, byRuns) << window.x << "," << window.y << " tint alpha " << int{tint.a};
     }
+    std::vector<uint32_t> byTexel = MixedTexels(width, height, 13);
+    std::vector<uint32_t> byRuns = byTexel;
+    BlendPlain(texels.data() + window.y * width + window.x, width, byTexel.data() + width + 1, width,
+               std::min(window.w, width - 1), std::min(window.h, height - 1));
+    BlendPlainRuns(texels.data(), width, runs, window.x, window.y, byRuns.data() + width + 1, width,
+                   std::min(window.w, width - 1), std::min(window.h, height - 1));
+    EXPECT_EQ(byTexel, byRuns) << window.x << "," << window.y << " untinted";
   }
+}
+
+TEST(OpaqueCore, IsARectangleOfOpaqueTexelsAcrossThePicturesMiddle) {
+  // A panel: clear corners, a soft edge, an opaque inside with one translucent texel.
+  const int width = 40;
+  const int height = 30;
+  std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0xFF204060u);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      const bool corner = (x < 4 || x >= width - 4) && (y < 4 || y >= height - 4);
+      if (edge) texels[static_cast<size_t>(y * width + x)] = 0x80204060u;
+      if (corner) texels[static_cast<size_t>(y * width + x)] = 0;
+    }
+  }
+  texels[static_cast<size_t>(5 * width + 20)] = 0xFE204060u;
+  const render_detail::TexelRect core = render_detail::OpaqueCore(texels.data(), width, height);
+  EXPECT_EQ(core.x, 1);
+  EXPECT_EQ(core.w, width - 2);
+  EXPECT_EQ(core.y, 6) << "stops above the translucent texel";
+  EXPECT_EQ(core.y + core.h, height - 4) << "stops at the corners";
+  for (int y = core.y; y < core.y + core.h; ++y) {
+    for (int x = core.x; x < core.x + core.w; ++x) ASSERT_EQ(texels[static_cast<size_t>(y * width + x)] >> 24, 255u);
+  }
+  const std::vector<uint32_t> clear(64, 0x00FFFFFFu);
+  EXPECT_EQ(render_detail::OpaqueCore(clear.data(), 8, 8).w, 0);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 
-// A screen with what the program's screens hold: a backdrop picture, a small one that SDL
-// stretches by a pixel, a tinted one far larger than the screen, translucent layers, sliced panels, a masked group, a turned picture,
+// A screen with what the program's screens hold: a backdrop picture, small ones that SDL
+// stretches by a pixel (one of them mirrored), a tinted one far larger than the screen, translucent layers, sliced panels, a masked group, a turned picture,
 // texts with and without outline, a line, and an icon.
 struct Screen {
   float iconX = 40;
@@ -33,6 +33,11 @@ struct Screen {
     list.SetClearColor(clear);
     list.DrawSprite("Circle", {0, 0, kWidth, kHeight}, Color::White());
     list.DrawSprite("Ring", {150.5f, 200.5f, 40.6f, 40.2f}, Color::White());  // stretched, untinted
+    SpriteCommand mirrored;  // stretched and mirrored: SDL draws it, in parts when clipped
+    mirrored.sprite = "Ring";
+    mirrored.rect = {160.5f, 440.5f, 40.6f, 30.2f};
+    mirrored.flipX = true;
+    list.Add(mirrored);
     // A tinted backdrop reaching far past the screen, stretched by a pixel.
     list.DrawSprite("Ring", {-400.4f, -300.6f, 1100.3f, 1100.2f}, Color{0.3f, 0.4f, 0.5f, 0.6f});
     list.FillRect({0, 0, kWidth, 60}, Color::FromBytes(40, 120, 200));
@@ -96,10 +101,12 @@ TEST(ChangedDrawing, EachChangeIsDrawnInItsAreaAndTheFrameEqualsAFullDrawing) {
       {"a command comes in", [](Screen& s) { s.extra = true; }, 0.03, false, {{100, 420, 30, 30}}},
       {"a change cuts through a line", [](Screen& s) { s.badgeY = 305; }, 0.06, false, {{170, 305, 20, 20}}},
       {"a change cuts through a turned picture and a mesh", [](Screen& s) { s.badgeY = 335; }, 0.06, false, {}},
-      // SDL stretches a clipped copy in parts: an area that cuts into the stretched picture
-      // takes it whole.
-      {"a change cuts into a stretched picture", [](Screen& s) { s.badgeY = 230; }, 0.06, false,
-       {{150.5f, 200.5f, 40.6f, 40.2f}}},
+      // Our loop blends a picture SDL stretched once, whole: an area may cut into it.
+      {"a change cuts into a stretched picture", [](Screen& s) { s.badgeY = 230; }, 0.06, false, {}},
+      // SDL stretches a clipped copy in parts: an area that cuts into a stretched picture it
+      // draws itself takes it whole.
+      {"a change cuts into a mirrored stretched picture", [](Screen& s) { s.badgeY = 450; }, 0.06, false,
+       {{160.5f, 440.5f, 40.6f, 30.2f}}},
       {"a dimming layer over everything", [](Screen& s) { s.dim = true; }, 1.0, true, {}},
       {"the clear colour changes", [](Screen& s) { s.clear = Color::FromBytes(90, 10, 10); }, 1.0, true, {}},
   };
@@ -155,6 +162,111 @@ TEST(ChangedDrawing, ARunOfSmallChangesStaysTheFullDrawingFrameByFrame) {
   screen.iconX = 10;
   target->Renderer().RenderChanges(screen.List());
   EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
+}
+
+// A dialog over a screen, as the program's home with its daily rewards: an opaque backdrop
+// over the clear, a card with a picture and a text, a dimming layer and an opaque panel that
+// hides most of them, and stretched pictures that SDL draws itself, which the panel cuts into.
+struct Dialog {
+  bool open = true;
+  float panelY = 120;
+  float starX = 100;
+  std::string hidden = "Under the panel";
+  std::string title = "Daily rewards";
+
+  DrawList List() const {
+    DrawList list;
+    list.SetClearColor(Color::FromBytes(30, 40, 60));
+    list.DrawSprite("White", {0, 0, kWidth, kHeight}, Color::FromBytes(245, 245, 245));
+    list.FillRect({20, 100, 230, 200}, Color::FromBytes(255, 77, 196), 24);
+    list.DrawSprite("Star", {starX, 150, 40, 40});
+    list.DrawText(hidden, {60, 200, 150, 30}, 18, Color::Black());
+    SpriteCommand mirrored;
+    mirrored.sprite = "Ring";
+    mirrored.rect = {100.5f, 300.5f, 60.6f, 70.2f};
+    mirrored.flipX = true;
+    list.Add(mirrored);
+    // Stretched past its mask: SDL draws it, in parts when clipped.
+    list.PushClip({175, 290, 80, 60});
+    list.DrawSprite("Ring", {170.5f, 280.5f, 100.6f, 90.2f});
+    list.PopClip();
+    list.FillRect({0, 400, kWidth, 40}, Color::FromBytes(40, 120, 200));
+    if (open) {
+      list.FillRect({0, 0, kWidth, kHeight}, Color{0, 0, 0, 0.6f});
+      list.FillRect({10, panelY, 250, 220}, Color::FromBytes(70, 74, 80), 20);
+      list.DrawText(title, {20, panelY + 10, 230, 30}, 22, Color::White(), HAlign::Center);
+    }
+    return list;
+  }
+};
+
+TEST(HiddenDrawing, AFrameDrawnWholeLeavesOutWhatLaterOpaqueDrawingHides) {
+  auto target = OffscreenTarget::Create(kWidth, kHeight);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  Dialog dialog;
+  renderer.RenderChanges(dialog.List());
+  const int first = renderer.LastStats().commands;
+  // Drawn whole again (the window lost its picture): what the first frame learnt holds.
+  renderer.Invalidate();
+  const std::vector<SDL_Rect> areas = renderer.RenderChanges(dialog.List());
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(Covered(areas), kWidth * kHeight);
+  EXPECT_LT(renderer.LastStats().commands, first) << "the picture and the text under the panel are not drawn";
+  EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(dialog.List(), kWidth, kHeight).pixels);
+}
+
+// Changes under the panel, around it, of the panel itself, and the dialog closing and opening:
+// after every frame the picture is the full drawing's.
+TEST(HiddenDrawing, ChangesUnderAndAroundOpaqueDrawingStayTheFullDrawing) {
+  auto target = OffscreenTarget::Create(kWidth, kHeight);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  const std::vector<std::function<void(Dialog&)>> changes = {
+      [](Dialog& d) { d.starX = 110; },                       // under the panel
+      [](Dialog& d) { d.hidden = "Still under it"; },          // under the panel
+      [](Dialog& d) { d.title = "Rewards"; },                  // on the panel
+      [](Dialog& d) { d.panelY = 200; },                       // uncovers the card's top
+      [](Dialog& d) { d.starX = 30; },                         // half out of the panel's cover
+      [](Dialog& d) { d.panelY = 60; },                        // covers other parts
+      [](Dialog& d) { d.open = false; },                       // everything shows again
+      [](Dialog& d) { d.starX = 150; },
+      [](Dialog& d) { d.open = true; },
+      [&renderer](Dialog&) { renderer.Invalidate(); },
+      [](Dialog& d) { d.panelY = 315; },                       // cuts through the mirrored picture
+      [](Dialog& d) { d.panelY = 250; },
+  };
+  Dialog dialog;
+  renderer.RenderChanges(dialog.List());
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i](dialog);
+    renderer.RenderChanges(dialog.List());
+    ASSERT_EQ(target->ReadPixels().pixels, RenderToImage(dialog.List(), kWidth, kHeight).pixels);
+  }
+}
+
+// A picture hidden under the panel is still in use: a change on the panel that draws none of
+// it does not let it be dropped (and painted again when it shows).
+TEST(HiddenDrawing, APictureHiddenUnderOpaqueDrawingStaysKept) {
+  auto target = OffscreenTarget::Create(kWidth, kHeight);
+  ASSERT_TRUE(target);
+  SdlRenderer& renderer = target->Renderer();
+  auto list = [](const std::string& title) {
+    DrawList l;
+    l.DrawSprite("Circle", {0, 0, kWidth, kHeight});
+    l.FillRect({10, 120, 250, 220}, Color::FromBytes(70, 74, 80), 20);
+    l.DrawText(title, {60, 200, 150, 30}, 22, Color::White(), HAlign::Center);
+    return l;
+  };
+  renderer.RenderChanges(list("Daily rewards"));
+  renderer.SetKeptBytesLimit(1000);
+  renderer.RenderChanges(list("Rewards"));
+  renderer.RenderChanges(list("Daily rewards"));
+  renderer.Invalidate();
+  renderer.RenderChanges(list("Daily rewards"));
+  EXPECT_EQ(renderer.LastStats().textureUploads, 0);
+  EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(list("Daily rewards"), kWidth, kHeight).pixels);
 }
 
 // The kept pictures stay under the budget, the one drawn longest ago going first, while what

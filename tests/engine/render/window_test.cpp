@@ -144,6 +144,15 @@ TEST(Window, TheSurfaceWayShowsTheOffscreenPixelsAndHandsOverOnlyWhatChanged) {
   EXPECT_LT(handed, 240 * 320 / 10) << "a moved icon hands over about its own box";
   EXPECT_EQ(Colours(window->ReadShown()), Colours(RenderToImage(Frame(26), 240, 320)));
   EXPECT_EQ(window->Capture(Frame(26)).pixels, RenderToImage(Frame(26), 240, 320).pixels);
+
+  // A lost picture is drawn and handed over whole, then changes are again drawn alone.
+  window->LosePicture();
+  window->Present(Frame(26));
+  ASSERT_EQ(window->LastAreas().size(), 1u);
+  EXPECT_TRUE(SDL_RectEquals(&window->LastAreas()[0], std::array{SDL_Rect{0, 0, 240, 320}}.data()));
+  EXPECT_EQ(Colours(window->ReadShown()), Colours(RenderToImage(Frame(26), 240, 320)));
+  window->Present(Frame(32));
+  EXPECT_EQ(Colours(window->ReadShown()), Colours(RenderToImage(Frame(32), 240, 320)));
 }
 
 TEST(Window, TheDrawingWayIsReadFromItsName) {
