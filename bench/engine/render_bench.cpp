@@ -1,6 +1,7 @@
 // The cost of drawing one full screen of widgets offscreen, at the reference resolution and
 // at the default window size. A widget is what a menu or a level list shows: a sliced panel,
-// an icon and a label.
+// an icon and a label. Then three translucent layers of a picture turning, each by another
+// angle every frame, as the light behind a reward does.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,5 +70,37 @@ void BM_DrawWidgetsOffscreenCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawWidgetsOffscreenCold)->Unit(benchmark::kMillisecond);
+
+// Three tinted translucent pictures of 310, 370 and 430 pixels turning over a backdrop, at a
+// new angle each frame (so nothing turned can be kept from one frame to the next).
+void BM_DrawTurnedLayers(benchmark::State& state) {
+  auto target = engine::OffscreenTarget::Create(1080, 1920);
+  if (!target) {
+    state.SkipWithError("no offscreen target");
+    return;
+  }
+  float angle = 0;
+  auto frame = [&] {
+    engine::DrawList list;
+    list.SetClearColor(engine::Color::FromBytes(32, 36, 52));
+    for (int i = 1; i <= 3; ++i) {
+      const float size = 250.0f + 60.0f * static_cast<float>(i);
+      engine::SpriteCommand layer;
+      layer.sprite = "Star";
+      layer.rect = {460 - size / 2, 700 - size / 2, size, size};
+      layer.rotation = angle * static_cast<float>(i) * (i == 2 ? -1.0f : 1.0f);
+      layer.color = engine::Color::FromBytes(255, 214, 90, static_cast<uint8_t>(60 + 50 * i));
+      list.Add(layer);
+    }
+    angle += 1.7f;
+    return list;
+  };
+  target->Render(frame());
+  for (auto _ : state) {
+    target->Render(frame());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawTurnedLayers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,14 +11,17 @@
 // and wall time per frame; for the home screens and the settlements also when each frame is
 // drawn whole (the window told that its picture was lost); then the frames and times to the
 // home view and the peak RSS. --drawing (or
-// $COGMERE_DRAWING) picks the window's way of drawing, as the program's option does.
+// $COGMERE_DRAWING) picks the window's way of drawing, as the program's option does; --shots
+// writes what the window shows after each screen's frames, as PNGs into a folder.
 //
 //   build/bench/player/screens_bench [--size WxH]... [--frames N] [--games NAME,...] [--drawing WAY]
+//                                    [--shots DIR]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +54,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/platform/platform.h"
+#include "engine/render/image.h"
 #include "engine/render/presenter.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_system.h"
@@ -86,6 +90,7 @@ struct Options {
   int frames = 150;
   std::vector<std::string> games;  // empty: every game with levels
   engine::DrawingWay drawing = engine::DrawingWay::Auto;
+  std::string shots;  // empty: none written
 };
 
 class Bench {
@@ -117,6 +122,22 @@ class Bench {
                 window_.Width(), window_.Height(), cpuAll * 1000 / options_.frames,
                 drawn > 0 ? cpuDrawn * 1000 / drawn : 0.0, wallMs, options_.frames - drawn, PeakRssMb());
     std::fflush(stdout);
+    if (!options_.shots.empty() && !whole) Shoot(screen);
+  }
+
+  // What the window shows now, as <shots>/<screen>-<W>x<H>.png (only the surface way keeps it).
+  void Shoot(const std::string& screen) const {
+    std::string name;
+    for (const char c : screen) {
+      if (std::isalnum(static_cast<unsigned char>(c))) {
+        name += c;
+      } else if (!name.empty() && name.back() != '-') {
+        name += '-';
+      }
+    }
+    const engine::Image shown = window_.ReadShown();
+    const std::string path = fmt::format("{}/{}-{}x{}.png", options_.shots, name, window_.Width(), window_.Height());
+    if (shown.width == 0 || !engine::SavePng(shown, path)) std::fprintf(stderr, "could not write %s\n", path.c_str());
   }
 
   // Steps until `done` holds, at most `limit` frames; the frames it took, or -1.
@@ -330,8 +351,11 @@ int main(int argc, char** argv) {
       }
     } else if (arg == "--drawing" && i + 1 < argc && engine::ParseDrawingWay(argv[i + 1])) {
       options.drawing = *engine::ParseDrawingWay(argv[++i]);
+    } else if (arg == "--shots" && i + 1 < argc) {
+      options.shots = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: screens_bench [--size WxH]... [--frames N] [--games NAME,...] [--drawing WAY]\n");
+      std::fprintf(stderr,
+                   "usage: screens_bench [--size WxH]... [--frames N] [--games NAME,...] [--drawing WAY] [--shots DIR]\n");
       return 2;
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/render/blend.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -517,6 +518,142 @@ TexelRect OpaqueCore(const uint32_t* texels, int width, int height) {
   int bottom = middle + 1;
   while (bottom < height && rowOpaque(bottom)) ++bottom;
   return {bestFrom, top, bestLength, bottom - top};
+}
+
+namespace {
+
+// Division rounded down and up, for a positive divisor.
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0 && a < 0) ? 1 : 0); }
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+struct FixedPoint {
+  int64_t x;
+  int64_t y;
+};
+
+// (b - a) x (c - a)
+int64_t Cross(FixedPoint a, FixedPoint b, int64_t cx, int64_t cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+// Whether the edge from a to b is a top or a left edge, which keeps the pixels whose centres
+// lie exactly on it.
+bool TopLeft(FixedPoint a, FixedPoint b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A value divided by a positive divisor, rounded down, stepped along a row without dividing.
+struct SteppedQuotient {
+  int64_t q;
+  int64_t r;
+  int64_t stepQ;
+  int64_t stepR;
+  int64_t divisor;
+  SteppedQuotient(int64_t value, int64_t step, int64_t by)
+      : q(FloorDiv(value, by)), r(value - q * by), stepQ(FloorDiv(step, by)), stepR(step - stepQ * by), divisor(by) {}
+  void Next() {
+    q += stepQ;
+    r += stepR;
+    if (r >= divisor) {
+      r -= divisor;
+      ++q;
+    }
+  }
+};
+
+// The two texel corners of a triangle's largest coordinate pulled in by one, as SDL does (its
+// interpolation reaches the largest value itself).
+void PullIn(TriangleCorner* c) {
+  const int maxU = std::max({c[0].u, c[1].u, c[2].u});
+  const int maxV = std::max({c[0].v, c[1].v, c[2].v});
+  const bool wide = maxU > std::min({c[0].u, c[1].u, c[2].u});
+  const bool tall = maxV > std::min({c[0].v, c[1].v, c[2].v});
+  for (int i = 0; i < 3; ++i) {
+    if (wide && c[i].u == maxU) --c[i].u;
+    if (tall && c[i].v == maxV) --c[i].v;
+  }
+}
+
+void DrawTriangle(const uint32_t* texels, int texWidth, const TriangleCorner* c, uint32_t* dst, int dstPitch,
+                  const int area[4], Rgba8 tint, std::vector<uint32_t>& row) {
+  const FixedPoint d0{int64_t{c[0].x} * 2, int64_t{c[0].y} * 2};
+  const FixedPoint d1{int64_t{c[1].x} * 2, int64_t{c[1].y} * 2};
+  const FixedPoint d2{int64_t{c[2].x} * 2, int64_t{c[2].y} * 2};
+  int64_t twiceArea = Cross(d0, d1, d2.x, d2.y);
+  if (twiceArea == 0) return;
+  const bool clockwise = twiceArea > 0;
+  twiceArea = std::abs(twiceArea);
+  // The bounding rect of the corners, within the area.
+  const int64_t minX = std::min({d0.x, d1.x, d2.x});
+  const int64_t minY = std::min({d0.y, d1.y, d2.y});
+  const int64_t left = std::max<int64_t>(minX >> 1, area[0]);
+  const int64_t top = std::max<int64_t>(minY >> 1, area[1]);
+  const int64_t right = std::min<int64_t>((minX >> 1) + ((std::max({d0.x, d1.x, d2.x}) - minX) >> 1), area[0] + area[2]);
+  const int64_t bottom = std::min<int64_t>((minY >> 1) + ((std::max({d0.y, d1.y, d2.y}) - minY) >> 1), area[1] + area[3]);
+  if (left >= right || top >= bottom) return;
+  const int sign = clockwise ? 1 : -1;
+  // Per edge: its weight at the first pixel's centre, its steps along x and y, and the least
+  // weight a pixel needs.
+  const int64_t stepX[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
+  const int64_t stepY[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
+  const int64_t px = left * 2 + 1;
+  const int64_t py = top * 2 + 1;
+  int64_t weight[3] = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py), sign * Cross(d0, d1, px, py)};
+  const int64_t least[3] = {TopLeft(d1, d2, clockwise) ? 0 : 1, TopLeft(d2, d0, clockwise) ? 0 : 1,
+                            TopLeft(d0, d1, clockwise) ? 0 : 1};
+  const int64_t u20 = c[0].u - c[2].u;
+  const int64_t u21 = c[1].u - c[2].u;
+  const int64_t v20 = c[0].v - c[2].v;
+  const int64_t v21 = c[1].v - c[2].v;
+  const int64_t u2Area = c[2].u * twiceArea;
+  const int64_t v2Area = c[2].v * twiceArea;
+  const int64_t columns = right - left;
+  if (row.size() < static_cast<size_t>(columns)) row.resize(static_cast<size_t>(columns));
+  for (int64_t y = top; y < bottom; ++y) {
+    // The pixels of the row inside all three edges: weight + x * step >= least.
+    int64_t from = 0;
+    int64_t to = columns;
+    for (int i = 0; i < 3 && from < to; ++i) {
+      if (stepX[i] > 0) {
+        from = std::max(from, CeilDiv(least[i] - weight[i], stepX[i]));
+      } else if (stepX[i] < 0) {
+        to = std::min(to, FloorDiv(weight[i] - least[i], -stepX[i]) + 1);
+      } else if (weight[i] < least[i]) {
+        to = from;
+      }
+    }
+    if (from < to) {
+      const int64_t w0 = weight[0] + from * stepX[0];
+      const int64_t w1 = weight[1] + from * stepX[1];
+      SteppedQuotient u(w0 * u20 + w1 * u21 + u2Area, stepX[0] * u20 + stepX[1] * u21, twiceArea);
+      SteppedQuotient v(w0 * v20 + w1 * v21 + v2Area, stepX[0] * v20 + stepX[1] * v21, twiceArea);
+      const int count = static_cast<int>(to - from);
+      for (int k = 0; k < count; ++k) {
+        row[static_cast<size_t>(k)] = texels[v.q * texWidth + u.q];
+        u.Next();
+        v.Next();
+      }
+      BlendTinted(row.data(), count, dst + y * dstPitch + left + from, dstPitch, count, 1, tint);
+    }
+    for (int i = 0; i < 3; ++i) weight[i] += stepY[i];
+  }
+}
+
+}  // namespace
+
+bool BlendTintedTriangles(const uint32_t* texels, int texWidth, int texHeight, const std::vector<TriangleCorner>& corners,
+                          uint32_t* dst, int dstPitch, const int area[4], Rgba8 tint, std::vector<uint32_t>& row) {
+  std::vector<TriangleCorner> pulled = corners;
+  if (pulled.size() % 3 != 0) return false;
+  for (size_t t = 0; t < pulled.size(); t += 3) {
+    PullIn(&pulled[t]);
+    for (size_t i = t; i < t + 3; ++i) {
+      // The weights are convex, so each texel lies between the corners' ones.
+      if (pulled[i].u < 0 || pulled[i].v < 0 || pulled[i].u >= texWidth || pulled[i].v >= texHeight) return false;
+    }
+  }
+  if (tint.a == 0 || area[2] <= 0 || area[3] <= 0) return true;
+  for (size_t t = 0; t < pulled.size(); t += 3) DrawTriangle(texels, texWidth, &pulled[t], dst, dstPitch, area, tint, row);
+  return true;
 }
 
 }  // namespace engine::render_detail

@@ -1,6 +1,7 @@
 // Pixel loops of our own for the kinds of drawing that SDL's software renderer does one pixel
-// at a time: a translucent fill and a copy tinted by a colour (its generic blitter), and an
-// untinted blended copy (its alpha blitter, which rounds another way). They write exactly the pixels SDL writes (the same integer rounding at each step),
+// at a time: a translucent fill and a copy tinted by a colour (its generic blitter), an
+// untinted blended copy (its alpha blitter, which rounds another way) and a turned (textured
+// triangle) copy. They write exactly the pixels SDL writes (the same integer rounding at each step),
 // several pixels at a time, so that a frame's full-screen layers and large panels cost a
 // fraction of the time. Pixels are 32-bit ARGB words (SDL_PIXELFORMAT_ARGB8888) in rows
 // `pitch` pixels apart.
@@ -80,5 +81,25 @@ void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs
 // BlendPlain of a window of a picture cut into runs, as BlendTintedRuns does.
 void BlendPlainRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs, int srcX, int srcY, uint32_t* dst,
                     int dstPitch, int width, int height);
+
+// A corner of a textured triangle as SDL's software renderer takes it: its place cut to whole
+// pixels and its texel (texture coordinate times the picture's size, cut towards zero).
+struct TriangleCorner {
+  int x = 0;
+  int y = 0;
+  int u = 0;
+  int v = 0;
+};
+
+// Draws triangles of a `texWidth` x `texHeight` picture (three corners each) as SDL's software
+// renderer rasterises them (pixel centres against the edges in half-pixel fixed point, the
+// top-left rule, each pixel's texel from its barycentric weights divided down and cut towards
+// zero, the largest texel coordinate of a triangle pulled in by one), each texel tinted and
+// blended as BlendTinted does, onto the pixels of `area` (x, y, width, height) of a target
+// whose pixel (0, 0) is `dst`. The triangles must not overlap (a quad's two halves meet
+// without sharing a pixel). False, with nothing drawn, where a triangle would sample outside
+// the picture; `row` is scratch memory kept between calls.
+bool BlendTintedTriangles(const uint32_t* texels, int texWidth, int texHeight, const std::vector<TriangleCorner>& corners,
+                          uint32_t* dst, int dstPitch, const int area[4], Rgba8 tint, std::vector<uint32_t>& row);
 
 }  // namespace engine::render_detail

@@ -997,9 +997,66 @@ bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, con
   return true;
 }
 
+bool SdlRenderer::OwnTriangles(const CachedTexture& texture, const std::vector<SDL_Vertex>& vertices,
+                               const std::vector<int>& indices, SDL_Color tint) {
+  const uint32_t* texels = texture.Texels();
+  if (texels == nullptr || texture.texture == nullptr) return false;
+  // SDL takes places as they come only without a scale or a moved viewport, and texels as they
+  // are only without a colour of the texture's own.
+  float scaleX = 0;
+  float scaleY = 0;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(texture.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture.texture, &a);
+  if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 || r != 255 || g != 255 || b != 255 || a != 255) {
+    return false;
+  }
+  const size_t count = indices.empty() ? vertices.size() : indices.size();
+  if (count == 0 || count % 3 != 0) return false;
+  // Within these bounds SDL's integer weights cannot overflow.
+  constexpr float kLimit = 4096;
+  corners_.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const size_t at = indices.empty() ? i : static_cast<size_t>(indices[i]);
+    if (!indices.empty() && (indices[i] < 0 || at >= vertices.size())) return false;
+    const SDL_Vertex& v = vertices[at];
+    if (!(std::fabs(v.position.x) < kLimit && std::fabs(v.position.y) < kLimit && v.tex_coord.x >= 0 &&
+          v.tex_coord.x <= 1 && v.tex_coord.y >= 0 && v.tex_coord.y <= 1)) {
+      return false;
+    }
+    corners_.push_back({static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                        static_cast<int>(v.tex_coord.x * static_cast<float>(texture.width)),
+                        static_cast<int>(v.tex_coord.y * static_cast<float>(texture.height))});
+    // SDL copies a pair of triangles making an upright rectangle as a rect, not as triangles:
+    // any triangle with an upright edge is left to the other way.
+    if (i % 3 == 2) {
+      const auto upright = [&](size_t p, size_t q) {
+        const SDL_Vertex& m = vertices[indices.empty() ? p : static_cast<size_t>(indices[p])];
+        const SDL_Vertex& n = vertices[indices.empty() ? q : static_cast<size_t>(indices[q])];
+        return m.position.x == n.position.x || m.position.y == n.position.y;
+      };
+      if (upright(i - 2, i - 1) || upright(i - 1, i) || upright(i - 2, i)) return false;
+    }
+  }
+  const SDL_Rect shown = OwnArea();
+  const int area[4] = {shown.x, shown.y, shown.w, shown.h};
+  SDL_RenderFlush(renderer_);
+  if (!render_detail::BlendTintedTriangles(texels, texture.width, texture.height, corners_,
+                                           static_cast<uint32_t*>(direct_->pixels), direct_->pitch / 4, area,
+                                           {tint.r, tint.g, tint.b, tint.a}, turnedRow_)) {
+    return false;
+  }
+  ++stats_.ownLoops;
+  return true;
+}
+
 bool SdlRenderer::OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
                                 const std::vector<int>& indices, SDL_Color tint) {
   if (direct_ == nullptr || vertices.empty() || texture.texture == nullptr) return false;
+  if (OwnTriangles(texture, vertices, indices, tint)) return true;
   float minX = vertices[0].position.x;
   float minY = vertices[0].position.y;
   float maxX = minX;

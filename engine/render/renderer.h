@@ -124,6 +124,11 @@ class SdlRenderer {
   // with our copy loop; kept while it is drawn every frame. False where SDL has to draw it.
   bool OwnTurnedCopy(const CachedTexture& texture, std::vector<SDL_Vertex> vertices,
                      const std::vector<int>& indices, SDL_Color tint);
+  // The same triangles rasterised by our own loop straight onto the own surface, tinted and
+  // blended pixel by pixel, with nothing kept; false (nothing drawn) where that loop would not
+  // give SDL's pixels and OwnTurnedCopy's own way has to.
+  bool OwnTriangles(const CachedTexture& texture, const std::vector<SDL_Vertex>& vertices,
+                    const std::vector<int>& indices, SDL_Color tint);
   // A picture stretched to `dst` the same way: SDL stretches it once, unblended, and our loop
   // blends the result. Only for a copy that lies wholly inside its mask (SDL scales a clipped
   // copy in parts); of one that reaches past the surface only the part on it is stretched.
@@ -265,6 +270,9 @@ class SdlRenderer {
   bool sharedTexels_ = false;
   // The own surface while the frame draws on it (not while it draws into a texture).
   SDL_Surface* direct_ = nullptr;
+  // Scratch for OwnTriangles: the corners of a frame's turned picture and the texels of a row.
+  std::vector<render_detail::TriangleCorner> corners_;
+  std::vector<uint32_t> turnedRow_;
 };
 
 // A target in memory: an RGBA surface drawn by SDL's software renderer. Needs no display.

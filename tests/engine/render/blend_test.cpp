@@ -305,6 +305,80 @@ TEST_F(OwnLoops, TurnedPicturesLeaveSdlsPixels) {
   EXPECT_TRUE(a.pixels == b.pixels);
 }
 
+// Our own rasteriser of turned pictures against SDL's, over a table of angles (small, steep,
+// past a half turn, near the quarter turns), sizes (thin, square, larger than the target) and
+// places (whole, fractional, reaching past each edge), tinted and not, and under a clip.
+TEST_F(OwnLoops, TurnedPicturesOverAnglesSizesAndPlacesLeaveSdlsPixels) {
+  const float angles[] = {0.4f, 7, 29.5f, 45, 61.3f, 89.9f, 90.2f, 135, 179.7f, 200.1f, 271, -33.3f, 359.6f};
+  const RectF rects[] = {{30.5f, 40.25f, 120, 60},   {100, 80, 37, 37},       {150.7f, 90.1f, 200, 9},
+                         {-40.3f, -25.6f, 150, 90},  {240.2f, 150.8f, 90, 70}, {-60, -80, 420, 360},
+                         {80.9f, 10.1f, 3, 150},     {120.01f, 99.99f, 64, 48}};
+  const Color tints[] = {Color::White(), Color::FromBytes(255, 210, 90, 200), Color{1, 1, 1, 0.35f}};
+  for (size_t t = 0; t < std::size(tints); ++t) {
+    SCOPED_TRACE(t);
+    for (const float angle : angles) {
+      SCOPED_TRACE(angle);
+      const int own = ExpectSamePixels([&](DrawList& l) {
+        for (size_t i = 0; i < std::size(rects); ++i) {
+          SpriteCommand sprite;
+          sprite.sprite = "Test/AlphaRamp";
+          sprite.rect = rects[i];
+          sprite.rotation = angle + static_cast<float>(i) * 11.0f;
+          sprite.pivot = {i % 3 == 0 ? 0.5f : 0.2f, i % 2 == 0 ? 0.5f : 0.9f};
+          sprite.flipX = i == 2;
+          sprite.color = tints[t];
+          l.Add(sprite);
+        }
+        l.PushClip({50.5f, 30.2f, 130, 110});
+        SpriteCommand clipped;
+        clipped.sprite = "Test/AlphaRamp";
+        clipped.rect = {40, 20, 180, 90};
+        clipped.rotation = -angle;
+        clipped.color = tints[t];
+        l.Add(clipped);
+        l.PopClip();
+      });
+      EXPECT_GT(own, 0);
+    }
+  }
+}
+
+// A picture turned by another angle every frame is drawn from the picture itself each time:
+// frame after frame the pixels are those of SDL drawing that frame alone, and nothing turned
+// is kept for it.
+TEST_F(OwnLoops, APictureTurnedAnewEachFrameLeavesSdlsPixelsAndKeepsNothing) {
+  auto frame = [](float angle) {
+    DrawList list;
+    list.SetClearColor(Color::FromBytes(10, 20, 30));
+    list.DrawSprite("Test/Backdrop", {0, 0, 300, 200});
+    for (int layer = 0; layer < 3; ++layer) {
+      SpriteCommand rays;
+      rays.sprite = "Test/AlphaRamp";
+      rays.rect = {40.5f + static_cast<float>(layer) * 30, 30.25f, 180, 140};
+      rays.rotation = angle * static_cast<float>(layer + 1) * (layer == 1 ? -1.0f : 1.0f);
+      rays.color = Color{1, 0.9f, 0.6f, 0.4f + 0.2f * static_cast<float>(layer)};
+      list.Add(rays);
+    }
+    return list;
+  };
+  auto own = OffscreenTarget::Create(300, 200);
+  // The backdrop's runs are cut on its second copy: from then on what is kept stays the same.
+  size_t kept = 0;
+  int frames = 0;
+  for (const float angle : {3.0f, 47.5f, 3.0f, 181.2f, -72.9f, 12.25f, 47.5f}) {
+    SCOPED_TRACE(angle);
+    own->Render(frame(angle));
+    auto sdl = OffscreenTarget::Create(300, 200);
+    sdl->Renderer().SetOwnSurface(nullptr);
+    sdl->Render(frame(angle));
+    EXPECT_TRUE(own->ReadPixels().pixels == sdl->ReadPixels().pixels);
+    if (++frames == 2) kept = own->Renderer().LastStats().keptBytes;
+    if (frames >= 2) {
+      EXPECT_EQ(own->Renderer().LastStats().keptBytes, kept);
+    }
+  }
+}
+
 // Texels with long equal stretches, short ones and clear ones, in a random mix.
 std::vector<uint32_t> MixedTexels(int width, int height, uint32_t seed) {
   std::mt19937 random(seed);
