@@ -83,8 +83,11 @@ class OwnLoops : public ::testing::Test {
       sdl->Render(list);
     }
     EXPECT_EQ(sdl->Renderer().LastStats().ownLoops, 0);
-    const Image a = own->ReadPixels();
-    const Image b = sdl->ReadPixels();
+    ExpectSameImage(own->ReadPixels(), sdl->ReadPixels());
+    return own->Renderer().LastStats().ownLoops;
+  }
+
+  static void ExpectSameImage(const Image& a, const Image& b) {
     EXPECT_EQ(a.width, b.width);
     int differing = 0;
     int firstX = -1;
@@ -100,9 +103,31 @@ class OwnLoops : public ::testing::Test {
       }
     }
     EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
-    return own->Renderer().LastStats().ownLoops;
   }
 };
+
+// The clear, of the whole frame and around what opaque drawing covers, in colours opaque,
+// translucent and clear: SDL's pixels, frame after frame while the cover moves.
+TEST_F(OwnLoops, TheClearLeavesSdlsPixels) {
+  const Color clears[] = {Color::FromBytes(10, 20, 30), Color::FromBytes(200, 100, 50, 128),
+                          Color::FromBytes(1, 2, 3, 0)};
+  for (const Color clear : clears) {
+    SCOPED_TRACE(clear.a);
+    auto own = OffscreenTarget::Create(300, 200);
+    auto sdl = OffscreenTarget::Create(300, 200);
+    sdl->Renderer().SetOwnSurface(nullptr);
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE(frame);
+      DrawList list;
+      list.SetClearColor(clear);
+      list.FillRect({40.0f + 25.0f * static_cast<float>(frame), 30, 120, 90}, Color::FromBytes(200, 30, 90));
+      list.FillRect({0, 150, 300, 20}, Color{1, 1, 1, 0.5f});
+      own->Renderer().RenderChanges(list);
+      sdl->Renderer().RenderChanges(list);
+      ExpectSameImage(own->ReadPixels(), sdl->ReadPixels());
+    }
+  }
+}
 
 TEST_F(OwnLoops, FillsLeaveSdlsPixels) {
   // Whole and fractional rects, negative corners, rects past the edges and thinner than a pixel.
