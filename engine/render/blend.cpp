@@ -541,24 +541,30 @@ bool TopLeft(FixedPoint a, FixedPoint b, bool clockwise) {
   return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// A value divided by a positive divisor, rounded down, stepped along a row without dividing.
-struct SteppedQuotient {
-  int64_t q;
-  int64_t r;
-  int64_t stepQ;
-  int64_t stepR;
-  int64_t divisor;
-  SteppedQuotient(int64_t value, int64_t step, int64_t by)
-      : q(FloorDiv(value, by)), r(value - q * by), stepQ(FloorDiv(step, by)), stepR(step - stepQ * by), divisor(by) {}
-  void Next() {
-    q += stepQ;
-    r += stepR;
-    if (r >= divisor) {
-      r -= divisor;
-      ++q;
-    }
-  }
-};
+// Quotients of a row stepped as fixed-point numbers with kFraction bits below the point: the
+// first value and the step over the divisor, each rounded down. What rounding down loses over
+// a row of n pixels stays under n, and a quotient that is not whole lies at least
+// 2^kFraction / divisor under the next whole number: with the row's length added and
+// divisor * (n + 1) under 2^kFraction, the whole part is the exact quotient at every pixel.
+constexpr int kHalfFraction = 23;
+constexpr int kFraction = 2 * kHalfFraction;
+// Whole parts stay under this, so values and steps stay under 2^60.
+constexpr int64_t kWholeLimit = int64_t{1} << 14;
+constexpr int kMaxTurnedTexels = 1 << 14;
+constexpr int64_t kMaxDivisor = int64_t{1} << 40;
+
+// `value` / `divisor` (0 < divisor < kMaxDivisor) in fixed point, rounded down; false where
+// its whole part reaches kWholeLimit.
+bool FixedQuotient(int64_t value, int64_t divisor, int64_t& quotient) {
+  const int64_t whole = FloorDiv(value, divisor);
+  if (whole <= -kWholeLimit || whole >= kWholeLimit) return false;
+  // The rest, under the divisor, scaled up half the bits at a time so nothing overflows.
+  const int64_t rest = (value - whole * divisor) << kHalfFraction;
+  const int64_t high = rest / divisor;
+  const int64_t low = ((rest % divisor) << kHalfFraction) / divisor;
+  quotient = whole * (int64_t{1} << kFraction) + (high << kHalfFraction) + low;
+  return true;
+}
 
 // The two texel corners of a triangle's largest coordinate pulled in by one, as SDL does (its
 // interpolation reaches the largest value itself).
@@ -608,6 +614,14 @@ void DrawTriangle(const uint32_t* texels, int texWidth, const TriangleCorner* c,
   const int64_t v2Area = c[2].v * twiceArea;
   const int64_t columns = right - left;
   if (row.size() < static_cast<size_t>(columns)) row.resize(static_cast<size_t>(columns));
+  // The texel steps along a row, in fixed point where they fit (a sliver of a triangle can
+  // step further than the picture is wide: its few pixels divide).
+  const int64_t uStep = stepX[0] * u20 + stepX[1] * u21;
+  const int64_t vStep = stepX[0] * v20 + stepX[1] * v21;
+  int64_t uFixedStep = 0;
+  int64_t vFixedStep = 0;
+  const bool fixed = twiceArea < kMaxDivisor && twiceArea < (int64_t{1} << kFraction) / (columns + 1) &&
+                     FixedQuotient(uStep, twiceArea, uFixedStep) && FixedQuotient(vStep, twiceArea, vFixedStep);
   for (int64_t y = top; y < bottom; ++y) {
     // The pixels of the row inside all three edges: weight + x * step >= least.
     int64_t from = 0;
@@ -624,13 +638,24 @@ void DrawTriangle(const uint32_t* texels, int texWidth, const TriangleCorner* c,
     if (from < to) {
       const int64_t w0 = weight[0] + from * stepX[0];
       const int64_t w1 = weight[1] + from * stepX[1];
-      SteppedQuotient u(w0 * u20 + w1 * u21 + u2Area, stepX[0] * u20 + stepX[1] * u21, twiceArea);
-      SteppedQuotient v(w0 * v20 + w1 * v21 + v2Area, stepX[0] * v20 + stepX[1] * v21, twiceArea);
+      const int64_t uValue = w0 * u20 + w1 * u21 + u2Area;
+      const int64_t vValue = w0 * v20 + w1 * v21 + v2Area;
       const int count = static_cast<int>(to - from);
-      for (int k = 0; k < count; ++k) {
-        row[static_cast<size_t>(k)] = texels[v.q * texWidth + u.q];
-        u.Next();
-        v.Next();
+      int64_t u = 0;
+      int64_t v = 0;
+      if (fixed && FixedQuotient(uValue, twiceArea, u) && FixedQuotient(vValue, twiceArea, v)) {
+        u += count;
+        v += count;
+        for (int k = 0; k < count; ++k) {
+          row[static_cast<size_t>(k)] = texels[(v >> kFraction) * texWidth + (u >> kFraction)];
+          u += uFixedStep;
+          v += vFixedStep;
+        }
+      } else {
+        for (int k = 0; k < count; ++k) {
+          row[static_cast<size_t>(k)] =
+              texels[FloorDiv(vValue + k * vStep, twiceArea) * texWidth + FloorDiv(uValue + k * uStep, twiceArea)];
+        }
       }
       BlendTinted(row.data(), count, dst + y * dstPitch + left + from, dstPitch, count, 1, tint);
     }
@@ -643,7 +668,7 @@ void DrawTriangle(const uint32_t* texels, int texWidth, const TriangleCorner* c,
 bool BlendTintedTriangles(const uint32_t* texels, int texWidth, int texHeight, const std::vector<TriangleCorner>& corners,
                           uint32_t* dst, int dstPitch, const int area[4], Rgba8 tint, std::vector<uint32_t>& row) {
   std::vector<TriangleCorner> pulled = corners;
-  if (pulled.size() % 3 != 0) return false;
+  if (pulled.size() % 3 != 0 || texWidth > kMaxTurnedTexels || texHeight > kMaxTurnedTexels) return false;
   for (size_t t = 0; t < pulled.size(); t += 3) {
     PullIn(&pulled[t]);
     for (size_t i = t; i < t + 3; ++i) {

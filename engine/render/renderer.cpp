@@ -407,18 +407,36 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
     });
   }
   const Color clear = list.ClearColor();
+  direct_ = ownSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr ? ownSurface_ : nullptr;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
   SDL_RenderSetClipRect(renderer_, area);
+  // The clear only where no opaque drawing will cover it.
   if (occluders_.empty() && area == nullptr) {
+    pieces_.assign(1, SDL_Rect{0, 0, width, height});
+  } else {
+    Uncovered(all, 0);
+  }
+  if (direct_ != nullptr) {
+    // Our own loop: SDL's fill writes past the caches, so what is drawn next would read the
+    // cleared pixels back from memory.
+    SDL_RenderFlush(renderer_);
+    const uint32_t pixel = (uint32_t{clear.Byte(3)} << 24) | (uint32_t{clear.Byte(0)} << 16) |
+                           (uint32_t{clear.Byte(1)} << 8) | clear.Byte(2);
+    const int pitch = direct_->pitch / 4;
+    const SDL_Rect surface{0, 0, direct_->w, direct_->h};
+    for (const SDL_Rect& piece : pieces_) {
+      SDL_Rect in;
+      if (!SDL_IntersectRect(&piece, &surface, &in)) continue;
+      render_detail::FillSolid(static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(in.y) * pitch + in.x,
+                               pitch, in.w, in.h, pixel);
+    }
+  } else if (occluders_.empty() && area == nullptr) {
     SDL_RenderClear(renderer_);
   } else {
-    // The clear only where no opaque drawing will cover it.
-    Uncovered(all, 0);
     for (const SDL_Rect& piece : pieces_) SDL_RenderFillRect(renderer_, &piece);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  direct_ = ownSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr ? ownSurface_ : nullptr;
 
   // The clip SDL holds now: none, or `applied`.
   bool appliedClipped = area != nullptr;

@@ -83,8 +83,11 @@ class OwnLoops : public ::testing::Test {
       sdl->Render(list);
     }
     EXPECT_EQ(sdl->Renderer().LastStats().ownLoops, 0);
-    const Image a = own->ReadPixels();
-    const Image b = sdl->ReadPixels();
+    ExpectSameImage(own->ReadPixels(), sdl->ReadPixels());
+    return own->Renderer().LastStats().ownLoops;
+  }
+
+  static void ExpectSameImage(const Image& a, const Image& b) {
     EXPECT_EQ(a.width, b.width);
     int differing = 0;
     int firstX = -1;
@@ -100,9 +103,31 @@ class OwnLoops : public ::testing::Test {
       }
     }
     EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
-    return own->Renderer().LastStats().ownLoops;
   }
 };
+
+// The clear, of the whole frame and around what opaque drawing covers, in colours opaque,
+// translucent and clear: SDL's pixels, frame after frame while the cover moves.
+TEST_F(OwnLoops, TheClearLeavesSdlsPixels) {
+  const Color clears[] = {Color::FromBytes(10, 20, 30), Color::FromBytes(200, 100, 50, 128),
+                          Color::FromBytes(1, 2, 3, 0)};
+  for (const Color clear : clears) {
+    SCOPED_TRACE(clear.a);
+    auto own = OffscreenTarget::Create(300, 200);
+    auto sdl = OffscreenTarget::Create(300, 200);
+    sdl->Renderer().SetOwnSurface(nullptr);
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE(frame);
+      DrawList list;
+      list.SetClearColor(clear);
+      list.FillRect({40.0f + 25.0f * static_cast<float>(frame), 30, 120, 90}, Color::FromBytes(200, 30, 90));
+      list.FillRect({0, 150, 300, 20}, Color{1, 1, 1, 0.5f});
+      own->Renderer().RenderChanges(list);
+      sdl->Renderer().RenderChanges(list);
+      ExpectSameImage(own->ReadPixels(), sdl->ReadPixels());
+    }
+  }
+}
 
 TEST_F(OwnLoops, FillsLeaveSdlsPixels) {
   // Whole and fractional rects, negative corners, rects past the edges and thinner than a pixel.
@@ -376,6 +401,78 @@ TEST_F(OwnLoops, APictureTurnedAnewEachFrameLeavesSdlsPixelsAndKeepsNothing) {
     if (frames >= 2) {
       EXPECT_EQ(own->Renderer().LastStats().keptBytes, kept);
     }
+  }
+}
+
+// The rasteriser itself against SDL_RenderGeometry on a software renderer: triangles of a
+// wide picture, ordinary ones, slivers whose texels step thousands across a pixel (which
+// divide each pixel's texel rather than step it), and one whose texels fall on whole values.
+TEST(TurnedTriangles, GiveSdlsPixelsForOrdinaryTrianglesAndSlivers) {
+  constexpr int kTexWidth = 4096;
+  constexpr int kTexHeight = 16;
+  constexpr int kSize = 160;
+  std::vector<uint32_t> texels(static_cast<size_t>(kTexWidth) * kTexHeight);
+  std::mt19937 random(7);
+  for (uint32_t& texel : texels) texel = random() | 0x40000000u;
+  struct Case {
+    const char* name;
+    std::vector<render_detail::TriangleCorner> corners;  // places and texels
+  };
+  const Case cases[] = {
+      {"a turned quad", {{20, 30, 0, 0}, {140, 10, 4095, 0}, {150, 120, 4095, 7},
+                         {20, 30, 0, 0}, {150, 120, 4095, 7}, {30, 140, 0, 7}}},
+      {"a sliver across the picture", {{10, 10, 0, 0}, {11, 100, 4095, 7}, {11, 101, 0, 0}}},
+      {"a sliver the other way", {{150, 5, 4095, 3}, {149, 150, 0, 7}, {149, 151, 4095, 0}}},
+      {"a long flat one", {{0, 50, 0, 0}, {159, 52, 4095, 7}, {0, 53, 4095, 0}}},
+      // Two thirds of a texel a pixel (the largest texels are pulled in by one): every third
+      // pixel's texel is whole, and the step is not.
+      {"texels landing on whole values", {{10, 10, 0, 0}, {106, 10, 65, 0}, {10, 22, 0, 9}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, 0xFF203040u);
+    std::vector<uint32_t> own(static_cast<const uint32_t*>(surface->pixels),
+                              static_cast<const uint32_t*>(surface->pixels) + kSize * kSize);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTexWidth, kTexHeight);
+    ASSERT_NE(texture, nullptr);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), kTexWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Color tint{255, 200, 120, 180};
+    std::vector<SDL_Vertex> vertices;
+    for (const render_detail::TriangleCorner& corner : c.corners) {
+      vertices.push_back({{static_cast<float>(corner.x), static_cast<float>(corner.y)},
+                          tint,
+                          {(static_cast<float>(corner.u) + 0.5f) / kTexWidth, (static_cast<float>(corner.v) + 0.5f) / kTexHeight}});
+    }
+    ASSERT_EQ(SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0), 0);
+    SDL_RenderFlush(renderer);
+    // The texels SDL takes from those coordinates (cut towards zero).
+    std::vector<render_detail::TriangleCorner> corners;
+    for (const SDL_Vertex& v : vertices) {
+      corners.push_back({static_cast<int>(v.position.x), static_cast<int>(v.position.y),
+                         static_cast<int>(v.tex_coord.x * kTexWidth), static_cast<int>(v.tex_coord.y * kTexHeight)});
+    }
+    std::vector<uint32_t> row;
+    const int area[4] = {0, 0, kSize, kSize};
+    ASSERT_TRUE(render_detail::BlendTintedTriangles(texels.data(), kTexWidth, kTexHeight, corners, own.data(), kSize,
+                                                    area, {tint.r, tint.g, tint.b, tint.a}, row));
+    const auto* sdl = static_cast<const uint32_t*>(surface->pixels);
+    int differing = 0;
+    int touched = 0;
+    for (int i = 0; i < kSize * kSize; ++i) {
+      differing += own[static_cast<size_t>(i)] != sdl[i];
+      touched += sdl[i] != 0xFF203040u;
+    }
+    EXPECT_GT(touched, 0);
+    EXPECT_EQ(differing, 0) << "of " << touched << " pixels drawn";
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
   }
 }
 
