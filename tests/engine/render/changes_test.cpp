@@ -246,6 +246,39 @@ TEST(HiddenDrawing, ChangesUnderAndAroundOpaqueDrawingStayTheFullDrawing) {
   }
 }
 
+// SDL stretches a copy that reaches past its mask itself, and a narrower clip moves its
+// samples: one that later opaque drawing hides in part is drawn whole under it, not in pieces
+// around it, so that what shows of it is a full drawing's pixels. Wherever the hiding part lies.
+TEST(HiddenDrawing, AStretchSdlMakesIsDrawnWholeUnderWhatHidesPartOfIt) {
+  struct Case {
+    const char* name;
+    RectF hiding;  // opaque, over a part of the stretched picture
+  };
+  const std::vector<Case> cases = {
+      {"its lower left: an L shows", {0, 170, 150, 200}},
+      {"its top: a band below shows", {0, 0, kWidth, 160}},
+      {"its right: a band on the left shows", {120, 0, 150, kHeight}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.SetClearColor(Color::FromBytes(30, 40, 60));
+    list.DrawSprite("White", {0, 0, kWidth, kHeight}, Color::FromBytes(245, 245, 245));
+    list.PushClip({40, 100, 160, 160});
+    list.DrawSprite("Ring", {30.5f, 90.5f, 180.6f, 190.6f}, Color{0.9f, 0.6f, 0.3f, 1});
+    list.PopClip();
+    list.FillRect(c.hiding, Color::FromBytes(70, 74, 80));
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    ASSERT_TRUE(target);
+    SdlRenderer& renderer = target->Renderer();
+    renderer.RenderChanges(list);
+    // Drawn whole again, knowing now where the fill hides it.
+    renderer.Invalidate();
+    renderer.RenderChanges(list);
+    EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(list, kWidth, kHeight).pixels);
+  }
+}
+
 // A picture hidden under the panel is still in use: a change on the panel that draws none of
 // it does not let it be dropped (and painted again when it shows).
 TEST(HiddenDrawing, APictureHiddenUnderOpaqueDrawingStaysKept) {
