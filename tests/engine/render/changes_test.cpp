@@ -302,45 +302,6 @@ TEST(HiddenDrawing, APictureHiddenUnderOpaqueDrawingStaysKept) {
   EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(list("Daily rewards"), kWidth, kHeight).pixels);
 }
 
-// A home screen where only an icon moves: a backdrop, a picture stretched by a pixel (our
-// loops blend a stretched copy made for them), a sliced panel, a text with an outline, a turned
-// picture, a coin that may leave the list, and the icon.
-struct Home {
-  float iconX = 40;
-  bool coin = true;
-
-  DrawList List() const {
-    DrawList list;
-    list.SetClearColor(Color::FromBytes(30, 40, 60));
-    list.DrawSprite("Circle", {0, 0, kWidth, kHeight}, Color{0.9f, 0.9f, 1, 1});
-    list.DrawSprite("Ring", {150.5f, 60.5f, 80.6f, 80.2f}, Color{0.3f, 0.4f, 0.5f, 0.6f});
-    SpriteCommand panel;
-    panel.sprite = "RoundedRect";
-    panel.type = ImageType::Sliced;
-    panel.rect = {20, 200, 230, 90};
-    panel.border = {16, 16, 16, 16};
-    panel.color = Color{0.2f, 0.4f, 0.8f, 0.9f};
-    list.Add(panel);
-    TextCommand title;
-    title.text = "Player level";
-    title.rect = {20, 220, 230, 40};
-    title.size = 22;
-    title.color = Color::White();
-    title.outlineWidth = 2;
-    title.hAlign = HAlign::Center;
-    list.Add(title);
-    SpriteCommand gear;
-    gear.sprite = "Gear";
-    gear.rect = {190, 320, 50, 50};
-    gear.rotation = 17;
-    gear.color = Color{0.8f, 0.8f, 0.8f, 0.9f};
-    list.Add(gear);
-    if (coin) list.DrawSprite("Coin", {100, 420, 30, 30}, Color{1, 1, 1, 0.8f});
-    list.DrawSprite("Star", {iconX, 380, 36, 36}, Color{1, 0.85f, 0.2f, 1});
-    return list;
-  }
-};
-
 // Frames drawn only where the icon moved draw none of the rest, but what they still show is in
 // use: a long run of them, past the budget or the pictures' lifetime, drops none of it, and the
 // whole frame that follows (the window lost its picture) makes no picture again. A picture the
@@ -360,38 +321,39 @@ TEST(KeptPictures, PicturesShownStayKeptThroughFramesDrawnInPart) {
     auto target = OffscreenTarget::Create(kWidth, kHeight);
     ASSERT_TRUE(target);
     SdlRenderer& renderer = target->Renderer();
-    Home home;
-    renderer.RenderChanges(home.List());
+    Screen screen;
+    screen.extra = true;  // a coin, which leaves the list below
+    renderer.RenderChanges(screen.List());
     const size_t kept = renderer.LastStats().keptBytes;
     renderer.SetKeptBytesLimit(c.limit);
     for (int frame = 1; frame <= c.frames; ++frame) {
-      home.iconX = 40 + static_cast<float>(frame % 8);
-      const std::vector<SDL_Rect> areas = renderer.RenderChanges(home.List());
+      screen.iconX = 40 + static_cast<float>(frame % 8);
+      const std::vector<SDL_Rect> areas = renderer.RenderChanges(screen.List());
       ASSERT_EQ(areas.size(), 1u) << frame;
       ASSERT_LT(Covered(areas), kWidth * kHeight / 20) << frame;
     }
     EXPECT_GE(renderer.LastStats().keptBytes, kept);
     renderer.Invalidate();
-    const std::vector<SDL_Rect> whole = renderer.RenderChanges(home.List());
+    const std::vector<SDL_Rect> whole = renderer.RenderChanges(screen.List());
     EXPECT_EQ(Covered(whole), kWidth * kHeight);
     EXPECT_EQ(renderer.LastStats().textureUploads, 0);
     EXPECT_EQ(renderer.LastStats().loopPictures, 0);
-    EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(home.List(), kWidth, kHeight).pixels);
+    EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
 
     // The coin leaves the list: after a few frames its picture is gone, and made again when it
     // comes back.
     const size_t withCoin = renderer.LastStats().keptBytes;
-    home.coin = false;
+    screen.extra = false;
     for (int frame = 0; frame < 3; ++frame) {
-      home.iconX = 50 + static_cast<float>(frame);
-      renderer.RenderChanges(home.List());
+      screen.iconX = 50 + static_cast<float>(frame);
+      renderer.RenderChanges(screen.List());
     }
     if (c.limit < kept) {
       EXPECT_LT(renderer.LastStats().keptBytes, withCoin);
-      home.coin = true;
-      renderer.RenderChanges(home.List());
+      screen.extra = true;
+      renderer.RenderChanges(screen.List());
       EXPECT_EQ(renderer.LastStats().textureUploads, 1);
-      EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(home.List(), kWidth, kHeight).pixels);
+      EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
     }
   }
 }
