@@ -9,7 +9,8 @@
 // Reported per screen: the process's CPU time per frame (every thread, so a rasteriser's
 // threads count too), the same over the frames that were drawn (not skipped as unchanged),
 // and wall time per frame; for the home screens and the settlements also when each frame is
-// drawn whole (the window told that its picture was lost); then the frames and times to the
+// drawn whole (the window told that its picture was lost), and for plain home the one whole
+// frame that follows its run of frames drawn where the icon moved; then the frames and times to the
 // home view and the peak RSS. --drawing (or
 // $COGMERE_DRAWING) picks the window's way of drawing, as the program's option does; --shots
 // writes what the window shows after each screen's frames, as PNGs into a folder.
@@ -98,14 +99,16 @@ class Bench {
   Bench(engine::Runtime& runtime, engine::Window& window, engine::Presenter& presenter, const Options& options)
       : runtime_(runtime), window_(window), presenter_(presenter), options_(options) {}
 
-  // CPU and wall milliseconds per frame over `frames` frames; with `whole` every frame is
-  // drawn in full.
-  void Measure(const std::string& screen, bool whole = false) {
+  // CPU and wall milliseconds per frame over the run's frames (or `frames` of them); with
+  // `whole` every frame is drawn in full. One whole frame right after a measured run ("whole
+  // after") tells what the run's frames, drawn only where they changed, left kept.
+  void Measure(const std::string& screen, bool whole = false, int frames = 0) {
+    if (frames <= 0) frames = options_.frames;
     double cpuDrawn = 0;
     double cpuAll = 0;
     int drawn = 0;
     const Clock::time_point wall = Clock::now();
-    for (int i = 0; i < options_.frames; ++i) {
+    for (int i = 0; i < frames; ++i) {
       if (whole) window_.LosePicture();
       const std::uint64_t unchanged = presenter_.UnchangedFrames();
       const double cpu = CpuSeconds();
@@ -117,10 +120,11 @@ class Bench {
         ++drawn;
       }
     }
-    const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wall).count() / options_.frames;
-    std::printf("%-28s %5dx%-5d %9.3f %9.3f %9.3f %9d %9.1f\n", (screen + (whole ? ", whole" : "")).c_str(),
-                window_.Width(), window_.Height(), cpuAll * 1000 / options_.frames,
-                drawn > 0 ? cpuDrawn * 1000 / drawn : 0.0, wallMs, options_.frames - drawn, PeakRssMb());
+    const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - wall).count() / frames;
+    const char* way = !whole ? "" : frames == 1 ? ", whole after" : ", whole";
+    std::printf("%-28s %5dx%-5d %9.3f %9.3f %9.3f %9d %9.1f\n", (screen + way).c_str(), window_.Width(),
+                window_.Height(), cpuAll * 1000 / frames, drawn > 0 ? cpuDrawn * 1000 / drawn : 0.0, wallMs,
+                frames - drawn, PeakRssMb());
     std::fflush(stdout);
     if (!options_.shots.empty() && !whole) Shoot(screen);
   }
@@ -292,6 +296,7 @@ int RunSize(int width, int height, const Options& options) {
   }
   bench.Steps(60);
   bench.Measure("plain home");
+  bench.Measure("plain home", true, 1);
   bench.Measure("plain home", true);
 
   bool settled = false;

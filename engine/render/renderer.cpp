@@ -316,6 +316,23 @@ void SdlRenderer::Trim() {
   }
 }
 
+void SdlRenderer::Used(bool prepared, const std::string& key) {
+  if (uses_ == nullptr) return;
+  for (const Use& use : *uses_) {
+    if (use.prepared == prepared && use.key == key) return;
+  }
+  uses_->push_back({prepared, key});
+}
+
+void SdlRenderer::MarkShown(const std::vector<Drawn>& records) {
+  for (const Drawn& record : records) {
+    for (const Use& use : record.uses) {
+      auto& kept = use.prepared ? prepared_ : textures_;
+      if (auto it = kept.find(use.key); it != kept.end()) it->second.lastUsed = frame_;
+    }
+  }
+}
+
 SdlRenderer::Stats SdlRenderer::LastStats() const {
   Stats stats = stats_;
   stats.keptBytes = KeptBytes();
@@ -474,19 +491,21 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
     if (records != nullptr && (*records)[i].known && bounds.w > 0 && bounds.h > 0 && !occluders_.empty() &&
         lastOccluder > i) {
       Uncovered(bounds, i + 1);
-      if (pieces_.empty()) {
-        // Nothing of it shows; the pictures it draws with are still in use (making one
-        // switches targets and sets the clip again: it must be the one SDL holds).
-        clipTo();
-        touching_ = true;
-        DrawCommandNow(*command);
-        touching_ = false;
-        continue;
-      }
+      // Nothing of it shows (its pictures are in use all the same: see MarkShown).
+      if (pieces_.empty()) continue;
       inPieces = !(pieces_.size() == 1 && SDL_RectEquals(&pieces_[0], &bounds)) && !(*records)[i].clipSensitive;
     }
     sensitive_ = false;
     opaque_ = SDL_Rect{};
+    if (records != nullptr) {
+      // What this frame's drawing uses, in as many areas and pieces as it is drawn.
+      Drawn& record = (*records)[i];
+      if (record.usesFrame != frame_) {
+        record.uses.clear();
+        record.usesFrame = frame_;
+      }
+      uses_ = &record.uses;
+    }
     if (inPieces) {
       clipped_ = true;
       for (const SDL_Rect& piece : std::vector<SDL_Rect>(pieces_)) {
@@ -498,6 +517,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
       clipTo();
       DrawCommandNow(*command);
     }
+    uses_ = nullptr;
     if (records != nullptr) {
       Drawn& record = (*records)[i];
       record.known = true;
@@ -610,8 +630,9 @@ std::vector<SDL_Rect> SdlRenderer::RenderChanges(const DrawList& list) {
     };
     auto same = [&](size_t oldAt, size_t newAt) {
       if (!SameCommand(*before[oldAt], last_, *sorted[newAt], list)) return false;
+      // Each old record is taken once at most (drawn_ is replaced by next below).
       const SDL_Rect reach = next[newAt].reach;
-      next[newAt] = drawn_[oldAt];
+      next[newAt] = std::move(drawn_[oldAt]);
       next[newAt].reach = reach;
       return true;
     };
@@ -655,6 +676,9 @@ std::vector<SDL_Rect> SdlRenderer::RenderChanges(const DrawList& list) {
     // Most of the screen changed, or too many pieces: one drawing of everything is cheaper.
     if (covered * 10 > static_cast<long long>(width) * height * 7 || areas.size() > 16) drawWhole = true;
   }
+  // The pictures of the commands carried over are used by this frame, drawn again or not,
+  // before any drawing makes pictures (and drops the older sizes of a picture at that).
+  MarkShown(next);
   if (drawWhole) {
     DrawFrame(list, sorted, nullptr, &next);
     areas = {whole};
@@ -766,6 +790,7 @@ void SdlRenderer::ApplyClip() { SDL_RenderSetClipRect(renderer_, clipped_ ? &cli
 const SdlRenderer::CachedTexture* SdlRenderer::Composed(const std::string& key, SDL_Texture* source,
                                                         int width, int height,
                                                         const std::vector<Slice>& slices) {
+  Used(false, key);
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
@@ -894,6 +919,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
   key += std::to_string(width);
   key += 'x';
   key += std::to_string(height);
+  Used(false, key);
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
@@ -921,7 +947,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Picture(const std::string& sprite
 
 void SdlRenderer::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
                          const std::vector<int>& indices) {
-  if (vertices.empty() || touching_) return;
+  if (vertices.empty()) return;
   // Flat triangles come out the same under any clip; SDL may draw a textured quad as a
   // stretched copy, which does not.
   sensitive_ = sensitive_ || texture != nullptr;
@@ -974,7 +1000,6 @@ static bool WholePixels(const SDL_FRect& r, SDL_Rect& out) {
 
 bool SdlRenderer::OwnCopy(const CachedTexture& texture, const SDL_Rect& src, const SDL_FRect& dst,
                           SDL_Color tint, bool untintedToo) {
-  if (touching_) return true;
   if (direct_ == nullptr || texture.Texels() == nullptr) return false;
   // SDL blends an untinted copy with its alpha blitter, which rounds its own way.
   const bool plain = !untintedToo && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
@@ -1178,6 +1203,7 @@ bool SdlRenderer::OwnScaledCopy(const CachedTexture& texture, const SDL_Rect& sr
 template <class Write>
 const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int width, int height, const Write& write,
                                                     size_t family) {
+  Used(true, key);
   auto it = prepared_.find(key);
   if (it == prepared_.end()) {
     if (family > 0 && KeptBytes() + static_cast<size_t>(width) * static_cast<size_t>(height) * 4 > keptLimit_) {
@@ -1193,6 +1219,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Made(const std::string& key, int 
     made.height = height;
     made.owned = std::move(pixels);
     it = prepared_.emplace(key, std::move(made)).first;
+    ++stats_.loopPictures;
   }
   it->second.lastUsed = frame_;
   return &it->second;
@@ -1240,7 +1267,6 @@ const SdlRenderer::CachedTexture* SdlRenderer::Prepared(std::string key, int wid
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
-  if (touching_) return;
   SDL_Rect whole;
   if (direct_ != nullptr && color.a > 0 && WholePixels(rect, whole)) {
     // A fill in our own loop; SDL covers at least one pixel each way.
@@ -1398,7 +1424,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
                             static_cast<float>(height)};
         if (flip == SDL_FLIP_NONE && OwnCopy(*whole, SDL_Rect{0, 0, width, height}, dst, tint)) return;
         sensitive_ = sensitive_ || flip != SDL_FLIP_NONE;
-        if (!touching_) SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
+        SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, 0, nullptr, flip);
         return;
       }
     }
@@ -1429,7 +1455,7 @@ void SdlRenderer::DrawSprite(const SpriteCommand& c, float alpha) {
       if (flip == SDL_FLIP_NONE && (OwnCopy(*texture, src, dst, tint) || OwnScaledCopy(*texture, src, dst, tint))) continue;
       // SDL stretches a clipped copy in parts: a narrower clip moves its samples.
       sensitive_ = sensitive_ || flip != SDL_FLIP_NONE || static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h;
-      if (!touching_) SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
+      SDL_RenderCopyExF(renderer_, texture->texture, &src, &dst, 0, nullptr, flip);
     }
     SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture->texture, 255);
@@ -1466,6 +1492,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(void* fontHandle, con
   key += std::to_string(outline);
   key += ':';
   key += text;
+  Used(false, key);
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;

@@ -4,7 +4,9 @@
 //
 // Pictures and text runs are turned into textures on first use and kept while they are used;
 // a texture not drawn for a few seconds of frames is freed, and what is kept is held under a
-// budget of bytes: past it, the pictures drawn longest ago go first. On a surface of its own
+// budget of bytes: past it, the pictures drawn longest ago go first. A frame drawn only where
+// it changed uses every picture its list still shows, also those of the commands it did not
+// draw again: a long run of such frames drops none of them. On a surface of its own
 // each picture is held once: our pixel loops read the software renderer's texture in place.
 //
 // A renderer over a surface of its own can also draw only what changed since the frame it
@@ -64,6 +66,7 @@ class SdlRenderer {
     int commands = 0;       // drawn in the last Render
     int textures = 0;       // cached now
     int textureUploads = 0; // made in the last Render
+    int loopPictures = 0;   // made in the last Render for our own loops alone (stretched, turned)
     int ownLoops = 0;       // fills and copies of the last Render written by our own loops
     size_t keptBytes = 0;   // held by the kept pictures now (texels, once each, and runs)
   };
@@ -190,12 +193,25 @@ class SdlRenderer {
   // once it was drawn (`known`), whether SDL drew it in a way that another clip could change
   // (a stretched copy or triangles), so that an area cutting through it must take it whole,
   // and a rectangle it covers with opaque pixels whatever lies under it (within its mask).
+  // And the pictures its drawing used (kept under `key` in prepared_ or textures_), which
+  // each frame that still shows it uses too, drawn again or not; `usesFrame` is the frame that
+  // drew it last.
+  struct Use {
+    bool prepared = false;
+    std::string key;
+  };
   struct Drawn {
     SDL_Rect reach{};
     bool known = false;
     bool clipSensitive = false;
     SDL_Rect opaque{};
+    std::vector<Use> uses;
+    uint64_t usesFrame = 0;
   };
+  // Notes that the command being drawn used the picture of `key` (when its uses are recorded).
+  void Used(bool prepared, const std::string& key);
+  // Marks the pictures of `records` used in this frame.
+  void MarkShown(const std::vector<Drawn>& records);
   void ApplyClip();
   // Draws one command (under clip_ when clipped_).
   void DrawCommandNow(const DrawCommand& command);
@@ -255,8 +271,8 @@ class SdlRenderer {
   SDL_Texture* scratch_ = nullptr;
   int scratchWidth_ = 0;
   int scratchHeight_ = 0;
-  // Set while a hidden command only marks the pictures it draws with as used.
-  bool touching_ = false;
+  // Where the pictures used by the command being drawn are recorded (null: nowhere).
+  std::vector<Use>* uses_ = nullptr;
   // The largest rectangle the command being drawn covers with opaque pixels.
   SDL_Rect opaque_{};
   // What is left to draw of a command or of the clear outside later opaque drawing.

@@ -246,6 +246,39 @@ TEST(HiddenDrawing, ChangesUnderAndAroundOpaqueDrawingStayTheFullDrawing) {
   }
 }
 
+// SDL stretches a copy that reaches past its mask itself, and a narrower clip moves its
+// samples: one that later opaque drawing hides in part is drawn whole under it, not in pieces
+// around it, so that what shows of it is a full drawing's pixels. Wherever the hiding part lies.
+TEST(HiddenDrawing, AStretchSdlMakesIsDrawnWholeUnderWhatHidesPartOfIt) {
+  struct Case {
+    const char* name;
+    RectF hiding;  // opaque, over a part of the stretched picture
+  };
+  const std::vector<Case> cases = {
+      {"its lower left: an L shows", {0, 170, 150, 200}},
+      {"its top: a band below shows", {0, 0, kWidth, 160}},
+      {"its right: a band on the left shows", {120, 0, 150, kHeight}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.SetClearColor(Color::FromBytes(30, 40, 60));
+    list.DrawSprite("White", {0, 0, kWidth, kHeight}, Color::FromBytes(245, 245, 245));
+    list.PushClip({40, 100, 160, 160});
+    list.DrawSprite("Ring", {30.5f, 90.5f, 180.6f, 190.6f}, Color{0.9f, 0.6f, 0.3f, 1});
+    list.PopClip();
+    list.FillRect(c.hiding, Color::FromBytes(70, 74, 80));
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    ASSERT_TRUE(target);
+    SdlRenderer& renderer = target->Renderer();
+    renderer.RenderChanges(list);
+    // Drawn whole again, knowing now where the fill hides it.
+    renderer.Invalidate();
+    renderer.RenderChanges(list);
+    EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(list, kWidth, kHeight).pixels);
+  }
+}
+
 // A picture hidden under the panel is still in use: a change on the panel that draws none of
 // it does not let it be dropped (and painted again when it shows).
 TEST(HiddenDrawing, APictureHiddenUnderOpaqueDrawingStaysKept) {
@@ -267,6 +300,62 @@ TEST(HiddenDrawing, APictureHiddenUnderOpaqueDrawingStaysKept) {
   renderer.RenderChanges(list("Daily rewards"));
   EXPECT_EQ(renderer.LastStats().textureUploads, 0);
   EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(list("Daily rewards"), kWidth, kHeight).pixels);
+}
+
+// Frames drawn only where the icon moved draw none of the rest, but what they still show is in
+// use: a long run of them, past the budget or the pictures' lifetime, drops none of it, and the
+// whole frame that follows (the window lost its picture) makes no picture again. A picture the
+// list no longer shows goes as before.
+TEST(KeptPictures, PicturesShownStayKeptThroughFramesDrawnInPart) {
+  struct Case {
+    const char* name;
+    size_t limit;
+    int frames;
+  };
+  const std::vector<Case> cases = {
+      {"past a small budget", 1000, 40},
+      {"past the lifetime of a picture not drawn", SdlRenderer::kDefaultKeptBytes, 160},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = OffscreenTarget::Create(kWidth, kHeight);
+    ASSERT_TRUE(target);
+    SdlRenderer& renderer = target->Renderer();
+    Screen screen;
+    screen.extra = true;  // a coin, which leaves the list below
+    renderer.RenderChanges(screen.List());
+    const size_t kept = renderer.LastStats().keptBytes;
+    renderer.SetKeptBytesLimit(c.limit);
+    for (int frame = 1; frame <= c.frames; ++frame) {
+      screen.iconX = 40 + static_cast<float>(frame % 8);
+      const std::vector<SDL_Rect> areas = renderer.RenderChanges(screen.List());
+      ASSERT_EQ(areas.size(), 1u) << frame;
+      ASSERT_LT(Covered(areas), kWidth * kHeight / 20) << frame;
+    }
+    EXPECT_GE(renderer.LastStats().keptBytes, kept);
+    renderer.Invalidate();
+    const std::vector<SDL_Rect> whole = renderer.RenderChanges(screen.List());
+    EXPECT_EQ(Covered(whole), kWidth * kHeight);
+    EXPECT_EQ(renderer.LastStats().textureUploads, 0);
+    EXPECT_EQ(renderer.LastStats().loopPictures, 0);
+    EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
+
+    // The coin leaves the list: after a few frames its picture is gone, and made again when it
+    // comes back.
+    const size_t withCoin = renderer.LastStats().keptBytes;
+    screen.extra = false;
+    for (int frame = 0; frame < 3; ++frame) {
+      screen.iconX = 50 + static_cast<float>(frame);
+      renderer.RenderChanges(screen.List());
+    }
+    if (c.limit < kept) {
+      EXPECT_LT(renderer.LastStats().keptBytes, withCoin);
+      screen.extra = true;
+      renderer.RenderChanges(screen.List());
+      EXPECT_EQ(renderer.LastStats().textureUploads, 1);
+      EXPECT_EQ(target->ReadPixels().pixels, RenderToImage(screen.List(), kWidth, kHeight).pixels);
+    }
+  }
 }
 
 // The kept pictures stay under the budget, the one drawn longest ago going first, while what
