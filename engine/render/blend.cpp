@@ -462,7 +462,7 @@ void BlendTintedRuns(const uint32_t* texels, int srcPitch, const TexelRuns& runs
                            static_cast<uint8_t>(Div255(Channel(t, 0) * tint.b)),
                            static_cast<uint8_t>(Div255(Channel(t, 24) * tint.a))};
         if (colour.a == 255) {
-          SolidRow(out, count, 0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b);
+          SolidRow(out, count, ArgbPixel(colour));
         } else {
           BlendFill(out, dstPitch, count, 1, colour);
         }

@@ -19,6 +19,11 @@ struct Rgba8 {
   uint8_t a = 255;
 };
 
+// The ARGB word of a colour.
+constexpr uint32_t ArgbPixel(Rgba8 c) {
+  return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+
 // The loops use the widest integer vectors the processor has; a test can ask for narrower
 // ones (or none) to check that each gives the same pixels.
 enum class VectorLoops { Widest, Sse2, Scalar };

@@ -425,11 +425,10 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
   }
   const Color clear = list.ClearColor();
   direct_ = ownSurface_ != nullptr && SDL_GetRenderTarget(renderer_) == nullptr ? ownSurface_ : nullptr;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
   SDL_RenderSetClipRect(renderer_, area);
   // The clear only where no opaque drawing will cover it.
-  if (occluders_.empty() && area == nullptr) {
+  const bool clearAll = occluders_.empty() && area == nullptr;
+  if (clearAll) {
     pieces_.assign(1, SDL_Rect{0, 0, width, height});
   } else {
     Uncovered(all, 0);
@@ -438,8 +437,7 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
     // Our own loop: SDL's fill writes past the caches, so what is drawn next would read the
     // cleared pixels back from memory.
     SDL_RenderFlush(renderer_);
-    const uint32_t pixel = (uint32_t{clear.Byte(3)} << 24) | (uint32_t{clear.Byte(0)} << 16) |
-                           (uint32_t{clear.Byte(1)} << 8) | clear.Byte(2);
+    const uint32_t pixel = render_detail::ArgbPixel({clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3)});
     const int pitch = direct_->pitch / 4;
     const SDL_Rect surface{0, 0, direct_->w, direct_->h};
     for (const SDL_Rect& piece : pieces_) {
@@ -448,11 +446,16 @@ void SdlRenderer::DrawFrame(const DrawList& list, const std::vector<const DrawCo
       render_detail::FillSolid(static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(in.y) * pitch + in.x,
                                pitch, in.w, in.h, pixel);
     }
-  } else if (occluders_.empty() && area == nullptr) {
-    SDL_RenderClear(renderer_);
   } else {
-    for (const SDL_Rect& piece : pieces_) SDL_RenderFillRect(renderer_, &piece);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.Byte(0), clear.Byte(1), clear.Byte(2), clear.Byte(3));
+    if (clearAll) {
+      SDL_RenderClear(renderer_);
+    } else {
+      for (const SDL_Rect& piece : pieces_) SDL_RenderFillRect(renderer_, &piece);
+    }
   }
+  // What SDL draws of the commands (lines, meshes) blends.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   // The clip SDL holds now: none, or `applied`.
@@ -868,7 +871,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::Upload(const std::string& key, in
     paint(reinterpret_cast<uint8_t*>(into));
     for (size_t i = 0; i < count; ++i) {
       const auto* rgba = reinterpret_cast<const uint8_t*>(into + i);
-      const uint32_t argb = uint32_t{rgba[3]} << 24 | uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+      const uint32_t argb = render_detail::ArgbPixel({rgba[0], rgba[1], rgba[2], rgba[3]});
       into[i] = argb;
       plainWhite = plainWhite && argb == 0xFFFFFFFFu;
     }
@@ -1281,8 +1284,7 @@ void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
       uint32_t* target = static_cast<uint32_t*>(direct_->pixels) + static_cast<ptrdiff_t>(shown.y) * pitch + shown.x;
       if (color.a == 255) {
         // Blending an opaque colour leaves that colour.
-        render_detail::FillSolid(target, pitch, shown.w, shown.h,
-                                 0xFF000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b);
+        render_detail::FillSolid(target, pitch, shown.w, shown.h, render_detail::ArgbPixel({color.r, color.g, color.b, 255}));
       } else {
         render_detail::BlendFill(target, pitch, shown.w, shown.h, {color.r, color.g, color.b, color.a});
       }
